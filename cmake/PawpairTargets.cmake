@@ -1,0 +1,41 @@
+# Shared build settings for every Pawpair target.
+
+add_library(pawpair_warnings INTERFACE)
+target_compile_options(pawpair_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                                  -Wno-sign-conversion)
+if(PAWPAIR_WARNINGS_AS_ERRORS)
+  target_compile_options(pawpair_warnings INTERFACE -Werror)
+endif()
+
+# pawpair_add_library(<name> [SOURCES ...] [DEPS ...])
+# Defines the library pawpair_<name> with the alias pawpair::<name>. Include paths start at the
+# repository root, so every header is included as "engine/core/log.h" or "game/board/board.h".
+function(pawpair_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(pawpair_${name} ${ARG_SOURCES})
+  add_library(pawpair::${name} ALIAS pawpair_${name})
+  target_include_directories(pawpair_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(pawpair_${name} PUBLIC ${ARG_DEPS} PRIVATE pawpair_warnings)
+endfunction()
+
+# pawpair_add_test(<name> SOURCES ... [DEPS ...])
+# A GoogleTest executable registered with ctest, one test per TEST() case. Tests sit beside the
+# code they test as *_test.cpp files.
+function(pawpair_add_test name)
+  if(NOT PAWPAIR_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main pawpair_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+                       "PAWPAIR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# pawpair_add_bench(<name> SOURCES ... [DEPS ...])
+function(pawpair_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main
+                                        pawpair_warnings)
+endfunction()

@@ -1,0 +1,31 @@
+#include "engine/core/random.h"
+
+#include <random>
+
+namespace pawpair::engine {
+namespace {
+
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return generator;
+}
+
+}  // namespace
+
+int32_t Random::Range(int32_t min, int32_t maxExclusive) {
+    if (maxExclusive <= min) {
+        return min;
+    }
+    return std::uniform_int_distribution<int32_t>{min, maxExclusive - 1}(Generator());
+}
+
+float Random::Range(float min, float max) {
+    if (max <= min) {
+        return min;
+    }
+    return std::uniform_real_distribution<float>{min, max}(Generator());
+}
+
+void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+
+}  // namespace pawpair::engine
