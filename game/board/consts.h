@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pawpair {
+
+struct Consts {
+    // Value of an empty cell; the path finder treats anything above it as a blocking tile.
+    static constexpr int32_t NotBarrier = 0;
+    // Lowest kind count of a random board.
+    static constexpr int32_t kindCountBase = 31;
+    // Kind count of a board dealt without one: kinds 1 to 31.
+    static constexpr int32_t kindNum = 32;
+};
+
+}  // namespace pawpair

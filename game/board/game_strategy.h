@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/board/cell.h"
+#include "game/board/matrix.h"
+
+namespace pawpair {
+
+// How the board tightens after a pair is removed. Levels cycle through the values in this order.
+enum class GameStrategy : int32_t {
+    Normal = 1,
+    Bottom = 2,
+    Top = 3,
+    Left = 4,
+    Right = 5,
+    LeftAndRight = 6,
+    TopAndBottom = 7,
+    XCenter = 8,
+    YCenter = 9,
+};
+
+// A level's collapse strategy. Implementations are stateless.
+class IGameStrategy {
+  public:
+    virtual ~IGameStrategy() = default;
+
+    // Removes the pair at the two interior cells and slides the remaining tiles, in place.
+    virtual void DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const = 0;
+};
+
+}  // namespace pawpair

@@ -1,0 +1,10 @@
+#include "game/board/strategies.h"
+
+namespace pawpair {
+
+void NormalStrategy::DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const {
+    matrix(cell1.row, cell1.col) = 0;
+    matrix(cell2.row, cell2.col) = 0;
+}
+
+}  // namespace pawpair
