@@ -176,9 +176,10 @@ std::map<int32_t, int32_t> CoreGame::GetAvailablePair(const Matrix& matrix) {
                 continue;
             }
             const Cell first{r1, c1};
-            for (int32_t r2 = 1; r2 < rows - 1; ++r2) {
-                // Partners below and left of the first cell were tried with the roles swapped.
-                for (int32_t c2 = r2 < r1 ? c1 : 1; c2 < cols - 1; ++c2) {
+            // A partner earlier in the scan was tried with the roles swapped, and a connection
+            // is found from either end, so the search starts right after the first cell.
+            for (int32_t r2 = r1; r2 < rows - 1; ++r2) {
+                for (int32_t c2 = r2 == r1 ? c1 + 1 : 1; c2 < cols - 1; ++c2) {
                     // Only a tile of the same kind can connect; skipping the rest early keeps a
                     // dead board's full scan cheap.
                     if (matrix(r2, c2) != kind) {

@@ -13,7 +13,7 @@ int32_t Across(SlideAxis axis, const Cell& cell) {
     return axis == SlideAxis::Vertical ? cell.col : cell.row;
 }
 
-bool IsInterior(const Matrix& matrix, const Cell& cell) {
+[[maybe_unused]] bool IsInterior(const Matrix& matrix, const Cell& cell) {
     return cell.row >= 1 && cell.row <= matrix.Rows() - 2 && cell.col >= 1 &&
            cell.col <= matrix.Cols() - 2;
 }
