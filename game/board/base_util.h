@@ -7,8 +7,7 @@
 namespace pawpair {
 
 // Cell ids key the tile views and the available pair. Interior cell (1, 1) has id 1 and ids grow
-// along a row, then row by row. colNum counts the border ring; rowNum is accepted for symmetry of
-// the call sites and plays no part.
+// along a row, then row by row. colNum counts the border ring; rowNum is accepted and unused.
 class BaseUtil {
   public:
     static int32_t GetCellId(const Cell& cell, int32_t rowNum, int32_t colNum);
