@@ -48,8 +48,14 @@ bool Attempt(std::string_view operation, std::string_view key, Operation run) {
     });
 }
 
-// Renames a broken store (and its write-ahead log, which belongs to it) to
-// <file>.corrupt-<UTC time>, keeping it for inspection. None when it cannot be moved.
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error);
+}
+
+// Renames a broken store to <file>.corrupt-<UTC time>, keeping it for inspection. Its write-ahead
+// log goes first: left behind, it would be replayed into the fresh store. None when either cannot
+// be moved.
 std::optional<fs::path> MoveAside(const fs::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -57,16 +63,18 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     fs::path aside = WithSuffix(file, std::string{".corrupt-"} + stamp);
-    for (int copy = 2; fs::exists(aside); ++copy) {
+    for (int copy = 2; Exists(aside); ++copy) {
         aside = WithSuffix(file, std::string{".corrupt-"} + stamp + "-" + std::to_string(copy));
     }
     std::error_code error;
-    fs::rename(file, aside, error);
+    if (Exists(WithSuffix(file, "-wal"))) {
+        fs::rename(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"), error);
+    }
+    if (!error) {
+        fs::rename(file, aside, error);
+    }
     if (error) {
         return std::nullopt;
-    }
-    if (fs::exists(WithSuffix(file, "-wal"))) {
-        fs::rename(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"), error);
     }
     fs::remove(WithSuffix(file, "-shm"), error);
     return aside;
@@ -115,7 +123,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
             new KeyValueStore{std::move(lock), std::move(table), std::move(unsyncedFolder)}};
     };
     try {
-        return openTable(fs::exists(file) ? fs::path{} : folder);
+        return openTable(Exists(file) ? fs::path{} : folder);
     } catch (const SqliteError& error) {
         if (error.IsTransient()) {
             LogFailure("Open", "cannot open " + file.string() + ": " + error.what());
