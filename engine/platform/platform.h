@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace pawpair::engine {
+
+enum class ShadowQuality { Disable, HardOnly, All };
+
+// The device services the game asks for. The desktop build implements them with the operating
+// system (DesktopPlatform); a phone build binds them to its platform's APIs, and tests substitute
+// a fake to see what the game asked for.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Hands an absolute URL ("https://...") to the system's browser or store app.
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void ShareText(const std::string& text) = 0;
+    virtual void Vibrate(int milliseconds) = 0;
+    // True when any network other than loopback is up; says nothing about reaching a server.
+    virtual bool IsNetworkReachable() const = 0;
+
+    virtual ShadowQuality GetShadowQuality() const = 0;
+    virtual void SetShadowQuality(ShadowQuality quality) = 0;
+};
+
+}  // namespace pawpair::engine

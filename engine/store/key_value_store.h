@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pawpair::engine {
+
+class PrefsTable;
+class StoreLock;
+
+// The persistent key-value store of the whole game: one flat namespace of text keys, each holding
+// a 32-bit integer, a 32-bit float or a text. Writes are visible to reads at once; README.md
+// states what survives a crash. A key read as another type than it holds reads as the default.
+// Failures are logged and the operation does nothing. Use it from one thread at a time.
+class KeyValueStore {
+  public:
+    // prefs.sqlite in the game's data directory.
+    static std::filesystem::path DefaultPath();
+
+    // Opens the store kept in `file`, creating the file and its folder when missing. A file that
+    // is not a readable store is moved aside, with an error line naming where, and a fresh store
+    // is used. Null, with an error line, when another open store holds the file (a second running
+    // game) or when no store can be opened there.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
+    // A store that lives only as long as the object: for tests, or a game that cannot write.
+    static std::unique_ptr<KeyValueStore> OpenInMemory();
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    void SetInt(std::string_view key, int32_t value);
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    // NaN cannot be stored; such a write is refused with an error line.
+    void SetFloat(std::string_view key, float value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetString(std::string_view key, std::string_view value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Flushes everything written so far to the disk; false (with an error line) when it could not.
+    bool Save();
+
+  private:
+    KeyValueStore(std::unique_ptr<StoreLock> lock, std::unique_ptr<PrefsTable> table,
+                  std::filesystem::path unsyncedFolder);
+
+    // Declared before the table so that the table closes before the lock is released.
+    std::unique_ptr<StoreLock> lock_;
+    std::unique_ptr<PrefsTable> table_;
+    // The folder of a store file created by this opening, until its entry is synced by Save.
+    std::filesystem::path unsyncedFolder_;
+};
+
+}  // namespace pawpair::engine

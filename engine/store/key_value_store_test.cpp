@@ -1,0 +1,235 @@
+#include "engine/store/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+
+#include "engine/core/log.h"
+
+namespace pawpair::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{in}, {}};
+}
+
+std::string EntryText(int32_t index) {
+    return std::string(300, static_cast<char>('a' + index % 26));
+}
+
+// Each test gets its own empty folder; the store file inside it does not exist yet.
+class StoreFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("pawpair-store-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(folder_);
+        file_ = folder_ / "profile" / "prefs.sqlite";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator{file_.parent_path()}) {
+            if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(StoreFile, ValuesSurviveAReopen) {
+    {
+        auto store = KeyValueStore::Open(file_);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("COIN", 250);
+        store->SetInt("LOW", std::numeric_limits<int32_t>::min());
+        store->SetFloat("MATCHTIME0", 92.5f);
+        store->SetString("THEME0", "CardSprites");
+        store->SetString("EMPTY", "");
+        store->SetString("LEVEL_SAVE0", "gone soon");
+        store->DeleteKey("LEVEL_SAVE0");
+        EXPECT_TRUE(store->Save());
+    }
+    ScopedLogCapture log;
+    auto store = KeyValueStore::Open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(store->GetInt("COIN", 100), 250);
+    EXPECT_EQ(store->GetInt("LOW", 0), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store->GetFloat("MATCHTIME0", 0), 92.5f);
+    EXPECT_EQ(store->GetString("THEME0", ""), "CardSprites");
+    EXPECT_TRUE(store->HasKey("EMPTY"));
+    EXPECT_EQ(store->GetString("EMPTY", "default"), "");
+    EXPECT_FALSE(store->HasKey("LEVEL_SAVE0"));
+}
+
+TEST_F(StoreFile, EverythingWrittenBeforeASigkillIsThereAndTheFileOpens) {
+    int reports[2];
+    ASSERT_EQ(::pipe(reports), 0);
+    pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(reports[0]);
+        auto store = KeyValueStore::Open(file_);
+        if (!store) {
+            ::_exit(2);
+        }
+        for (int32_t index = 1;; ++index) {
+            store->SetString("ENTRY_" + std::to_string(index), EntryText(index));
+            store->SetInt("COUNT", index);
+            if (index % 20 == 0 && store->Save()) {
+                (void)!::write(reports[1], &index, sizeof index);
+            }
+        }
+    }
+    ::close(reports[1]);
+    int32_t saved = 0;
+    for (int32_t report = 0; saved < 400 && ::read(reports[0], &report, sizeof report) > 0;) {
+        saved = report;
+    }
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    for (int32_t report = 0; ::read(reports[0], &report, sizeof report) > 0;) {
+        saved = report;
+    }
+    ::close(reports[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
+    ASSERT_GE(saved, 400);
+
+    ScopedLogCapture log;
+    auto store = KeyValueStore::Open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+    // Each write returned before the kill is there, saved or not: COUNT is written after its entry.
+    const int32_t count = store->GetInt("COUNT", 0);
+    EXPECT_GE(count, saved);
+    for (int32_t index = 1; index <= count; ++index) {
+        ASSERT_EQ(store->GetString("ENTRY_" + std::to_string(index), ""), EntryText(index))
+            << index;
+    }
+}
+
+TEST_F(StoreFile, UnreadableFileIsMovedAsideAndAFreshStoreIsUsed) {
+    auto garbage = [](const fs::path& file) {
+        std::ofstream{file, std::ios::binary} << std::string(10000, '\x5a');
+    };
+    auto damagedPages = [](const fs::path& file) {
+        {
+            auto store = KeyValueStore::Open(file);
+            for (int32_t index = 0; index < 200; ++index) {
+                store->SetString("ENTRY_" + std::to_string(index), EntryText(index));
+            }
+        }
+        std::fstream out{file, std::ios::binary | std::ios::in | std::ios::out};
+        out.seekp(4096);
+        out << std::string(4096, '\xa5');
+    };
+    for (const auto& damage : {std::function<void(const fs::path&)>{garbage}, {damagedPages}}) {
+        fs::remove_all(folder_);
+        fs::create_directories(file_.parent_path());
+        damage(file_);
+        const std::string damagedBytes = ReadFile(file_);
+
+        ScopedLogCapture log;
+        auto store = KeyValueStore::Open(file_);
+        ASSERT_NE(store, nullptr);
+        auto aside = MovedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), damagedBytes);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        const std::string& message = log.Lines()[0].message;
+        EXPECT_TRUE(message.starts_with("KeyValueStore::Open : " + file_.string() +
+                                        " is not a readable store ("))
+            << message;
+        EXPECT_TRUE(
+            message.ends_with("); moved it to " + aside[0].string() + " and started a fresh store"))
+            << message;
+
+        EXPECT_FALSE(store->HasKey("ENTRY_1"));
+        store->SetInt("COIN", 7);
+        EXPECT_TRUE(store->Save());
+        store.reset();
+        EXPECT_EQ(KeyValueStore::Open(file_)->GetInt("COIN", 0), 7);
+    }
+}
+
+TEST_F(StoreFile, SecondOpenerGetsAClearErrorAndTheFirstKeepsWorking) {
+    auto first = KeyValueStore::Open(file_);
+    ASSERT_NE(first, nullptr);
+    first->SetInt("COIN", 300);
+    {
+        ScopedLogCapture log;
+        EXPECT_EQ(KeyValueStore::Open(file_), nullptr);
+        EXPECT_EQ(
+            log.Lines(),
+            (std::vector<LogLine>{{LogLevel::Error, "KeyValueStore::Open : " + file_.string() +
+                                                        " is in use by another running game"}}));
+    }
+    first->SetInt("COIN", 310);
+    EXPECT_TRUE(first->Save());
+    first.reset();
+    auto next = KeyValueStore::Open(file_);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetInt("COIN", 0), 310);
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST(KeyValueStore, ReadingAnotherTypeThanStoredGivesTheDefault) {
+    auto store = KeyValueStore::OpenInMemory();
+    store->SetInt("INT", 3);
+    store->SetFloat("FLOAT", 1.25f);
+    store->SetString("TEXT", "12");
+    for (const char* key : {"INT", "FLOAT", "TEXT", "MISSING"}) {
+        const std::string name = key;
+        EXPECT_EQ(store->GetInt(key, -1), name == "INT" ? 3 : -1) << key;
+        EXPECT_EQ(store->GetFloat(key, -1.0f), name == "FLOAT" ? 1.25f : -1.0f) << key;
+        EXPECT_EQ(store->GetString(key, "none"), name == "TEXT" ? "12" : "none") << key;
+        EXPECT_EQ(store->HasKey(key), name != "MISSING") << key;
+    }
+    store->SetString("INT", "now text");
+    EXPECT_EQ(store->GetInt("INT", -1), -1);
+    EXPECT_EQ(store->GetString("INT", ""), "now text");
+}
+
+TEST(KeyValueStore, DeleteAllEmptiesTheStore) {
+    auto store = KeyValueStore::OpenInMemory();
+    store->SetInt("COIN0", 1);
+    store->SetString("THEME0", "x");
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("COIN0"));
+    EXPECT_FALSE(store->HasKey("THEME0"));
+    store->SetInt("COIN0", 2);
+    EXPECT_EQ(store->GetInt("COIN0", 0), 2);
+}
+
+TEST(KeyValueStore, NanIsRefusedAndTheOldValueKept) {
+    auto store = KeyValueStore::OpenInMemory();
+    store->SetFloat("MATCHTIME0", 60.0f);
+    ScopedLogCapture log;
+    store->SetFloat("MATCHTIME0", std::nanf(""));
+    EXPECT_EQ(store->GetFloat("MATCHTIME0", 0), 60.0f);
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error,
+                                                  "KeyValueStore::SetFloat : MATCHTIME0: NaN "
+                                                  "cannot be stored; the old value is kept"}}));
+}
+
+}  // namespace
+}  // namespace pawpair::engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pawpair::engine {
+
+// A value as SQLite stores it: NULL, INTEGER, REAL or TEXT (a BLOB reads as NULL here).
+using SqliteValue = std::variant<std::monostate, int64_t, double, std::string>;
+
+// A failed SQLite call, with SQLite's result code and message.
+class SqliteError : public std::runtime_error {
+  public:
+    SqliteError(int code, const std::string& message);
+    // Busy, out of memory, disk full or an I/O error: the file may be fine, so it must not be
+    // treated as corrupt.
+    bool IsTransient() const;
+    static SqliteError Corrupt(const std::string& message);
+
+  private:
+    int code_;
+};
+
+// One open SQLite connection, closed on destruction. Every call throws SqliteError on failure.
+class SqliteDatabase {
+  public:
+    explicit SqliteDatabase(const std::string& path);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Runs statements that return nothing the caller needs.
+    void Execute(const char* sql);
+    // The first column of the first row as text; empty when there is no row.
+    std::string QueryText(const char* sql);
+    // Throws a corruption error unless SQLite's quick check finds the file sound.
+    void CheckIntegrity();
+    // Moves the write-ahead log into the database file, syncing both to the disk.
+    void CheckpointAndSync();
+
+    sqlite3* Handle() const { return db_; }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// A prepared statement for repeated use: Begin, Bind, then Run or FirstValue, which reset the
+// statement when done so that no read transaction stays open between uses.
+class SqliteStatement {
+  public:
+    SqliteStatement(const SqliteDatabase& database, const char* sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Resets the statement and clears earlier bindings; parameters count from 1.
+    SqliteStatement& Begin();
+    SqliteStatement& Bind(int index, std::string_view text);
+    SqliteStatement& Bind(int index, int64_t value);
+    SqliteStatement& Bind(int index, double value);
+    void Run();
+    // The first column of the first row; none when there is no row.
+    std::optional<SqliteValue> FirstValue();
+
+  private:
+    bool Step();
+    SqliteValue Column(int column) const;
+    void Check(int code) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace pawpair::engine
