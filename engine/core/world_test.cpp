@@ -68,9 +68,9 @@ TEST(Find, SearchesActiveObjectsOfBothScenesUnlessAskedForInactiveOnes) {
 }
 
 TEST(Scenes, LoadingReplacesTheActiveSceneAndKeepsSurvivors) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     world.CreateObject("old").AddComponent<Recorder>(journal, "old");
     GameObject& keeper = world.CreateObject("keeper");
     keeper.CreateChild("child").AddComponent<Recorder>(journal, "kept");
@@ -91,9 +91,9 @@ TEST(Scenes, LoadingReplacesTheActiveSceneAndKeepsSurvivors) {
 }
 
 TEST(Scenes, LoadRequestedDuringAFrameWaitsForTheEndOfIt) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     auto& requester = world.CreateObject("old").AddComponent<Recorder>(journal, "old");
     requester.onUpdate = [&] {
         auto next = std::make_unique<Scene>("Next");
@@ -108,9 +108,9 @@ TEST(Scenes, LoadRequestedDuringAFrameWaitsForTheEndOfIt) {
 }
 
 TEST(Hierarchy, ReparentingFollowsActivationAndRefusesCycles) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     GameObject& off = world.CreateObject("off");
     off.SetActive(false);
     GameObject& mover = world.CreateObject("mover");
@@ -133,9 +133,9 @@ TEST(Hierarchy, ReparentingFollowsActivationAndRefusesCycles) {
 }
 
 TEST(Frame, PhasesRunInTheirOrderAroundComponentUpdates) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     world.CreateObject("o").AddComponent<Recorder>(journal, "c");
     const char* names[] = {"Input",      "Update", "Routines",   "Tweens",     "LateUpdate",
                            "MainThread", "Render", "EndOfFrame", "Destruction"};
