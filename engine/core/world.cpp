@@ -98,7 +98,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.isDestroying()) {
+    if (object.destroyPending_ || object.destroyed_) {
         return;
     }
     object.destroyPending_ = true;

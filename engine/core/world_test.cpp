@@ -31,7 +31,8 @@ TEST(WeakRef, ReadsEmptyOnceItsTargetIsFreedAtTheEndOfTheFrame) {
 
     Destroy(parent);
     EXPECT_TRUE(parentRef && childRef && markerRef);
-    EXPECT_TRUE(child.isDestroying() || parent.isDestroying());
+    EXPECT_TRUE(child.isDestroying());
+    EXPECT_FALSE(driver.world().CreateObject("other").isDestroying());
     driver.Step();
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
