@@ -108,6 +108,27 @@ TEST(Scenes, LoadRequestedDuringAFrameWaitsForTheEndOfIt) {
     EXPECT_EQ(journal.back(), "old.OnDestroy");
 }
 
+// Loads the next scene when the application is paused: outside any frame, but inside a walk.
+struct PauseLoader : Component {
+    void OnApplicationPause(bool) override {
+        auto next = std::make_unique<Scene>("Paused");
+        next->CreateRoot("Paused");
+        World::Current().LoadScene(std::move(next));
+    }
+};
+
+TEST(Scenes, LoadRequestedByACallbackBetweenFramesWaitsForTheCallbacksToEnd) {
+    std::vector<std::string> journal;
+    HeadlessDriver driver;
+    World& world = driver.world();
+    world.CreateObject("loader").AddComponent<PauseLoader>();
+    world.CreateObject("after").AddComponent<Recorder>(journal, "after");
+    journal.clear();
+    driver.Pause();
+    EXPECT_THAT(journal, ElementsAre("after.Pause", "after.OnDisable", "after.OnDestroy"));
+    EXPECT_EQ(world.activeScene().name(), "Paused");
+}
+
 TEST(Hierarchy, ReparentingFollowsActivationAndRefusesCycles) {
     std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
