@@ -33,9 +33,15 @@ std::string_view ToString(LogLevel level) {
     return "?";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Information, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Information, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock{SinkMutex()};
@@ -56,7 +62,9 @@ ScopedLogCapture::ScopedLogCapture()
           lines_.push_back({level, std::string{message}});
       })} {}
 
-ScopedLogCapture::~ScopedLogCapture() { Log::SetSink(std::move(previous_)); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool ScopedLogCapture::Contains(LogLevel level, std::string_view message) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {

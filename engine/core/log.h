@@ -14,7 +14,7 @@ std::string_view ToString(LogLevel level);
 // The engine's log. Lines go to standard error unless a sink is installed; the game never stops on
 // a logged failure.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view message);
@@ -34,7 +34,7 @@ struct LogLine {
 
 // Collects every line written while it lives, for tests that assert what was logged.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -43,7 +43,7 @@ public:
     const std::vector<LogLine>& Lines() const { return lines_; }
     bool Contains(LogLevel level, std::string_view message) const;
 
-private:
+  private:
     std::vector<LogLine> lines_;
     Log::Sink previous_;
 };

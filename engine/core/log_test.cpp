@@ -7,8 +7,9 @@ namespace {
 
 TEST(Log, CaptureCollectsLinesAndRestoresThePreviousSink) {
     std::vector<LogLine> outer;
-    Log::Sink before = Log::SetSink(
-        [&](LogLevel level, std::string_view message) { outer.push_back({level, std::string{message}}); });
+    Log::Sink before = Log::SetSink([&](LogLevel level, std::string_view message) {
+        outer.push_back({level, std::string{message}});
+    });
     {
         ScopedLogCapture capture;
         Log::Warning("inner");

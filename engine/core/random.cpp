@@ -26,6 +26,8 @@ float Random::Range(float min, float max) {
     return std::uniform_real_distribution<float>{min, max}(Generator());
 }
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 }  // namespace pawpair::engine

@@ -25,7 +25,8 @@ TEST(Random, RangeStaysInsideItsBoundsAndCoversThem) {
 TEST(Random, SeedReplaysTheSameSequence) {
     auto draw = [] {
         std::vector<int32_t> values;
-        for (int i = 0; i < 16; ++i) values.push_back(Random::Range(0, 1000));
+        for (int i = 0; i < 16; ++i)
+            values.push_back(Random::Range(0, 1000));
         return values;
     };
     Random::Seed(42);

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace pawpair::engine {
+
+// The parts of a frame, run in this order by World::Step. Modules register systems with the phase
+// they belong to; systems of one phase run in the order they were added.
+enum class FramePhase : uint8_t {
+    Input,        // devices are read
+    Update,       // Start for newcomers, then Update on every live component
+    Routines,     // routines waiting for a frame, for seconds or for a condition resume
+    Tweens,       // running tweens advance
+    LateUpdate,   // LateUpdate on every live component
+    MainThread,   // actions queued from other threads run
+    Render,       // the frame is drawn
+    EndOfFrame,   // routines waiting for the end of the frame resume
+    Destruction,  // deferred Destroy takes effect, then scene loads complete
+};
+inline constexpr size_t kFramePhaseCount = 9;
+
+// Everything loaded and running: the active scene and the scene of objects that survive loads, the
+// lifecycle bookkeeping, the frame clock, the application state, frame systems and services. One
+// world is current at a time (the newest one); game code reaches it through the static facades.
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+
+    // Runs one frame of `unscaledDeltaSeconds` through every phase.
+    void Step(float unscaledDeltaSeconds);
+    bool isStepping() const { return stepping_; }
+    const FrameClock& clock() const { return clock_; }
+    void SetTimeScale(float scale);
+    ApplicationState& application() { return application_; }
+
+    Scene& activeScene() { return *activeScene_; }
+    // Holds the objects marked with DontDestroyOnLoad.
+    Scene& persistentScene() { return *persistentScene_; }
+    // A new root object in the active scene.
+    GameObject& CreateObject(std::string name);
+    // Replaces the active scene, tearing the old one down; objects that survive loads stay. Runs at
+    // once between frames; during a frame it waits for the end of the frame's Destruction phase,
+    // and inside a lifecycle callback for the end of the callbacks, so that no object is freed
+    // under a running component. `onLoaded` runs once the scene is in.
+    void LoadScene(std::unique_ptr<Scene> scene, std::function<void()> onLoaded = {});
+    // Moves the root of the object's tree to the persistent scene.
+    void DontDestroyOnLoad(GameObject& object);
+    // Deferred: the object (with its subtree) or component is torn down and freed in this frame's
+    // Destruction phase, or in the next frame's when called between frames.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Components of type T in the active scene, then the persistent one, depth first; only on
+    // objects active in the hierarchy unless asked.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    using SystemId = uint32_t;
+    SystemId AddSystem(FramePhase phase, std::function<void()> run);
+    void RemoveSystem(SystemId id);
+
+    // The world's single instance of T, made with T(World&) on first use. Services are destroyed
+    // after the scenes, newest first.
+    template <class T>
+    T& Service();
+
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+
+    // Components that are active and enabled.
+    size_t liveComponentCount() const;
+
+  private:
+    friend class Component;
+    friend class GameObject;
+
+    struct System {
+        SystemId id;
+        std::function<void()> run;
+        bool removed = false;
+    };
+    struct PendingDestroy {
+        WeakRef<GameObject> object;
+        WeakRef<Component> component;
+    };
+    struct PendingScene {
+        std::unique_ptr<Scene> scene;
+        std::function<void()> onLoaded;
+    };
+    struct ServiceSlot {
+        virtual ~ServiceSlot() = default;
+    };
+    template <class T>
+    struct ServiceHolder final : ServiceSlot {
+        explicit ServiceHolder(World& world) : value{world} {}
+        T value;
+    };
+
+    // Marks a stretch in which components' callbacks run; scene loads requested inside wait for
+    // the outermost one to end.
+    class CallbackScope {
+      public:
+        explicit CallbackScope(World& world) : world_{world} { ++world_.inCallbacks_; }
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+      private:
+        World& world_;
+    };
+
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    void WalkLive(void (Component::*hook)());
+    void CompactLive();
+    template <class Call>
+    void ForEachLive(Call&& call);
+
+    // Brings a component's callbacks in line with its state: Awake, OnEnable or OnDisable as due.
+    void Reconcile(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void DeliverActivation(const std::vector<GameObject*>& changed, bool nowActive);
+    void ProcessDestruction();
+    void TearDown(GameObject& object);
+    void TearDown(Component& component);
+    void TearDownScene(std::unique_ptr<Scene> scene);
+    void ApplyScene(PendingScene pending);
+    void ApplyPendingScenes();
+
+    template <class T>
+    static void Collect(const Scene& scene, bool includeInactive, std::vector<T*>& found,
+                        bool firstOnly);
+
+    World* previous_ = nullptr;
+    FrameClock clock_;
+    ApplicationState application_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+
+    std::vector<Component*> live_;  // live components in enable order; null marks a gap
+    bool liveHasGaps_ = false;
+    int walking_ = 0;
+    std::vector<WeakRef<Component>> pendingStart_;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<PendingScene> pendingScenes_;
+    bool stepping_ = false;
+    int inCallbacks_ = 0;
+
+    std::array<std::vector<std::unique_ptr<System>>, kFramePhaseCount> systems_;
+    SystemId nextSystemId_ = 1;
+    std::vector<std::pair<std::type_index, std::unique_ptr<ServiceSlot>>> services_;
+};
+
+// The current world's operations, as game code calls them.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+void DontDestroyOnLoad(GameObject& object);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+template <class T>
+void World::Collect(const Scene& scene, bool includeInactive, std::vector<T*>& found,
+                    bool firstOnly) {
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        std::vector<T*> inRoot = scene.GetRoot(i).GetComponentsInChildren<T>(includeInactive);
+        if (firstOnly && !inRoot.empty()) {
+            found.push_back(inRoot.front());
+            return;
+        }
+        found.insert(found.end(), inRoot.begin(), inRoot.end());
+    }
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    Collect(*activeScene_, includeInactive, found, true);
+    if (found.empty()) {
+        Collect(*persistentScene_, includeInactive, found, true);
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    Collect(*activeScene_, includeInactive, found, false);
+    Collect(*persistentScene_, includeInactive, found, false);
+    return found;
+}
+
+template <class T>
+T& World::Service() {
+    for (auto& [type, slot] : services_) {
+        if (type == std::type_index{typeid(T)}) {
+            return static_cast<ServiceHolder<T>&>(*slot).value;
+        }
+    }
+    auto holder = std::make_unique<ServiceHolder<T>>(*this);
+    T& value = holder->value;
+    services_.emplace_back(std::type_index{typeid(T)}, std::move(holder));
+    return value;
+}
+
+}  // namespace pawpair::engine
