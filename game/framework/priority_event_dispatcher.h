@@ -23,7 +23,8 @@ concept KeyComparer = std::default_initializable<C> && requires(const C& compare
 };
 
 // Calls the handlers registered under a key of type K with one data object of type T, lowest
-// priority first; at equal priority the most recently registered handler is called first.
+// priority first. When every listener of a key has the same priority, as in the game, the most
+// recently registered is called first; mixed priorities place ties as PriorityList::Add says.
 //
 // The listeners belong to the instantiation, not to the instance: every dispatcher with the same
 // K, T and C sees the same listeners, and constructing one starts them afresh.
@@ -39,11 +40,9 @@ class PriorityEventDispatcher {
 
     class Listener {
       public:
-        Listener() = default;
         Listener(Handler handler, int32_t priority) : priority_{priority}, handler_{handler} {}
 
         int32_t Priority() const { return priority_; }
-        void SetPriority(int32_t priority) { priority_ = priority; }
         const Handler& GetHandler() const { return handler_; }
 
         // Negative, zero or positive as this priority is lower than, equal to or higher than the

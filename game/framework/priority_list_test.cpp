@@ -93,7 +93,7 @@ TEST(PriorityList, ListenersAreEqualByHandlerAloneAndPrintTheirPriority) {
     list.Remove(Listener{handler, 100});
     ASSERT_EQ(list.Count(), 1u);
     EXPECT_EQ(list[0].Priority(), 7);
-    EXPECT_FALSE(list.Contains(Listener{}));
+    EXPECT_FALSE(list.Contains(Listener{{}, 7}));
 }
 
 TEST(PriorityList, ListenerPrioritiesCompareWithoutOverflowAtTheExtremes) {
