@@ -1,0 +1,10 @@
+#include "game/framework/event_dispatcher.h"
+
+namespace pawpair::framework {
+
+EventDispatcher& EventDispatcher::Instance() {
+    static EventDispatcher instance;
+    return instance;
+}
+
+}  // namespace pawpair::framework

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/framework/delegate.h"
+#include "game/framework/priority_list.h"
+
+namespace pawpair::framework {
+
+// Equality and hashing of dispatcher keys, made without arguments.
+template <typename C, typename K>
+concept KeyComparer = std::default_initializable<C> && requires(const C& comparer, const K& key) {
+    { comparer.Equals(key, key) } -> std::convertible_to<bool>;
+    { comparer.GetHashCode(key) } -> std::convertible_to<int64_t>;
+};
+
+// Calls the handlers registered under a key of type K with one data object of type T, lowest
+// priority first. When every listener of a key has the same priority, as in the game, the most
+// recently registered is called first; mixed priorities place ties as PriorityList::Add says.
+//
+// The listeners belong to the instantiation, not to the instance: every dispatcher with the same
+// K, T and C sees the same listeners, and constructing one starts them afresh.
+//
+// Handlers run over a copy of the key's list, so a handler may add or remove listeners (itself
+// included) or dispatch again: a listener removed during a dispatch is still called in it if it
+// comes later, and one added is first called by the next dispatch. A handler that throws ends the
+// dispatch and the exception reaches the caller. Main thread only.
+template <typename K, typename T, KeyComparer<K> C>
+class PriorityEventDispatcher {
+  public:
+    using Handler = Delegate<void(K, const T&)>;
+
+    class Listener {
+      public:
+        Listener(Handler handler, int32_t priority) : priority_{priority}, handler_{handler} {}
+
+        int32_t Priority() const { return priority_; }
+        const Handler& GetHandler() const { return handler_; }
+
+        // Negative, zero or positive as this priority is lower than, equal to or higher than the
+        // other's, for every pair of 32-bit priorities.
+        int32_t CompareTo(const Listener& other) const {
+            return (priority_ > other.priority_) - (priority_ < other.priority_);
+        }
+        // Listeners are the same when their handlers are; priority takes no part.
+        bool operator==(const Listener& other) const { return handler_ == other.handler_; }
+        std::string ToString() const {
+            return "[Listener: Priority=" + std::to_string(priority_) + "]";
+        }
+
+      private:
+        int32_t priority_ = 0;
+        Handler handler_;
+    };
+
+    PriorityEventDispatcher();
+    PriorityEventDispatcher(const PriorityEventDispatcher&) = delete;
+    PriorityEventDispatcher& operator=(const PriorityEventDispatcher&) = delete;
+
+    // Registers the handler under the key unless an equal one is already there, which is warned
+    // about and leaves the existing listener and its priority as they are.
+    void AddListener(const K& key, Handler handler, int32_t priority);
+    template <typename Object, typename Owner>
+    void AddListener(const K& key, Object* target, void (Owner::*method)(K, const T&),
+                     int32_t priority) {
+        AddListener(key, Handler::Bind(target, method), priority);
+    }
+
+    // Removes every listener under the key whose handler equals this one; absent ones are no fault.
+    void RemoveListener(const K& key, const Handler& handler);
+    template <typename Object, typename Owner>
+    void RemoveListener(const K& key, Object* target, void (Owner::*method)(K, const T&)) {
+        RemoveListener(key, Handler::Bind(target, method));
+    }
+
+    void RemoveAllListeners();
+
+    void Dispatch(const K& key, const T& data);
+
+    // While paused, dispatched events are dropped, not queued.
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+
+    // Self-test of the sorted insertion over random priorities; reports to the log only.
+    static void Test();
+
+  private:
+    struct KeyHash {
+        C comparer;
+        std::size_t operator()(const K& key) const {
+            return static_cast<std::size_t>(comparer.GetHashCode(key));
+        }
+    };
+    struct KeyEqual {
+        C comparer;
+        bool operator()(const K& a, const K& b) const { return comparer.Equals(a, b); }
+    };
+    using ListenerMap = std::unordered_map<K, PriorityList<Listener>, KeyHash, KeyEqual>;
+
+    static ListenerMap& Listeners();
+    static std::string KeyText(const K& key);
+
+    bool paused_ = false;
+};
+
+template <typename K, typename T, KeyComparer<K> C>
+auto PriorityEventDispatcher<K, T, C>::Listeners() -> ListenerMap& {
+    // Never destroyed, so that objects torn down at exit can still unsubscribe.
+    static auto* listeners = new ListenerMap{};
+    return *listeners;
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+PriorityEventDispatcher<K, T, C>::PriorityEventDispatcher() {
+    const C comparer{};
+    Listeners() = ListenerMap{0, KeyHash{comparer}, KeyEqual{comparer}};
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+void PriorityEventDispatcher<K, T, C>::AddListener(const K& key, Handler handler,
+                                                   int32_t priority) {
+    ListenerMap& listeners = Listeners();
+    auto found = listeners.find(key);
+    if (found == listeners.end()) {
+        found = listeners.emplace(key, PriorityList<Listener>{}).first;
+    } else if (found->second.Exists(
+                   [&](const Listener& listener) { return listener.GetHandler() == handler; })) {
+        engine::Log::Warning("PriorityEventDispatcher::AddListener : (" + KeyText(key) + ", " +
+                             handler.ToString() + ") already added");
+        return;
+    }
+    found->second.Add(Listener{handler, priority});
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+void PriorityEventDispatcher<K, T, C>::RemoveListener(const K& key, const Handler& handler) {
+    ListenerMap& listeners = Listeners();
+    if (auto found = listeners.find(key); found != listeners.end()) {
+        found->second.RemoveAll(
+            [&](const Listener& listener) { return listener.GetHandler() == handler; });
+    }
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+void PriorityEventDispatcher<K, T, C>::RemoveAllListeners() {
+    Listeners().clear();
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+void PriorityEventDispatcher<K, T, C>::Dispatch(const K& key, const T& data) {
+    if (paused_) {
+        return;
+    }
+    ListenerMap& listeners = Listeners();
+    auto found = listeners.find(key);
+    if (found == listeners.end()) {
+        return;
+    }
+    const PriorityList<Listener> snapshot = found->second.Copy();
+    for (const Listener& listener : snapshot) {
+        listener.GetHandler()(key, data);
+    }
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+void PriorityEventDispatcher<K, T, C>::Test() {
+    constexpr int kInsertions = 100;
+    constexpr int32_t kPriorityLimit = 200;
+    auto text = [](bool value) { return value ? std::string{"True"} : std::string{"False"}; };
+    PriorityList<Listener> list;
+    bool consistent = true;
+    for (int insertion = 0; insertion < kInsertions; ++insertion) {
+        list.Add(Listener{Handler{}, engine::Random::Range(0, kPriorityLimit)});
+        consistent = consistent && list.CheckConsistent();
+        engine::Log::Info("Consistent ? " + text(list.CheckConsistent()));
+    }
+    engine::Log::Info(text(consistent) + " - " + list.ToString());
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+std::string PriorityEventDispatcher<K, T, C>::KeyText(const K& key) {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+        return std::string{std::string_view{key}};
+    } else if constexpr (std::is_arithmetic_v<K>) {
+        return std::to_string(key);
+    } else {
+        return ToString(key);
+    }
+}
+
+}  // namespace pawpair::framework
