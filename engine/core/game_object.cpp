@@ -24,6 +24,15 @@ void GameObject::SetActive(bool active) {
     RefreshActivation();
 }
 
+bool GameObject::isDestroying() const {
+    for (const GameObject* up = this; up != nullptr; up = up->parent_) {
+        if (up->destroyPending_ || up->destroyed_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Scene* GameObject::scene() const {
     const GameObject* top = this;
     while (top->parent_ != nullptr) {

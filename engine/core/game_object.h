@@ -38,8 +38,8 @@ class GameObject final : public Object {
     // Grows each time the object stops being active in the hierarchy; lets observers such as
     // routines tell that it was deactivated even if it is active again.
     uint32_t deactivationCount() const { return deactivationCount_; }
-    // Destroy was called and the object is torn down at the end of the frame (or already was).
-    bool isDestroying() const { return destroyPending_ || destroyed_; }
+    // Destroy was called on this object or an ancestor: it goes at the end of the frame (or went).
+    bool isDestroying() const;
 
     // The scene of the root of this object's tree; null while detached.
     Scene* scene() const;

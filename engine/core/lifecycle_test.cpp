@@ -36,8 +36,8 @@ Lines Take(Lines& journal) {
 }
 
 TEST(Lifecycle, OrderThroughActivationFramesDeactivationAndDestruction) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     Family family = AddFamily(driver.world(), journal);
     EXPECT_THAT(Take(journal), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
                                            "c.Awake", "c.OnEnable"));
@@ -67,8 +67,8 @@ TEST(Lifecycle, OrderThroughActivationFramesDeactivationAndDestruction) {
 }
 
 TEST(Lifecycle, InactiveChildStaysAsleepUntilItIsActivated) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     auto parent = GameObject::Create("P");
     GameObject& child = parent->CreateChild("C");
     child.SetActive(false);
@@ -84,8 +84,8 @@ TEST(Lifecycle, InactiveChildStaysAsleepUntilItIsActivated) {
 }
 
 TEST(Lifecycle, ComponentAddedToInactiveObjectWakesOnFirstActivation) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     GameObject& object = driver.world().CreateObject("O");
     object.SetActive(false);
     auto& recorder = object.AddComponent<Recorder>(journal, "r");
@@ -100,8 +100,8 @@ TEST(Lifecycle, ComponentAddedToInactiveObjectWakesOnFirstActivation) {
 }
 
 TEST(Lifecycle, DisabledComponentAwakesButStartsOnlyOnceEnabled) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     auto object = GameObject::Create("O");
     object->AddComponent<Recorder>(journal, "r").SetEnabled(false);
     auto& recorder = *object->GetComponent<Recorder>();
@@ -120,8 +120,8 @@ TEST(Lifecycle, DisabledComponentAwakesButStartsOnlyOnceEnabled) {
 }
 
 TEST(Lifecycle, ObjectsAddedDuringTheWalkStartNextFrameAndDestroyedOnesFinishTheFrame) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     World& world = driver.world();
     auto& spawner = world.CreateObject("S").AddComponent<Recorder>(journal, "s");
     auto& victim = world.CreateObject("V").AddComponent<Recorder>(journal, "v");
@@ -147,8 +147,8 @@ TEST(Lifecycle, ObjectsAddedDuringTheWalkStartNextFrameAndDestroyedOnesFinishThe
 }
 
 TEST(Lifecycle, DeactivationInsideACallbackIsDeliveredOnce) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     Family family = AddFamily(driver.world(), journal);
     Take(journal);
     family.child->GetComponent<Recorder>()->onUpdate = [&] {
@@ -163,8 +163,8 @@ TEST(Lifecycle, DeactivationInsideACallbackIsDeliveredOnce) {
 }
 
 TEST(Lifecycle, ApplicationPauseResumeAndQuitReachLiveComponents) {
+    Lines journal;  // outlives the driver, whose teardown still writes to it
     HeadlessDriver driver;
-    Lines journal;
     driver.world().CreateObject("A").AddComponent<Recorder>(journal, "a");
     GameObject& asleep = driver.world().CreateObject("B");
     asleep.AddComponent<Recorder>(journal, "b");

@@ -81,7 +81,7 @@ GameObject& World::CreateObject(std::string name) {
 
 void World::LoadScene(std::unique_ptr<Scene> scene, std::function<void()> onLoaded) {
     PendingScene pending{std::move(scene), std::move(onLoaded)};
-    if (stepping_) {
+    if (stepping_ || inCallbacks_ > 0) {
         pendingScenes_.push_back(std::move(pending));
     } else {
         ApplyScene(std::move(pending));
@@ -98,7 +98,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.isDestroying()) {
+    if (object.destroyPending_ || object.destroyed_) {
         return;
     }
     object.destroyPending_ = true;
@@ -154,10 +154,17 @@ void World::RunStarts() {
     }
 }
 
+World::CallbackScope::~CallbackScope() {
+    if (--world_.inCallbacks_ == 0 && !world_.stepping_) {
+        world_.ApplyPendingScenes();
+    }
+}
+
 template <class Call>
 void World::ForEachLive(Call&& call) {
     // Components enabled during the walk join after it; those disabled leave a gap that is closed
     // once no walk is running.
+    CallbackScope scope{*this};
     ++walking_;
     size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -203,6 +210,7 @@ size_t World::liveComponentCount() const {
 }
 
 void World::Reconcile(Component& component) {
+    CallbackScope scope{*this};
     GameObject& owner = *component.gameObject_;
     if (component.destroyed_ || !owner.activeInHierarchy_) {
         if (component.live_) {
@@ -241,6 +249,7 @@ void World::Disable(Component& component) {
 }
 
 void World::DeliverActivation(const std::vector<GameObject*>& changed, bool nowActive) {
+    CallbackScope scope{*this};
     // Snapshot first: callbacks may add components or objects, which get their own calls.
     std::vector<Component*> components;
     for (GameObject* object : changed) {
@@ -279,6 +288,7 @@ void World::TearDown(GameObject& object) {
     if (object.destroyed_) {
         return;
     }
+    CallbackScope scope{*this};
     std::vector<GameObject*> tree;
     object.VisitTree([&](GameObject& node) { tree.push_back(&node); });
     std::vector<Component*> components;
@@ -312,6 +322,7 @@ void World::TearDown(Component& component) {
     if (component.destroyed_) {
         return;
     }
+    CallbackScope scope{*this};
     component.destroyed_ = true;
     Reconcile(component);
     if (component.awoken_) {
@@ -334,6 +345,7 @@ void World::TearDownScene(std::unique_ptr<Scene> scene) {
 }
 
 void World::ApplyScene(PendingScene pending) {
+    CallbackScope scope{*this};
     TearDownScene(std::exchange(activeScene_, std::move(pending.scene)));
     activeScene_->world_ = this;
     for (size_t i = 0; i < activeScene_->roots_.size(); ++i) {

@@ -57,8 +57,9 @@ class World {
     // A new root object in the active scene.
     GameObject& CreateObject(std::string name);
     // Replaces the active scene, tearing the old one down; objects that survive loads stay. Runs at
-    // once between frames; during a frame it waits for the end of the frame's Destruction phase, so
-    // no object is freed under a running component. `onLoaded` runs once the scene is in.
+    // once between frames; during a frame it waits for the end of the frame's Destruction phase,
+    // and inside a lifecycle callback for the end of the callbacks, so that no object is freed
+    // under a running component. `onLoaded` runs once the scene is in.
     void LoadScene(std::unique_ptr<Scene> scene, std::function<void()> onLoaded = {});
     // Moves the root of the object's tree to the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
@@ -115,6 +116,19 @@ class World {
         T value;
     };
 
+    // Marks a stretch in which components' callbacks run; scene loads requested inside wait for
+    // the outermost one to end.
+    class CallbackScope {
+      public:
+        explicit CallbackScope(World& world) : world_{world} { ++world_.inCallbacks_; }
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+      private:
+        World& world_;
+    };
+
     void RunPhase(FramePhase phase);
     void RunStarts();
     void WalkLive(void (Component::*hook)());
@@ -152,6 +166,7 @@ class World {
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<PendingScene> pendingScenes_;
     bool stepping_ = false;
+    int inCallbacks_ = 0;
 
     std::array<std::vector<std::unique_ptr<System>>, kFramePhaseCount> systems_;
     SystemId nextSystemId_ = 1;

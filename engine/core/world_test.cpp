@@ -31,7 +31,8 @@ TEST(WeakRef, ReadsEmptyOnceItsTargetIsFreedAtTheEndOfTheFrame) {
 
     Destroy(parent);
     EXPECT_TRUE(parentRef && childRef && markerRef);
-    EXPECT_TRUE(child.isDestroying() || parent.isDestroying());
+    EXPECT_TRUE(child.isDestroying());
+    EXPECT_FALSE(driver.world().CreateObject("other").isDestroying());
     driver.Step();
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
@@ -68,9 +69,9 @@ TEST(Find, SearchesActiveObjectsOfBothScenesUnlessAskedForInactiveOnes) {
 }
 
 TEST(Scenes, LoadingReplacesTheActiveSceneAndKeepsSurvivors) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     world.CreateObject("old").AddComponent<Recorder>(journal, "old");
     GameObject& keeper = world.CreateObject("keeper");
     keeper.CreateChild("child").AddComponent<Recorder>(journal, "kept");
@@ -91,9 +92,9 @@ TEST(Scenes, LoadingReplacesTheActiveSceneAndKeepsSurvivors) {
 }
 
 TEST(Scenes, LoadRequestedDuringAFrameWaitsForTheEndOfIt) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     auto& requester = world.CreateObject("old").AddComponent<Recorder>(journal, "old");
     requester.onUpdate = [&] {
         auto next = std::make_unique<Scene>("Next");
@@ -107,10 +108,31 @@ TEST(Scenes, LoadRequestedDuringAFrameWaitsForTheEndOfIt) {
     EXPECT_EQ(journal.back(), "old.OnDestroy");
 }
 
-TEST(Hierarchy, ReparentingFollowsActivationAndRefusesCycles) {
+// Loads the next scene when the application is paused: outside any frame, but inside a walk.
+struct PauseLoader : Component {
+    void OnApplicationPause(bool) override {
+        auto next = std::make_unique<Scene>("Paused");
+        next->CreateRoot("Paused");
+        World::Current().LoadScene(std::move(next));
+    }
+};
+
+TEST(Scenes, LoadRequestedByACallbackBetweenFramesWaitsForTheCallbacksToEnd) {
+    std::vector<std::string> journal;
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
+    world.CreateObject("loader").AddComponent<PauseLoader>();
+    world.CreateObject("after").AddComponent<Recorder>(journal, "after");
+    journal.clear();
+    driver.Pause();
+    EXPECT_THAT(journal, ElementsAre("after.Pause", "after.OnDisable", "after.OnDestroy"));
+    EXPECT_EQ(world.activeScene().name(), "Paused");
+}
+
+TEST(Hierarchy, ReparentingFollowsActivationAndRefusesCycles) {
+    std::vector<std::string> journal;  // outlives the driver
+    HeadlessDriver driver;
+    World& world = driver.world();
     GameObject& off = world.CreateObject("off");
     off.SetActive(false);
     GameObject& mover = world.CreateObject("mover");
@@ -133,9 +155,9 @@ TEST(Hierarchy, ReparentingFollowsActivationAndRefusesCycles) {
 }
 
 TEST(Frame, PhasesRunInTheirOrderAroundComponentUpdates) {
+    std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;
     World& world = driver.world();
-    std::vector<std::string> journal;
     world.CreateObject("o").AddComponent<Recorder>(journal, "c");
     const char* names[] = {"Input",      "Update", "Routines",   "Tweens",     "LateUpdate",
                            "MainThread", "Render", "EndOfFrame", "Destruction"};

@@ -1,0 +1,129 @@
+#include "engine/resources/resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+#ifndef PAWPAIR_CONTENT_DIR
+#define PAWPAIR_CONTENT_DIR "content"
+#endif
+
+namespace pawpair::engine {
+namespace {
+
+struct Store {
+    std::map<std::string, Template, std::less<>> templates;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> data;
+    std::map<std::string, std::string, std::less<>> texts;
+    std::optional<std::filesystem::path> contentDirectory;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::filesystem::path DataFile(std::string_view name, const char* extension) {
+    return Resources::contentDirectory() / "data" / (std::string{name} + extension);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in{path, std::ios::binary};
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return std::move(contents).str();
+}
+
+}  // namespace
+
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    Template entry{path, std::move(builder)};
+    TheStore().templates.insert_or_assign(std::move(path), std::move(entry));
+}
+
+const Template* Resources::LoadTemplate(std::string_view path) {
+    auto& templates = TheStore().templates;
+    auto found = templates.find(path);
+    return found != templates.end() ? &found->second : nullptr;
+}
+
+const std::string* Resources::LoadText(std::string_view name) {
+    auto& texts = TheStore().texts;
+    if (auto found = texts.find(name); found != texts.end()) {
+        return &found->second;
+    }
+    std::optional<std::string> contents = ReadFile(DataFile(name, ".txt"));
+    if (!contents) {
+        return nullptr;
+    }
+    return &texts.emplace(std::string{name}, std::move(*contents)).first->second;
+}
+
+std::filesystem::path Resources::contentDirectory() {
+    Store& store = TheStore();
+    if (store.contentDirectory) {
+        return *store.contentDirectory;
+    }
+    const char* fromEnvironment = std::getenv("PAWPAIR_CONTENT_DIR");
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
+                                                                  : PAWPAIR_CONTENT_DIR;
+}
+
+void Resources::SetContentDirectory(std::filesystem::path directory) {
+    Store& store = TheStore();
+    store.contentDirectory = std::move(directory);
+    store.data.clear();
+    store.texts.clear();
+}
+
+std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view name) {
+    std::optional<std::string> contents = ReadFile(DataFile(name, ".json"));
+    if (!contents) {
+        return nullptr;
+    }
+    try {
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(*contents));
+    } catch (const nlohmann::json::exception& error) {
+        ReportUnreadable(name, error.what());
+        return nullptr;
+    }
+}
+
+const void* Resources::FindKept(std::string_view name, std::type_index type) {
+    auto& data = TheStore().data;
+    auto found = data.find({std::string{name}, type});
+    return found != data.end() ? found->second.get() : nullptr;
+}
+
+const void* Resources::Keep(std::string_view name, std::type_index type,
+                            std::shared_ptr<const void> asset) {
+    auto& kept = TheStore().data[{std::string{name}, type}];
+    kept = std::move(asset);
+    return kept.get();
+}
+
+void Resources::ReportUnreadable(std::string_view name, const std::string& reason) {
+    Log::Error("Resources : cannot read " + DataFile(name, ".json").string() + " : " + reason);
+}
+
+GameObject* Instantiate(const Template& original, GameObject* parent) {
+    std::unique_ptr<GameObject> built = original.Build();
+    if (!built) {
+        return nullptr;
+    }
+    if (parent != nullptr) {
+        return &parent->AddChild(std::move(built));
+    }
+    return &World::Current().activeScene().AddRoot(std::move(built));
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace pawpair::engine {
+
+// Builds a fresh detached tree each time it is instantiated.
+using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
+
+// A registered template (what an editor would call a prefab), known by its resource path.
+class Template {
+  public:
+    Template(std::string path, TemplateBuilder builder)
+        : path_{std::move(path)}, builder_{std::move(builder)} {}
+    const std::string& path() const { return path_; }
+    std::unique_ptr<GameObject> Build() const { return builder_(); }
+
+  private:
+    std::string path_;
+    TemplateBuilder builder_;
+};
+
+// Content by resource name. Data assets are content/data/<name>.json read into a type T that
+// nlohmann-json can convert to (a from_json beside T), loaded on first use and kept for the run;
+// text assets are content/data/<name>.txt. A missing resource yields null without a word (the
+// caller decides what to log); a file that cannot be read as T is reported as an error.
+class Resources {
+  public:
+    static void RegisterTemplate(std::string path, TemplateBuilder builder);
+    static const Template* LoadTemplate(std::string_view path);
+
+    template <class T>
+    static const T* LoadData(std::string_view name);
+    static const std::string* LoadText(std::string_view name);
+
+    // $PAWPAIR_CONTENT_DIR when set, else the repository's content folder.
+    static std::filesystem::path contentDirectory();
+    // Points at another content folder and forgets every asset loaded so far.
+    static void SetContentDirectory(std::filesystem::path directory);
+
+  private:
+    static std::unique_ptr<nlohmann::json> ReadJson(std::string_view name);
+    static const void* FindKept(std::string_view name, std::type_index type);
+    static const void* Keep(std::string_view name, std::type_index type,
+                            std::shared_ptr<const void> asset);
+    static void ReportUnreadable(std::string_view name, const std::string& reason);
+};
+
+// Builds the template's tree under `parent` (keeping its local placement), or as a root of the
+// active scene when `parent` is null, and brings it to life there. Null when the builder made
+// nothing.
+GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
+
+template <class T>
+const T* Resources::LoadData(std::string_view name) {
+    if (const void* kept = FindKept(name, typeid(T))) {
+        return static_cast<const T*>(kept);
+    }
+    std::unique_ptr<nlohmann::json> document = ReadJson(name);
+    if (!document) {
+        return nullptr;
+    }
+    try {
+        auto asset = std::make_shared<const T>(document->get<T>());
+        return static_cast<const T*>(Keep(name, typeid(T), asset));
+    } catch (const nlohmann::json::exception& error) {
+        ReportUnreadable(name, error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace pawpair::engine
