@@ -45,6 +45,7 @@ void AudioSource::Play() {
     }
     if (Mixer* mixer = PlayableMixer("Play")) {
         mixer->Play(id_, clip_, settings_);
+        sounding_ = true;
     }
 }
 
@@ -55,21 +56,23 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     }
     if (Mixer* mixer = PlayableMixer("PlayOneShot")) {
         mixer->PlayOneShot(id_, std::move(clip), std::max(volumeScale, 0.0f), settings_);
+        sounding_ = true;
     }
 }
 
 void AudioSource::Stop() {
-    if (isActiveAndEnabled()) {
+    if (sounding_) {
         WorldMixer().Stop(id_);
+        sounding_ = false;
     }
 }
 
 bool AudioSource::isPlaying() const {
-    return isActiveAndEnabled() && WorldMixer().IsPlaying(id_);
+    return sounding_ && WorldMixer().IsPlaying(id_);
 }
 
 void AudioSource::OnDisable() {
-    WorldMixer().Stop(id_);
+    Stop();
 }
 
 Mixer* AudioSource::PlayableMixer(const char* operation) const {
@@ -82,8 +85,8 @@ Mixer* AudioSource::PlayableMixer(const char* operation) const {
 }
 
 void AudioSource::SendSettings() {
-    // A source that is not live has no voices; the mixer gets the settings with its next Play.
-    if (isActiveAndEnabled()) {
+    // A silent source has no voices to change; the mixer gets the settings with its next Play.
+    if (sounding_) {
         WorldMixer().Configure(id_, settings_);
     }
 }

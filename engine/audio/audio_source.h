@@ -46,6 +46,8 @@ class AudioSource final : public Component {
     AudioSourceId id_;
     std::shared_ptr<const AudioClip> clip_;
     SourceSettings settings_;
+    // Has started a voice since it last stopped, so the mixer may be sounding it.
+    bool sounding_ = false;
 };
 
 }  // namespace pawpair::engine

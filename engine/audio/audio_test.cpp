@@ -36,24 +36,22 @@ TEST_F(Audio, MixerSeesPlayOneShotWithItsScaleMuteAndStop) {
     source.Stop();
 
     const auto& events = mixer.events();
-    ASSERT_EQ(events.size(), 6u);
+    ASSERT_EQ(events.size(), 5u);
     for (const MixerEvent& event : events) {
         EXPECT_EQ(event.source, source.id());
     }
-    EXPECT_EQ(events[0].kind, Kind::Configure);
-    EXPECT_FLOAT_EQ(events[0].settings.volume, 0.8f);
-    EXPECT_EQ(events[1].kind, Kind::Play);
-    EXPECT_EQ(events[1].clip, "music");
-    EXPECT_FLOAT_EQ(events[1].gain(), 0.8f);
-    EXPECT_EQ(events[2].kind, Kind::PlayOneShot);
-    EXPECT_EQ(events[2].clip, "touchDown");
-    EXPECT_FLOAT_EQ(events[2].volumeScale, 0.7f);
-    EXPECT_FLOAT_EQ(events[2].gain(), 0.56f);
-    EXPECT_EQ(events[3].kind, Kind::Configure);
-    EXPECT_TRUE(events[3].settings.mute);
-    EXPECT_EQ(events[4].clip, "touchUp");
-    EXPECT_FLOAT_EQ(events[4].gain(), 0.0f);
-    EXPECT_EQ(events[5].kind, Kind::Stop);
+    EXPECT_EQ(events[0].kind, Kind::Play);
+    EXPECT_EQ(events[0].clip, "music");
+    EXPECT_FLOAT_EQ(events[0].gain(), 0.8f);
+    EXPECT_EQ(events[1].kind, Kind::PlayOneShot);
+    EXPECT_EQ(events[1].clip, "touchDown");
+    EXPECT_FLOAT_EQ(events[1].volumeScale, 0.7f);
+    EXPECT_FLOAT_EQ(events[1].gain(), 0.56f);
+    EXPECT_EQ(events[2].kind, Kind::Configure);
+    EXPECT_TRUE(events[2].settings.mute);
+    EXPECT_EQ(events[3].clip, "touchUp");
+    EXPECT_FLOAT_EQ(events[3].gain(), 0.0f);
+    EXPECT_EQ(events[4].kind, Kind::Stop);
     EXPECT_EQ(mixer.VoiceCount(source.id()), 0u);
     EXPECT_FALSE(source.isPlaying());
 }

@@ -32,6 +32,9 @@ class Renderer : public Component {
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // The colour's alpha, for fades.
+    float alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
     Material& material() { return material_; }
     const Material& material() const { return material_; }
 

@@ -19,7 +19,11 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Corners Graphic::ScreenCorners(const Canvas& canvas) const {
-    Corners corners = rectTransform()->worldCorners();
+    const RectTransform* layout = rectTransform();
+    if (layout == nullptr) {
+        return {};
+    }
+    Corners corners = layout->worldCorners();
     for (Vector3& corner : corners) {
         const Vector2 screen = canvas.WorldToScreen(corner);
         corner = {screen.x, screen.y, 0};
