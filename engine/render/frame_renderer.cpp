@@ -63,29 +63,41 @@ void FrameRenderer::AddWorldItems() {
         item.layerRank = layers.RankOf(item.sortingLayer);
     }
 
-    for (const Camera* camera : world_.FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) {
-            continue;
-        }
+    std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    // Keys are sorted rather than the items, which are large; the last view takes the items.
+    struct SortKey {
+        int layerRank;
+        int orderInLayer;
+        float depth;
+        size_t index;
+    };
+    std::vector<SortKey> keys;
+    for (const Camera* camera : cameras) {
         const auto viewIndex = static_cast<uint32_t>(frame_.views.size());
-        frame_.views.push_back(MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
-        const DrawView& view = frame_.views.back();
-        const size_t first = frame_.items.size();
-        for (const DrawItem& item : drawn) {
-            DrawItem& seen = frame_.items.emplace_back(item);
-            seen.view = viewIndex;
-            seen.depth = Dot(CentreOf(seen) - view.position, view.forward);
+        const DrawView& view = frame_.views.emplace_back(
+            MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
+        keys.clear();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const float depth = Dot(CentreOf(drawn[i]) - view.position, view.forward);
+            keys.push_back({drawn[i].layerRank, drawn[i].orderInLayer, depth, i});
         }
-        std::stable_sort(frame_.items.begin() + static_cast<std::ptrdiff_t>(first),
-                         frame_.items.end(), [](const DrawItem& a, const DrawItem& b) {
-                             if (a.layerRank != b.layerRank) {
-                                 return a.layerRank < b.layerRank;
-                             }
-                             if (a.orderInLayer != b.orderInLayer) {
-                                 return a.orderInLayer < b.orderInLayer;
-                             }
-                             return a.depth > b.depth;
-                         });
+        std::ranges::stable_sort(keys, [](const SortKey& a, const SortKey& b) {
+            if (a.layerRank != b.layerRank) {
+                return a.layerRank < b.layerRank;
+            }
+            if (a.orderInLayer != b.orderInLayer) {
+                return a.orderInLayer < b.orderInLayer;
+            }
+            return a.depth > b.depth;
+        });
+        const bool lastView = camera == cameras.back();
+        for (const SortKey& key : keys) {
+            DrawItem& seen = lastView ? frame_.items.emplace_back(std::move(drawn[key.index]))
+                                      : frame_.items.emplace_back(drawn[key.index]);
+            seen.view = viewIndex;
+            seen.depth = key.depth;
+        }
     }
 }
 
