@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace pawpair::framework {
+
+// The class name as written in the source, namespaces included ("pawpair::YesNoPopup").
+std::string FullTypeName(const std::type_info& type);
+// The class name without its namespaces ("YesNoPopup").
+std::string ShortTypeName(const std::type_info& type);
+
+}  // namespace pawpair::framework
