@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
 #include "game/framework/scene/i_scene.h"
+#include "game/framework/scene/loading_bar.h"
 
 namespace pawpair::framework {
 namespace {
@@ -61,6 +62,9 @@ engine::Routine SceneManager::LoadSceneAsync(std::string sceneName,
 void SceneManager::Update() {
     if (state_ != SceneManagerState::InTransition) {
         return;
+    }
+    if (LoadingBar* bar = loadingBar_.Get()) {
+        bar->FillAmount(curAsync_->progress());
     }
     if (!curAsync_->isDone()) {
         return;

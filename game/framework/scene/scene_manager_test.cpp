@@ -12,12 +12,14 @@
 #include "engine/routine/routines.h"
 #include "game/common/difficult_level.h"
 #include "game/framework/scene/i_scene.h"
+#include "game/framework/scene/loading_bar.h"
 
 namespace pawpair::framework {
 namespace {
 
 using engine::Routines;
 using engine::Scenes;
+using ::testing::ElementsAre;
 
 // Every Initialize call of a scene controller, by scene, in order.
 struct Initialization {
@@ -119,6 +121,28 @@ TEST_F(SceneManagerTest, ARequestDuringASwitchIsDroppedAndTheFirstSwitchComplete
     ASSERT_TRUE(FinishSwitch());
     EXPECT_EQ(manager->mCurScene(), "Tutorial");
     EXPECT_EQ(Initializations().size(), 1u);
+}
+
+TEST_F(SceneManagerTest, TheLoadingBarFollowsTheLoadAndNeverMovesBack) {
+    auto bar = engine::GameObject::Create("LoadingBar");
+    engine::Image& fill =
+        bar->CreateChild(LoadingBar::kProgressChild).AddComponent<engine::Image>();
+    fill.SetFillAmount(0);
+    auto& loadingBar = bar->AddComponent<LoadingBar>();
+    driver.world().persistentScene().AddRoot(std::move(bar));
+    ASSERT_EQ(loadingBar.progressImg(), &fill);
+
+    Routines::StartGlobal(
+        manager->LoadSceneAsync("TimeModeScene", std::nullopt, LoadSceneMode::Single, loadingBar));
+    std::vector<float> fills;
+    while (manager->state() == SceneManagerState::InTransition && fills.size() < 10) {
+        driver.Step();
+        fills.push_back(fill.fillAmount());
+    }
+    EXPECT_THAT(fills, ElementsAre(0.0f, 0.25f, 0.5f, 0.75f, 1.0f));
+
+    loadingBar.FillAmount(0.5f);
+    EXPECT_EQ(fill.fillAmount(), 1.0f);
 }
 
 TEST_F(SceneManagerTest, AnUnknownSceneIsReportedAndDoesNotBlockLaterSwitches) {
