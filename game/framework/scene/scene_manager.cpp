@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
+#include "game/flow/prefs_store.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/loading_bar.h"
 
@@ -85,8 +86,12 @@ void SceneManager::CompleteTransition() {
     loadingBar_.Reset();
 }
 
-void SceneManager::OnApplicationPause(bool /*paused*/) {}
+void SceneManager::OnApplicationPause(bool /*paused*/) {
+    PrefsStore::Save();
+}
 
-void SceneManager::OnApplicationQuit() {}
+void SceneManager::OnApplicationQuit() {
+    PrefsStore::Save();
+}
 
 }  // namespace pawpair::framework

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
+#include "engine/store/key_value_store.h"
 #include "game/common/difficult_level.h"
+#include "game/flow/game_services_test_support.h"
+#include "game/flow/prefs_store.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/loading_bar.h"
 
@@ -170,6 +176,46 @@ TEST_F(SceneManagerTest, TheFirstSwitcherSurvivesLoadsAndLaterOnesDestroyThemsel
     EXPECT_EQ(SceneManager::Instance(), first.Get());
     EXPECT_EQ(engine::FindObjectsOfType<SceneManager>().size(), 1u);
     EXPECT_EQ(Initializations().size(), 2u);
+}
+
+// Whether `key` is in the store's database file itself, as a copy of the file without its
+// write-ahead log shows: only a flush puts it there.
+bool IsOnDisk(const std::filesystem::path& storeFile, const char* key) {
+    std::filesystem::path copyFolder = storeFile.parent_path() / "copy";
+    std::filesystem::remove_all(copyFolder);
+    std::filesystem::create_directories(copyFolder);
+    std::filesystem::copy_file(storeFile, copyFolder / storeFile.filename());
+    return engine::KeyValueStore::Open(copyFolder / storeFile.filename())->HasKey(key);
+}
+
+TEST(SceneManagerStore, PausingResumingAndQuittingFlushTheStoreToDisk) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("pawpair-scene-flush-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::path storeFile = folder / "prefs.sqlite";
+    auto store = engine::KeyValueStore::Open(storeFile);
+    ASSERT_NE(store, nullptr);
+    pawpair::testing::FakePlatform platform;
+    GameServices::Install(*store, platform);
+    {
+        engine::HeadlessDriver driver;
+        driver.world().CreateObject("SceneManager").AddComponent<SceneManager>();
+        struct Case {
+            const char* key;
+            void (engine::HeadlessDriver::*notify)();
+        };
+        for (Case c : {Case{"WRITTEN_BEFORE_PAUSE", &engine::HeadlessDriver::Pause},
+                       Case{"WRITTEN_BEFORE_RESUME", &engine::HeadlessDriver::Resume},
+                       Case{"WRITTEN_BEFORE_QUIT", &engine::HeadlessDriver::Quit}}) {
+            PrefsStore::SetInt(c.key, 1);
+            EXPECT_FALSE(IsOnDisk(storeFile, c.key)) << c.key;
+            (driver.*c.notify)();
+            EXPECT_TRUE(IsOnDisk(storeFile, c.key)) << c.key;
+        }
+    }
+    GameServices::Uninstall();
+    store.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
