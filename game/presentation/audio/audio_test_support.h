@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/recording_mixer.h"
+#include "engine/backend/headless/headless_driver.h"
+#include "engine/core/world.h"
+#include "game/flow/game_services_test_support.h"
+#include "game/presentation/audio/sound_controller.h"
+
+namespace pawpair::testing {
+
+// A world with a fresh store and the game's sound controller on "SoundController", its music and
+// effects sources on the children "Music" and "Sfx"; what they play reaches the recording mixer.
+class AudioWorld {
+  public:
+    AudioWorld() { controller = &AddController(); }
+
+    // Another controller with sources of its own, as a scene entered again would make.
+    SoundController& AddController() {
+        auto root = engine::GameObject::Create("SoundController");
+        auto& made = root->AddComponent<SoundController>();
+        made.music = root->CreateChild("Music").AddComponent<engine::AudioSource>();
+        made.sfx = root->CreateChild("Sfx").AddComponent<engine::AudioSource>();
+        driver.world().activeScene().AddRoot(std::move(root));
+        return made;
+    }
+
+    engine::RecordingMixer& mixer() {
+        return dynamic_cast<engine::RecordingMixer&>(
+            driver.world().Service<engine::AudioOutput>().mixer());
+    }
+
+    TestGameServices services;
+    engine::HeadlessDriver driver;
+    SoundController* controller = nullptr;
+};
+
+}  // namespace pawpair::testing
