@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/framework/audio/audio_clips.h"
 #include "game/presentation/audio/audio_test_support.h"
 
 namespace pawpair {
@@ -17,22 +16,11 @@ namespace {
 
 using engine::MixerEvent;
 
-// Registers a short clip under every name of the game's catalogue.
-void RegisterCatalogueClips(const SoundManager& sounds) {
-    for (const std::string* name :
-         {&sounds.buttonClick, &sounds.touchDown, &sounds.touchUp, &sounds.explosion, &sounds.lose,
-          &sounds.win, &sounds.prizeWheel, &sounds.bonus, &sounds.begin, &sounds.explosionEffect,
-          &sounds.backgroundMusic, &sounds.backgroundMusic2}) {
-        framework::AudioClips::Register(
-            std::make_shared<const engine::AudioClip>(*name, 100, std::vector<float>(100)));
-    }
-}
-
 class SoundManagerTest : public ::testing::Test, protected testing::AudioWorld {
   protected:
     SoundManagerTest() : sounds{SoundManager::Instance()} {
         if (sounds != nullptr) {
-            RegisterCatalogueClips(*sounds);
+            testing::RegisterCatalogueClips(*sounds);
         }
         controller->SetSfxVolume(0.5f);
         mixer().ClearEvents();
