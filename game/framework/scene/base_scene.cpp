@@ -31,7 +31,9 @@ engine::Routine BaseScene::CloseDialog(engine::WeakRef<engine::GameObject> dialo
     }
     engine::Tween shrink = engine::Tweens::Scale(dialog->transform(), 0, kDialogScaleSeconds)
                                .SetEase(engine::Ease::InBack);
-    co_await engine::WaitUntil([shrink] { return !shrink.IsActive(); });
+    // By reference (the handle lives in this routine's frame): g++ 12 frees a lambda's by-value
+    // capture of a handle like this one early when the lambda sits in a co_await temporary.
+    co_await engine::WaitUntil([&shrink] { return !shrink.IsActive(); });
     if (dialog) {
         dialog->SetActive(false);
     }
