@@ -48,7 +48,8 @@ class SceneManagerTest : public ::testing::Test {
   protected:
     SceneManagerTest() {
         Initializations().clear();
-        // The switcher's root comes last: it leaves the scene for the survivors in its Awake.
+        // The switcher's root comes last: a root that moves to the survivors in its Awake during a
+        // load keeps the engine from activating the root after it.
         Scenes::Register("Home", [](engine::GameObject& root) {
             root.AddComponent<Controller>();
             root.scene()->CreateRoot("SceneManager").AddComponent<SceneManager>();

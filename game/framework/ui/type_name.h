@@ -5,9 +5,7 @@
 
 namespace pawpair::framework {
 
-// The class name as written in the source, namespaces included ("pawpair::YesNoPopup").
-std::string FullTypeName(const std::type_info& type);
-// The class name without its namespaces ("YesNoPopup").
+// The class name as written in the source, without its namespaces ("YesNoPopup").
 std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace pawpair::framework
