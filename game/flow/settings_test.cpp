@@ -1,0 +1,232 @@
+#include "game/flow/settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/build_info.h"
+#include "game/flow/game_services_test_support.h"
+#include "game/flow/prefs_store.h"
+#include "game/framework/event_dispatcher.h"
+
+namespace pawpair {
+namespace {
+
+using engine::LogLevel;
+using engine::ScopedLogCapture;
+using framework::EventDispatcher;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Hears every counter event the profile raises.
+struct EventLog {
+    void OnEvent(EventType type, const std::any& data) {
+        const auto* value = std::any_cast<int32_t>(&data);
+        heard.emplace_back(type, value != nullptr ? *value : -999);
+    }
+    std::vector<std::pair<EventType, int32_t>> heard;
+};
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    SettingsTest() {
+        for (EventType type :
+             {EventType::SEARCH_CHANGE, EventType::SHUFFE_CHANGE, EventType::REVERT_CHANGED,
+              EventType::REMOVE_BOOM_CHANGED, EventType::COIN_CHANED, EventType::TIME_CHANGE}) {
+            EventDispatcher::Instance().AddListener(type, &events, &EventLog::OnEvent, 0);
+        }
+    }
+    ~SettingsTest() override { EventDispatcher::Instance().RemoveAllListeners(); }
+
+    engine::KeyValueStore& store() { return *services.store; }
+
+    testing::TestGameServices services;
+    EventLog events;
+};
+
+TEST_F(SettingsTest, AFreshInstallReadsTheDefaultsAndWritesNothing) {
+    EXPECT_EQ(Settings::Coin(), 100);
+    EXPECT_EQ(Settings::ShuffeNum(), 10);
+    EXPECT_EQ(Settings::SearchNum(), 5);
+    EXPECT_EQ(Settings::RevertNum(), 5);
+    EXPECT_EQ(Settings::RemoveBoomNum(), 5);
+    EXPECT_EQ(Settings::TimeNum(), 0);
+    EXPECT_EQ(Settings::LevelSave(), 1);
+    EXPECT_EQ(Settings::Level(), 0);
+    EXPECT_EQ(Settings::HasSave(), 0);
+    EXPECT_EQ(Settings::SaveMode(), -1);
+    EXPECT_EQ(Settings::MatchTime(), 0.0f);
+    EXPECT_THAT(Settings::Matrix(), IsEmpty());
+    EXPECT_EQ(Settings::Theme(), "CardSprites");
+    EXPECT_EQ(Settings::CurrentTheme(), std::nullopt);
+    EXPECT_TRUE(Settings::Vibrate());
+    EXPECT_TRUE(Settings::Tracking());
+    EXPECT_FALSE(Settings::Gdpr());
+    EXPECT_FALSE(Settings::Rated());
+    EXPECT_FALSE(Settings::HasDemo());
+    EXPECT_FALSE(Settings::ThemeChanged());
+    EXPECT_FALSE(Settings::SavePin());
+    EXPECT_FALSE(store().HasKey("COIN"));
+    EXPECT_FALSE(store().HasKey("SEARCH_NUM-1"));
+}
+
+// Stored data on players' devices uses exactly these keys.
+TEST_F(SettingsTest, EachPropertyWritesItsOwnKeyWithTheModeSuffixWherePerMode) {
+    const std::pair<std::function<void()>, const char*> writes[] = {
+        {[] { Settings::SetSearchNum(1); }, "SEARCH_NUM0"},
+        {[] { Settings::SetShuffeNum(1); }, "SHUFFE_NUM0"},
+        {[] { Settings::SetRevertNum(1); }, "REVERT_NUM0"},
+        {[] { Settings::SetRemoveBoomNum(1); }, "REMOVE_BOOM_NUM0"},
+        {[] { Settings::SetTimeNum(1); }, "TIME_NUM0"},
+        {[] { Settings::SetHasSave(1); }, "HAS_SAVE0"},
+        {[] { Settings::SetGameMode(1); }, "GAME_MODE0"},
+        {[] { Settings::SetDifficultLevel(1); }, "DIFFICULT_LEVER0"},
+        {[] { Settings::SetLevel(1); }, "LEVEL0"},
+        {[] { Settings::SetLevelSave(1); }, "LEVEL_SAVE0"},
+        {[] { Settings::SetScore(1); }, "SCORE0"},
+        {[] { Settings::SetRemainTime(1); }, "REMAIN_TIME0"},
+        {[] { Settings::SetMatchTime(1); }, "MATCHTIME0"},
+        {[] { Settings::SetMatrix({}); }, "MATRIX0"},
+        {[] { Settings::SetTheme("Farm"); }, "THEME0"},
+        {[] { Settings::SetCurrentTheme("Farm"); }, "CURRENT_THEME0"},
+        {[] { Settings::SetCoin(1); }, "COIN"},
+        {[] { Settings::SetVibrate(false); }, "VIBRATE"},
+        {[] { Settings::SetGdpr(true); }, "GDPR"},
+        {[] { Settings::SetTracking(false); }, "TRACKING"},
+        {[] { Settings::SetRated(true); }, "RATED_KEY"},
+        {[] { Settings::SetHasDemo(true); }, "DEMO_KEY"},
+        {[] { Settings::SetThemeChanged(true); }, "ThemeChanged"},
+        {[] { Settings::SetSavePin(true); }, "SAVE_PIN"},
+    };
+    for (const auto& [write, key] : writes) {
+        SCOPED_TRACE(key);
+        store().DeleteAll();
+        Settings::SetSaveMode(0);
+        write();
+        EXPECT_TRUE(store().HasKey(key));
+    }
+}
+
+TEST_F(SettingsTest, PerModeValuesAreKeptApartForEachMode) {
+    Settings::SetLevel(3);  // no mode chosen yet
+    Settings::SetSaveMode(0);
+    Settings::SetLevel(7);
+    Settings::SetCurrentTheme("Sea");
+    EXPECT_EQ(store().GetInt("LEVEL0"), 7);
+    EXPECT_EQ(store().GetInt("LEVEL-1"), 3);
+    EXPECT_FALSE(store().HasKey("LEVEL1"));
+
+    Settings::SetSaveMode(1);
+    EXPECT_EQ(Settings::Level(), 0);
+    EXPECT_EQ(Settings::CurrentTheme(), std::nullopt);
+    Settings::SetSaveMode(0);
+    EXPECT_EQ(Settings::Level(), 7);
+    EXPECT_EQ(Settings::CurrentTheme(), "Sea");
+}
+
+TEST_F(SettingsTest, CounterWritesRaiseTheirEventWithTheNewValue) {
+    using Heard = std::vector<std::pair<EventType, int32_t>>;
+    const std::pair<std::function<void()>, Heard> cases[] = {
+        {[] { Settings::SetSearchNum(8); }, {{EventType::SEARCH_CHANGE, 8}}},
+        {[] { Settings::AddSearch(2); }, {{EventType::SEARCH_CHANGE, 7}}},
+        {[] { Settings::SpendSearch(6); }, {{EventType::SEARCH_CHANGE, -1}}},  // no floor
+        {[] { Settings::AddShuffe(1); }, {{EventType::SHUFFE_CHANGE, 11}}},
+        {[] { Settings::SpendShuffe(4); }, {{EventType::SHUFFE_CHANGE, 6}}},
+        {[] { Settings::AddRevert(3); }, {{EventType::REVERT_CHANGED, 8}}},
+        {[] { Settings::SpendRevert(1); }, {{EventType::REVERT_CHANGED, 4}}},
+        {[] { Settings::AddRemoveBoomStep(5); }, {{EventType::REMOVE_BOOM_CHANGED, 10}}},
+        {[] { Settings::SpendRemoveBoomStep(2); }, {{EventType::REMOVE_BOOM_CHANGED, 3}}},
+        {[] { Settings::AddCoin(50); }, {{EventType::COIN_CHANED, 150}}},
+        {[] { Settings::AddTime(2); }, {}},  // the profile's time count raises nothing
+        {[] { Settings::SetLevel(4); }, {}},
+    };
+    for (const auto& [write, expected] : cases) {
+        store().DeleteAll();
+        events.heard.clear();
+        write();
+        EXPECT_EQ(events.heard, expected);
+    }
+}
+
+TEST_F(SettingsTest, SpendingCoinsNeedsEnoughOfThem) {
+    EXPECT_FALSE(Settings::SpendCoin(150));
+    EXPECT_THAT(events.heard, IsEmpty());
+    EXPECT_EQ(Settings::Coin(), 100);
+
+    EXPECT_TRUE(Settings::SpendCoin(100));
+    EXPECT_THAT(events.heard, ElementsAre(std::pair{EventType::COIN_CHANED, 0}));
+    EXPECT_EQ(Settings::Coin(), 0);
+}
+
+TEST_F(SettingsTest, BooleansAreTheIntegersOneAndZeroAndOnlyOneReadsTrue) {
+    Settings::SetGdpr(true);
+    Settings::SetVibrate(false);
+    EXPECT_EQ(store().GetInt("GDPR", -5), 1);
+    EXPECT_EQ(store().GetInt("VIBRATE", -5), 0);
+
+    store().SetInt("VIBRATE", 2);
+    EXPECT_FALSE(Settings::Vibrate());
+    store().SetInt("VIBRATE", 1);
+    EXPECT_TRUE(Settings::Vibrate());
+    store().SetString("TRACKING", "1");  // another type reads as the default
+    EXPECT_TRUE(PrefsStore::GetBool("TRACKING", true));
+    EXPECT_FALSE(PrefsStore::GetBool("TRACKING", false));
+}
+
+TEST_F(SettingsTest, RemainingTimeIsStoredInWholeSecondsTowardZero) {
+    Settings::SetRemainTime(12.9f);
+    EXPECT_EQ(Settings::RemainTime(), 12);
+    Settings::SetRemainTime(-0.5f);
+    EXPECT_EQ(Settings::RemainTime(), 0);
+}
+
+TEST_F(SettingsTest, TheBoardIsStoredAsBase64AndReadBack) {
+    Settings::SetSaveMode(1);
+    const std::vector<int32_t> board{0, 3, -2, 7};
+    Settings::SetMatrix(board);
+    EXPECT_EQ(Settings::Matrix(), board);
+
+    PrefsStore::SetIntArray("PAIR", std::vector<int32_t>{1, 2});
+    EXPECT_EQ(store().GetString("PAIR"), "AQEAAAACAAAA");
+    PrefsStore::SetIntArray("NONE", {});
+    EXPECT_EQ(store().GetString("NONE"), "AQ==");
+}
+
+TEST_F(SettingsTest, ACorruptOrMistypedBoardIsReportedReadsEmptyAndStaysStored) {
+    Settings::SetSaveMode(0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"AQEAAAAC", "Corrupt preference file for MATRIX0"},  // six bytes
+        {"not base64!", "Corrupt preference file for MATRIX0"},
+        {"AgEAAAA=", "MATRIX0 is not a Int32 array"},
+    };
+    for (const auto& [text, error] : cases) {
+        SCOPED_TRACE(text);
+        store().SetString("MATRIX0", text);
+        ScopedLogCapture log;
+        EXPECT_THAT(Settings::Matrix(), IsEmpty());
+        EXPECT_THAT(log.Lines(), ElementsAre(engine::LogLine{LogLevel::Error, error}));
+        EXPECT_EQ(store().GetString("MATRIX0"), text);
+    }
+}
+
+TEST_F(SettingsTest, SavePinSetsTheShadowsAndRateOpensTheStorePage) {
+    Settings::SetSavePin(true);
+    EXPECT_EQ(services.platform.shadowQuality, engine::ShadowQuality::Disable);
+    Settings::SetSavePin(false);
+    EXPECT_EQ(services.platform.shadowQuality, engine::ShadowQuality::HardOnly);
+
+    Settings::Rate();
+    ASSERT_THAT(services.platform.openedUrls, ElementsAre(Settings::StorePageUrl()));
+    const std::string url = Settings::StorePageUrl();
+    EXPECT_TRUE(url.starts_with("https://"));
+    EXPECT_TRUE(url.ends_with(engine::AppIdentifier()));
+}
+
+}  // namespace
+}  // namespace pawpair
