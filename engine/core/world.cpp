@@ -348,8 +348,17 @@ void World::ApplyScene(PendingScene pending) {
     CallbackScope scope{*this};
     TearDownScene(std::exchange(activeScene_, std::move(pending.scene)));
     activeScene_->world_ = this;
-    for (size_t i = 0; i < activeScene_->roots_.size(); ++i) {
-        activeScene_->roots_[i]->RefreshActivation();
+    // A root's Awake may move it to the persistent scene (DontDestroyOnLoad) or add roots, so walk
+    // a snapshot: an index into the live list would skip the root after one that moved away.
+    std::vector<WeakRef<GameObject>> roots;
+    roots.reserve(activeScene_->roots_.size());
+    for (const auto& root : activeScene_->roots_) {
+        roots.emplace_back(root.get());
+    }
+    for (const WeakRef<GameObject>& root : roots) {
+        if (GameObject* object = root.Get(); object != nullptr && !object->isDestroying()) {
+            object->RefreshActivation();
+        }
     }
     if (pending.onLoaded) {
         pending.onLoaded();

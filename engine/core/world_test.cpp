@@ -91,6 +91,22 @@ TEST(Scenes, LoadingReplacesTheActiveSceneAndKeepsSurvivors) {
     EXPECT_TRUE(keeper.GetChild(0).activeInHierarchy());
 }
 
+// Marks its own object to survive loads as soon as it wakes, as the single-instance services do.
+struct SurvivesLoads : Component {
+    void Awake() override { DontDestroyOnLoad(gameObject()); }
+};
+
+TEST(Scenes, EveryRootWakesWhenAnEarlierOneMovesToThePersistentSceneInItsAwake) {
+    std::vector<std::string> journal;  // outlives the driver
+    HeadlessDriver driver;
+    auto next = std::make_unique<Scene>("Next");
+    next->CreateRoot("Service").AddComponent<SurvivesLoads>();
+    next->CreateRoot("Next").AddComponent<Recorder>(journal, "root");
+    driver.world().LoadScene(std::move(next));
+    EXPECT_NE(driver.world().persistentScene().FindRoot("Service"), nullptr);
+    EXPECT_THAT(journal, ElementsAre("root.Awake", "root.OnEnable"));
+}
+
 TEST(Scenes, LoadRequestedDuringAFrameWaitsForTheEndOfIt) {
     std::vector<std::string> journal;  // outlives the driver
     HeadlessDriver driver;

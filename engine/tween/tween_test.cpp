@@ -2,7 +2,9 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/random.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
+#include "engine/tween/wait_for_tween.h"
 
 namespace pawpair::engine {
 namespace {
@@ -151,6 +153,32 @@ TEST_F(TweenTest, FadeMovesAlphaAndTweensOfADestroyedTargetEndUntouched) {
     driver.RunFrames(10);
     EXPECT_EQ(panel.value, stoppedAt);
     EXPECT_FALSE(called);
+}
+
+Routine WaitThenMark(Tween tween, int* resumedAtFrame) {
+    co_await WaitForTween(tween);
+    *resumedAtFrame = static_cast<int>(Time::frameCount());
+}
+
+// Run under the asan preset this also guards the g++ 12 double destruction of capturing lambdas
+// in co_await expressions, which WaitForTween exists to avoid.
+TEST_F(TweenTest, ARoutineWaitingForATweenGoesOnInTheFrameAfterItEnds) {
+    int resumed = -1;
+    Tween grow = Tweens::Scale(transform, 2, 0.1f);  // ends in the 6th frame
+    Routines::StartGlobal(WaitThenMark(grow, &resumed));
+    driver.RunFrames(6);
+    EXPECT_FALSE(grow.IsActive());
+    EXPECT_EQ(resumed, -1);
+    driver.Step();
+    EXPECT_EQ(resumed, 7);
+
+    int afterKill = -1;
+    Tween endless = Tweens::Scale(transform, 3, 1.0f).SetLoops(-1);
+    Routines::StartGlobal(WaitThenMark(endless, &afterKill));
+    driver.RunFrames(2);
+    endless.Kill();
+    driver.Step();
+    EXPECT_EQ(afterKill, 10);
 }
 
 }  // namespace

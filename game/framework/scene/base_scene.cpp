@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
+#include "engine/tween/wait_for_tween.h"
 
 namespace pawpair::framework {
 
@@ -31,9 +32,7 @@ engine::Routine BaseScene::CloseDialog(engine::WeakRef<engine::GameObject> dialo
     }
     engine::Tween shrink = engine::Tweens::Scale(dialog->transform(), 0, kDialogScaleSeconds)
                                .SetEase(engine::Ease::InBack);
-    // By reference (the handle lives in this routine's frame): g++ 12 frees a lambda's by-value
-    // capture of a handle like this one early when the lambda sits in a co_await temporary.
-    co_await engine::WaitUntil([&shrink] { return !shrink.IsActive(); });
+    co_await engine::WaitForTween(shrink);
     if (dialog) {
         dialog->SetActive(false);
     }
