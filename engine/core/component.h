@@ -63,3 +63,7 @@ class Component : public Object {
 };
 
 }  // namespace pawpair::engine
+
+// Component::GetComponent is defined with GameObject, which it needs whole; including it here
+// means no user of this header can call it without the definition in sight.
+#include "engine/core/game_object.h"  // IWYU pragma: export

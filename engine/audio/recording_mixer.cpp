@@ -1,0 +1,74 @@
+#include "engine/audio/recording_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/time.h"
+
+namespace pawpair::engine {
+
+void RecordingMixer::Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                          SourceSettings settings) {
+    events_.push_back({MixerEvent::Kind::Play, source, clip->name(), 1, settings});
+    SourceState& state = sources_[source];
+    state.settings = settings;
+    std::erase_if(state.voices, [](const Voice& voice) { return !voice.oneShot; });
+    state.voices.push_back({std::move(clip), false, 0});
+}
+
+void RecordingMixer::PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                                 float volumeScale, SourceSettings settings) {
+    events_.push_back({MixerEvent::Kind::PlayOneShot, source, clip->name(), volumeScale, settings});
+    SourceState& state = sources_[source];
+    state.settings = settings;
+    state.voices.push_back({std::move(clip), true, 0});
+}
+
+void RecordingMixer::Stop(AudioSourceId source) {
+    events_.push_back({MixerEvent::Kind::Stop, source, {}, 1, SettingsOf(source)});
+    if (auto found = sources_.find(source); found != sources_.end()) {
+        found->second.voices.clear();
+    }
+}
+
+void RecordingMixer::Configure(AudioSourceId source, SourceSettings settings) {
+    events_.push_back({MixerEvent::Kind::Configure, source, {}, 1, settings});
+    sources_[source].settings = settings;
+}
+
+bool RecordingMixer::IsPlaying(AudioSourceId source) const {
+    auto found = sources_.find(source);
+    return found != sources_.end() &&
+           std::ranges::any_of(found->second.voices, [](const Voice& v) { return !v.oneShot; });
+}
+
+void RecordingMixer::Advance(float seconds) {
+    for (auto& [id, state] : sources_) {
+        for (Voice& voice : state.voices) {
+            voice.elapsed += seconds;
+            // A looping voice stays within its current pass, so that ending the loop lets it
+            // finish.
+            const double length = voice.clip->lengthSeconds();
+            if (!voice.oneShot && state.settings.loop && length > 0) {
+                voice.elapsed = std::fmod(voice.elapsed, length);
+            }
+        }
+        std::erase_if(state.voices, [&](const Voice& voice) {
+            const bool looping = !voice.oneShot && state.settings.loop;
+            return !looping && HasElapsed(voice.elapsed, voice.clip->lengthSeconds());
+        });
+    }
+}
+
+size_t RecordingMixer::VoiceCount(AudioSourceId source) const {
+    auto found = sources_.find(source);
+    return found == sources_.end() ? 0 : found->second.voices.size();
+}
+
+SourceSettings RecordingMixer::SettingsOf(AudioSourceId source) const {
+    auto found = sources_.find(source);
+    return found == sources_.end() ? SourceSettings{} : found->second.settings;
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,104 @@
+#include "engine/render/frame_renderer.h"
+
+#include <algorithm>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_view.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layers.h"
+
+namespace pawpair::engine {
+namespace {
+
+Vector3 MeanOf(const auto& points) {
+    Vector3 sum;
+    for (const Vector3& point : points) {
+        sum += point;
+    }
+    return points.empty() ? sum : sum * (1.0f / static_cast<float>(points.size()));
+}
+
+}  // namespace
+
+Vector3 CentreOf(const DrawItem& item) {
+    struct Centre {
+        Vector3 operator()(const QuadDraw& quad) const { return MeanOf(quad.corners); }
+        Vector3 operator()(const LineDraw& line) const { return MeanOf(line.points); }
+        Vector3 operator()(const TextDraw& text) const { return MeanOf(text.box); }
+    };
+    return std::visit(Centre{}, item.shape);
+}
+
+FrameRenderer::FrameRenderer(World& world) : world_{world} {
+    world.AddSystem(FramePhase::Render, [this] { BuildFrame(); });
+}
+
+void FrameRenderer::BuildFrame() {
+    const Screen& screen = world_.Service<Screen>();
+    frame_ = DrawList{};
+    frame_.frame = world_.clock().frameCount;
+    frame_.screenWidth = screen.width();
+    frame_.screenHeight = screen.height();
+    AddWorldItems();
+    for (const OverlayPass& overlay : overlays_) {
+        overlay(frame_);
+    }
+    if (presenter_) {
+        presenter_(frame_);
+    }
+}
+
+void FrameRenderer::AddWorldItems() {
+    std::vector<DrawItem> drawn;
+    DrawContext context{world_.Service<TextureRegistry>(), world_.Service<Fonts>(), drawn};
+    for (const Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
+        if (renderer->isActiveAndEnabled()) {
+            renderer->Draw(context);
+        }
+    }
+    const SortingLayers& layers = world_.Service<SortingLayers>();
+    for (DrawItem& item : drawn) {
+        item.layerRank = layers.RankOf(item.sortingLayer);
+    }
+
+    std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    // Keys are sorted rather than the items, which are large; the last view takes the items.
+    struct SortKey {
+        int layerRank;
+        int orderInLayer;
+        float depth;
+        size_t index;
+    };
+    std::vector<SortKey> keys;
+    for (const Camera* camera : cameras) {
+        const auto viewIndex = static_cast<uint32_t>(frame_.views.size());
+        const DrawView& view = frame_.views.emplace_back(
+            MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
+        keys.clear();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const float depth = Dot(CentreOf(drawn[i]) - view.position, view.forward);
+            keys.push_back({drawn[i].layerRank, drawn[i].orderInLayer, depth, i});
+        }
+        std::ranges::stable_sort(keys, [](const SortKey& a, const SortKey& b) {
+            if (a.layerRank != b.layerRank) {
+                return a.layerRank < b.layerRank;
+            }
+            if (a.orderInLayer != b.orderInLayer) {
+                return a.orderInLayer < b.orderInLayer;
+            }
+            return a.depth > b.depth;
+        });
+        const bool lastView = camera == cameras.back();
+        for (const SortKey& key : keys) {
+            DrawItem& seen = lastView ? frame_.items.emplace_back(std::move(drawn[key.index]))
+                                      : frame_.items.emplace_back(drawn[key.index]);
+            seen.view = viewIndex;
+            seen.depth = key.depth;
+        }
+    }
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,67 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace pawpair::engine {
+
+void ParticleSystem::Play() {
+    Emit(settings_.burstCount);
+}
+
+void ParticleSystem::Emit(int count) {
+    const Vector3 origin = transform().position();
+    for (int i = 0; i < count; ++i) {
+        const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
+        const float speed = Random::Range(settings_.minSpeed, settings_.maxSpeed);
+        particles_.push_back({origin, Vector3{std::cos(angle), std::sin(angle), 0} * speed, 0.0f});
+    }
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    for (Particle& particle : particles_) {
+        particle.velocity += settings_.gravity * seconds;
+        particle.position += particle.velocity * seconds;
+        particle.age += seconds;
+    }
+    std::erase_if(particles_, [this](const Particle& particle) {
+        return HasElapsed(particle.age, settings_.lifetime);
+    });
+}
+
+void ParticleSystem::LateUpdate() {
+    Simulate(Time::deltaTime());
+}
+
+void ParticleSystem::Draw(DrawContext& context) const {
+    const Sprite* sprite =
+        settings_.sprite.empty() ? nullptr : context.textures.FindSprite(settings_.sprite);
+    if (!settings_.sprite.empty() && sprite == nullptr) {
+        return;
+    }
+    for (const Particle& particle : particles_) {
+        const float t = settings_.lifetime > 0
+                            ? std::clamp(particle.age / settings_.lifetime, 0.0f, 1.0f)
+                            : 1.0f;
+        const float size = Lerp(settings_.startSize, settings_.endSize, t);
+        const float half = size * 0.5f;
+        const Vector3& p = particle.position;
+        QuadDraw quad;
+        quad.corners = {Vector3{p.x - half, p.y - half, p.z}, Vector3{p.x + half, p.y - half, p.z},
+                        Vector3{p.x + half, p.y + half, p.z}, Vector3{p.x - half, p.y + half, p.z}};
+        if (sprite != nullptr) {
+            quad.texture = sprite->texture;
+            quad.uv = context.textures.UvOf(*sprite);
+        }
+        DrawItem item = MakeItem(color() * Lerp(settings_.startColor, settings_.endColor, t));
+        item.shape = std::move(quad);
+        context.items.push_back(std::move(item));
+    }
+}
+
+}  // namespace pawpair::engine

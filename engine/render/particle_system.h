@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace pawpair::engine {
+
+// How a burst looks and moves. Speeds and sizes are in world units (per second), times in
+// seconds of game time.
+struct ParticleSettings {
+    std::string sprite;  // empty: particles are squares of their colour
+    int burstCount = 12;
+    float lifetime = 0.6f;
+    float minSpeed = 2;
+    float maxSpeed = 6;
+    float startSize = 0.8f;
+    float endSize = 0;
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0);
+    Vector3 gravity{0, -9.81f, 0};
+};
+
+struct Particle {
+    Vector3 position;  // world space
+    Vector3 velocity;
+    float age = 0;
+
+    friend bool operator==(const Particle&, const Particle&) = default;
+};
+
+// Bursts of particles that fly out in random directions in the xy plane (the view plane of the
+// game's cameras) from where the system stands when played, fall under gravity and fade from
+// start to end colour and size over their lifetime. Particles live in world space: moving the
+// system afterwards does not move them. The simulation steps in LateUpdate, after the frame's
+// updates, routines and tweens have placed and played the system.
+class ParticleSystem final : public Renderer {
+  public:
+    ParticleSettings& settings() { return settings_; }
+    const ParticleSettings& settings() const { return settings_; }
+
+    // Emits one burst at the system's current world position, joining any particles still alive.
+    void Play();
+    // Emits `count` particles at once at the current position.
+    void Emit(int count);
+    // Removes every particle.
+    void Clear() { particles_.clear(); }
+    bool isAlive() const { return !particles_.empty(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    // Advances the particles by `seconds`; LateUpdate calls it with the frame's game time.
+    void Simulate(float seconds);
+
+    void Draw(DrawContext& context) const override;
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    ParticleSettings settings_;
+    std::vector<Particle> particles_;
+};
+
+}  // namespace pawpair::engine

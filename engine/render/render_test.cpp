@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/headless_driver.h"
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_view.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture_registry.h"
+
+namespace pawpair::engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Sources(const DrawList& list) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : list.items) {
+        names.push_back(item.source);
+    }
+    return names;
+}
+
+template <class T>
+T& Place(World& world, const char* name, Vector3 position) {
+    GameObject& object = world.CreateObject(name);
+    object.transform().SetLocalPosition(position);
+    return object.AddComponent<T>();
+}
+
+// The game's view: an orthographic camera in front of the board, looking along +z.
+struct RenderScene : ::testing::Test {
+    HeadlessDriver driver;
+    World& world = driver.world();
+    TextureRegistry& textures = world.Service<TextureRegistry>();
+    Camera& camera = Place<Camera>(world, "Main Camera", {0, 0, -10});
+
+    RenderScene() {
+        camera.orthographicSize = 40;
+        world.Service<SortingLayers>().Define({"Background", "Default", "Foreground"});
+        textures.AddTexture("atlas", 256, 128, 32);
+        textures.AddSprite(Sprite{.name = "cat",
+                                  .texture = "atlas",
+                                  .x = 128,
+                                  .y = 0,
+                                  .width = 64,
+                                  .height = 64,
+                                  .pixelsPerUnit = 32,
+                                  .pivot = {0.5f, 0.5f}});
+    }
+
+    const DrawList& Frame() {
+        driver.Step();
+        return world.Service<FrameRenderer>().lastFrame();
+    }
+};
+
+TEST_F(RenderScene, SortsByLayerThenOrderThenDepthFarFirst) {
+    auto& background = Place<SpriteRenderer>(world, "background", {0, 0, 20});
+    background.SetSprite("atlas");
+    background.SetSortingLayerName("Background");
+    auto& line = Place<LineRenderer>(world, "line", {});
+    line.SetPositions({{-4.8f, 0, -3}, {4.8f, 0, -3}});
+    line.SetSortingLayerName("Foreground");
+    Place<ModelRenderer>(world, "near tile", {0, 0, -1}).SetBillboard("cat", {4, 4});
+    Place<ModelRenderer>(world, "far tile", {0, 0, 4}).SetBillboard("cat", {4, 4});
+    auto& raised = Place<ModelRenderer>(world, "raised tile", {0, 0, 8});
+    raised.SetBillboard("cat", {4, 4});
+    raised.SetSortingOrder(1);
+    Place<ModelRenderer>(world, "hidden tile", {}).gameObject().SetActive(false);
+    auto& disabled = Place<ModelRenderer>(world, "disabled tile", {});
+    disabled.SetBillboard("cat", {4, 4});
+    disabled.SetEnabled(false);
+
+    const DrawList& frame = Frame();
+    EXPECT_THAT(Sources(frame),
+                ElementsAre("background", "far tile", "near tile", "raised tile", "line"));
+    ASSERT_EQ(frame.views.size(), 1u);
+    EXPECT_EQ(frame.views[0].camera, "Main Camera");
+    EXPECT_FLOAT_EQ(frame.items[1].depth, 14);
+    EXPECT_EQ(frame.items[4].layerRank, 2);
+}
+
+TEST_F(RenderScene, ItemsCarryWhatTheBackendNeeds) {
+    auto& model = Place<ModelRenderer>(world, "3_5", {2, 3, 0});
+    model.transform().SetLocalEulerAngles({0, 0, 90});
+    model.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    model.SetBillboard("cat", {4, 2});
+    model.SetColor(Color::White().WithAlpha(0.25f));
+    model.material().SetFloat("_Intensity", 1);
+    auto& line = Place<LineRenderer>(world, "line", {});
+    line.SetPositionCount(4);
+    const Vector3 path[] = {
+        {-16.8f, -28.8f, -3}, {-21.6f, -28.8f, -3}, {-21.6f, 4.8f, -3}, {-12, 4.8f, -3}};
+    for (size_t i = 0; i < 4; ++i) {
+        line.SetPosition(i, path[i]);
+    }
+    line.SetWidth(0.3f);
+    line.SetColor({1, 0.8f, 0, 1});
+    line.SetSortingLayerName("Foreground");
+    auto& counter = Place<TextMesh>(world, "counter", {1, 1, -0.5f});
+    counter.SetText("12");
+    counter.SetCharacterSize(2);
+
+    const DrawList& frame = Frame();
+    ASSERT_EQ(frame.items.size(), 3u);
+
+    const DrawItem& tile = frame.items[0];
+    EXPECT_EQ(tile.space, DrawSpace::World);
+    EXPECT_EQ(tile.color, Color::White().WithAlpha(0.25f));
+    EXPECT_THAT(tile.materialFloats, ElementsAre(MaterialFloat{"_Intensity", 1}));
+    const auto& quad = std::get<QuadDraw>(tile.shape);
+    EXPECT_EQ(quad.texture, "atlas");
+    EXPECT_EQ(quad.uv, (UvRect{0.5f, 0, 0.75f, 0.5f}));
+    // A 4 x 2 face at half scale, turned a quarter: 1 wide and 2 high around (2, 3).
+    EXPECT_TRUE(Near(quad.corners[0], {2.5f, 2, 0}));
+    EXPECT_TRUE(Near(quad.corners[2], {1.5f, 4, 0}));
+
+    const auto& text = std::get<TextDraw>(frame.items[1].shape);
+    EXPECT_EQ(frame.items[1].source, "counter");
+    EXPECT_EQ(text.text, "12");
+    EXPECT_FLOAT_EQ(text.style.size, 2);
+    // Two code points of 0.55 em, one line of 1.2 em, centred on the object.
+    EXPECT_TRUE(Near(text.box[0], {1 - 1.1f, 1 - 1.2f, -0.5f}));
+    EXPECT_TRUE(Near(text.box[2], {1 + 1.1f, 1 + 1.2f, -0.5f}));
+
+    const DrawItem& drawnLine = frame.items[2];
+    EXPECT_EQ(drawnLine.sortingLayer, "Foreground");
+    EXPECT_EQ(drawnLine.color, (Color{1, 0.8f, 0, 1}));
+    const auto& points = std::get<LineDraw>(drawnLine.shape);
+    EXPECT_FLOAT_EQ(points.width, 0.3f);
+    EXPECT_THAT(points.points, ElementsAre(path[0], path[1], path[2], path[3]));
+}
+
+TEST_F(RenderScene, UnknownArtAndLayersAreReportedOnceAndDrawSafely) {
+    ScopedLogCapture log;
+    Place<SpriteRenderer>(world, "missing", {}).SetSprite("dog");
+    auto& line = Place<LineRenderer>(world, "line", {});
+    line.SetPositions({{0, 0, 0}, {1, 0, 0}});
+    line.SetSortingLayerName("Overlay");
+    Frame();
+    const DrawList& frame = Frame();
+
+    EXPECT_THAT(Sources(frame), ElementsAre("line"));
+    EXPECT_EQ(frame.items[0].layerRank, 1) << "ranks as Default";
+    EXPECT_THAT(log.Lines(),
+                ElementsAre(LogLine{LogLevel::Warning, "TextureRegistry : unknown sprite dog"},
+                            LogLine{LogLevel::Warning,
+                                    "SortingLayers : unknown layer Overlay sorts as Default"}));
+    EXPECT_FALSE(textures.AddSprite(Sprite{.name = "wide",
+                                           .texture = "atlas",
+                                           .x = 200,
+                                           .y = 0,
+                                           .width = 64,
+                                           .height = 64,
+                                           .pixelsPerUnit = 100,
+                                           .pivot = {0.5f, 0.5f}}));
+}
+
+struct ProjectionCase {
+    const char* name;
+    bool orthographic;
+    Vector3 cameraPosition;
+    Vector3 cameraEuler;
+    Vector3 point;
+};
+
+class ViewMatrix : public ::testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(ViewMatrix, AgreesWithTheCamera) {
+    const ProjectionCase& c = GetParam();
+    HeadlessDriver driver;
+    Camera& camera = Place<Camera>(driver.world(), "camera", c.cameraPosition);
+    camera.transform().SetLocalEulerAngles(c.cameraEuler);
+    camera.orthographic = c.orthographic;
+    camera.orthographicSize = 39;
+    const DrawView view = MakeDrawView(camera, 1080, 1920);
+    EXPECT_TRUE(Near(ProjectToScreen(view, c.point), camera.WorldToScreenPoint(c.point), 1e-2f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, ViewMatrix,
+    ::testing::Values(ProjectionCase{"BoardCorner", true, {0, 0, -10}, {}, {-21.6f, 33.6f, 0}},
+                      ProjectionCase{"TurnedOrtho", true, {3, -2, -10}, {0, 0, 30}, {5, 7, 1}},
+                      ProjectionCase{"Perspective", false, {0, 1, -20}, {10, 20, 0}, {4, -3, 6}}),
+    [](const auto& param) { return std::string{param.param.name}; });
+
+TEST_F(RenderScene, ParticleBurstFliesFallsAndFadesThenEnds) {
+    Random::Seed(7);
+    auto& burst = Place<ParticleSystem>(world, "effect", {});
+    ParticleSettings& settings = burst.settings();
+    settings.burstCount = 6;
+    settings.lifetime = 0.5f;
+    settings.minSpeed = settings.maxSpeed = 6;
+    settings.startSize = 1;
+    settings.endSize = 0;
+    burst.transform().SetPosition({3, 4, -4});
+    burst.Play();
+    burst.transform().SetPosition({-30, 0, 0});  // particles keep to where they were emitted
+
+    driver.RunFrames(15);
+    ASSERT_EQ(burst.particles().size(), 6u);
+    for (const Particle& particle : burst.particles()) {
+        // 0.25 s at 6 units/s outwards, then gravity: v.y fell by 9.81 x 0.25.
+        const Vector3 flat{particle.velocity.x, particle.velocity.y + 9.81f * 0.25f, 0};
+        EXPECT_NEAR(flat.Magnitude(), 6, 1e-3f);
+        EXPECT_NEAR(particle.position.z, -4, 1e-6f);
+        EXPECT_NEAR(particle.age, 0.25f, 1e-5f);
+        const Vector3 travelled = particle.position - Vector3{3, 4, -4};
+        EXPECT_NEAR(travelled.y, particle.velocity.y * 0.25f + 9.81f * 0.25f * 0.25f / 2, 0.1f);
+    }
+    const DrawList& frame = Frame();
+    ASSERT_EQ(frame.items.size(), 6u);
+    const DrawItem& drawn = frame.items[0];
+    EXPECT_NEAR(drawn.color.a, 1 - 16.0f / 30, 1e-3f);
+    const auto& quad = std::get<QuadDraw>(drawn.shape);
+    EXPECT_NEAR(quad.corners[1].x - quad.corners[0].x, 1 - 16.0f / 30, 1e-3f);
+
+    driver.RunFrames(13);
+    EXPECT_TRUE(burst.isAlive()) << "29 frames: just short of half a second";
+    driver.Step();
+    EXPECT_FALSE(burst.isAlive());
+    EXPECT_TRUE(Frame().items.empty());
+}
+
+}  // namespace
+}  // namespace pawpair::engine

@@ -1,0 +1,40 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/frame_renderer.h"
+
+namespace pawpair::engine {
+
+void Renderer::Awake() {
+    World::Current().Service<FrameRenderer>();
+}
+
+DrawItem Renderer::MakeItem(Color color) const {
+    DrawItem item;
+    item.source = name();
+    item.space = DrawSpace::World;
+    item.sortingLayer = sortingLayerName_;
+    item.orderInLayer = sortingOrder_;
+    item.color = color;
+    item.materialFloats = material_.floats();
+    return item;
+}
+
+Corners WorldCorners(const Transform& transform, Vector3 center, Vector2 size, Vector2 pivot,
+                     Quaternion localRotation) {
+    const float left = -pivot.x * size.x;
+    const float bottom = -pivot.y * size.y;
+    const Vector3 local[4] = {{left, bottom, 0},
+                              {left + size.x, bottom, 0},
+                              {left + size.x, bottom + size.y, 0},
+                              {left, bottom + size.y, 0}};
+    Corners corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = transform.TransformPoint(center + localRotation.Rotate(local[i]));
+    }
+    return corners;
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/material.h"
+#include "engine/render/texture_registry.h"
+
+namespace pawpair::engine {
+
+class Transform;
+
+// What a renderer may read while it adds its items to the frame.
+struct DrawContext {
+    const TextureRegistry& textures;
+    const Fonts& fonts;
+    std::vector<DrawItem>& items;
+};
+
+// A component that draws in the world. Every frame the FrameRenderer asks each renderer that is
+// active and enabled for its items; the renderer fills shape, colour and material, and the frame
+// adds the view and depth.
+class Renderer : public Component {
+  public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string layer) { sortingLayerName_ = std::move(layer); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    // The colour's alpha, for fades.
+    float alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+    Material& material() { return material_; }
+    const Material& material() const { return material_; }
+
+    virtual void Draw(DrawContext& context) const = 0;
+
+  protected:
+    // Makes sure the world builds draw lists; a subclass that overrides it calls it first.
+    void Awake() override;
+    // An item of this renderer with its layer, order, colour and material filled in.
+    DrawItem MakeItem(Color color) const;
+
+  private:
+    std::string sortingLayerName_{"Default"};
+    int sortingOrder_ = 0;
+    Color color_;
+    Material material_;
+};
+
+// The corners of a `size` rectangle in the transform's xy plane whose `pivot` (fractions from its
+// bottom-left) sits at local `center`, carried into world space by the full transform.
+Corners WorldCorners(const Transform& transform, Vector3 center, Vector2 size, Vector2 pivot,
+                     Quaternion localRotation = Quaternion::Identity());
+
+}  // namespace pawpair::engine

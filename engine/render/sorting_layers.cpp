@@ -1,0 +1,31 @@
+#include "engine/render/sorting_layers.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace pawpair::engine {
+
+void SortingLayers::Define(std::vector<std::string> backToFront) {
+    if (std::ranges::find(backToFront, kDefault) == backToFront.end()) {
+        backToFront.insert(backToFront.begin(), std::string{kDefault});
+    }
+    names_ = std::move(backToFront);
+}
+
+int SortingLayers::RankOf(std::string_view layer) const {
+    auto rankOf = [this](std::string_view name) {
+        return static_cast<int>(std::ranges::find(names_, name) - names_.begin());
+    };
+    const int rank = rankOf(layer);
+    if (rank < static_cast<int>(names_.size())) {
+        return rank;
+    }
+    if (std::ranges::find(reportedUnknown_, layer) == reportedUnknown_.end()) {
+        reportedUnknown_.emplace_back(layer);
+        Log::Warning("SortingLayers : unknown layer " + std::string{layer} + " sorts as Default");
+    }
+    return rankOf(kDefault);
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace pawpair::engine {
+
+class Camera;
+class Graphic;
+
+enum class CanvasRenderMode : uint8_t {
+    // The canvas is the screen: world units are pixels, the origin at the bottom-left corner.
+    ScreenSpaceOverlay,
+    // The canvas stands `planeDistance` in front of its camera and fills its view, so interface
+    // objects can be placed at world positions of the scene (an orthographic camera shows them
+    // where the world point is). Without a live camera it behaves as an overlay.
+    ScreenSpaceCamera,
+};
+
+// The root of an interface tree, drawn over the world. Each frame, before the interface handles
+// the pointer and again before drawing, the canvas fits its own RectTransform (added when
+// missing) to the screen: the size is the screen over the scale factor of a CanvasScaler on the
+// same object (1 without one). A canvas below another canvas is part of the outer one.
+class Canvas final : public Component {
+  public:
+    CanvasRenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    Camera* worldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
+    float planeDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    // Canvases draw (and take the pointer) in ascending order; equal orders keep scene order.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Screen pixels per canvas unit, as last fitted.
+    float scaleFactor() const { return scaleFactor_; }
+
+    void FitToScreen(int screenWidth, int screenHeight);
+    // Pixels from the screen's bottom-left corner.
+    Vector2 WorldToScreen(Vector3 world) const;
+    // The live graphics of this canvas with a RectTransform, back to front (hierarchy order).
+    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // Under another canvas, so drawn as part of it.
+    bool isNested() const;
+
+  protected:
+    void Awake() override;
+
+  private:
+    Camera* LiveCamera() const;
+
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
+    WeakRef<Camera> worldCamera_;
+    float planeDistance_ = 100;
+    int sortingOrder_ = 0;
+    float scaleFactor_ = 1;
+};
+
+}  // namespace pawpair::engine

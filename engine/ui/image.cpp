@@ -1,0 +1,48 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace pawpair::engine {
+namespace {
+
+// Sprites made for a denser or sparser grid than one texel per canvas unit at 100 per unit.
+constexpr float kReferencePixelsPerUnit = 100;
+
+}  // namespace
+
+void Image::SetFillAmount(float amount) {
+    fill_.amount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::SetNativeSize() {
+    RectTransform* layout = rectTransform();
+    if (layout == nullptr || sprite_.empty()) {
+        return;
+    }
+    if (const Sprite* found = World::Current().Service<TextureRegistry>().FindSprite(sprite_)) {
+        layout->SetSize(found->worldSize() * kReferencePixelsPerUnit);
+    }
+}
+
+void Image::Draw(UiDrawContext& context) const {
+    QuadDraw quad;
+    quad.corners = ScreenCorners(context.canvas);
+    quad.fill = fill_;
+    if (!sprite_.empty()) {
+        const Sprite* found = context.textures.FindSprite(sprite_);
+        if (found == nullptr) {
+            return;
+        }
+        quad.texture = found->texture;
+        quad.uv = context.textures.UvOf(*found);
+    }
+    DrawItem item = MakeItem();
+    item.shape = std::move(quad);
+    context.items.push_back(std::move(item));
+}
+
+}  // namespace pawpair::engine

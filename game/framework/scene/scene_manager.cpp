@@ -1,0 +1,97 @@
+#include "game/framework/scene/scene_manager.h"
+
+#include <utility>
+
+#include "engine/core/world.h"
+#include "engine/routine/routines.h"
+#include "game/flow/prefs_store.h"
+#include "game/framework/scene/i_scene.h"
+#include "game/framework/scene/loading_bar.h"
+
+namespace pawpair::framework {
+namespace {
+
+engine::WeakRef<SceneManager>& TheInstance() {
+    static engine::WeakRef<SceneManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+SceneManager* SceneManager::Instance() {
+    return TheInstance().Get();
+}
+
+void SceneManager::Awake() {
+    engine::WeakRef<SceneManager>& instance = TheInstance();
+    if (instance) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+engine::Routine SceneManager::Initialize(GeneralOptions /*options*/) {
+    co_await engine::NextFrame();
+}
+
+engine::Routine SceneManager::LoadSceneAsync(std::string sceneName,
+                                             std::optional<GeneralOptions> options,
+                                             LoadSceneMode /*mode*/,
+                                             engine::WeakRef<LoadingBar> loadingBar) {
+    if (state_ == SceneManagerState::InTransition) {
+        co_return;
+    }
+    std::shared_ptr<engine::SceneLoad> load = engine::Scenes::LoadAsync(sceneName);
+    if (!load) {
+        // The loader has reported the unknown name; staying Normal keeps later switches possible.
+        co_return;
+    }
+    sceneOptions_ = std::move(options).value_or(GeneralOptions{});
+    sceneOptions_->Set("previousScene", engine::Scenes::activeSceneName());
+    nextScene_ = std::move(sceneName);
+    curAsync_ = load;
+    loadingBar_ = loadingBar;
+    state_ = SceneManagerState::InTransition;
+    // Only the local load is touched from here on: the switcher may be gone when this resumes.
+    while (!load->isDone()) {
+        co_await engine::WaitSeconds(kLoadPollSeconds);
+    }
+}
+
+void SceneManager::Update() {
+    if (state_ != SceneManagerState::InTransition) {
+        return;
+    }
+    if (LoadingBar* bar = loadingBar_.Get()) {
+        bar->FillAmount(curAsync_->progress());
+    }
+    if (!curAsync_->isDone()) {
+        return;
+    }
+    CompleteTransition();
+}
+
+void SceneManager::CompleteTransition() {
+    state_ = SceneManagerState::Normal;
+    engine::GameObject* root = engine::World::Current().activeScene().FindRoot(nextScene_);
+    if (IScene* controller = root != nullptr ? root->GetComponent<IScene>() : nullptr) {
+        engine::Routines::StartGlobal(controller->Initialize(std::move(*sceneOptions_)));
+    }
+    sceneOptions_.reset();
+    mCurScene_ = std::move(nextScene_);
+    nextScene_.clear();
+    curAsync_.reset();
+    loadingBar_.Reset();
+}
+
+void SceneManager::OnApplicationPause(bool /*paused*/) {
+    PrefsStore::Save();
+}
+
+void SceneManager::OnApplicationQuit() {
+    PrefsStore::Save();
+}
+
+}  // namespace pawpair::framework

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <any>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/framework/ui/i_frame.h"
+#include "game/framework/ui/i_frame_listener.h"
+
+namespace pawpair::framework {
+
+// The base of every modal frame. Showing, pausing and resuming switch the frame's object on and
+// off; dismissing destroys it (at the end of the frame). Each step then tells the listener.
+class MonoFrame : public engine::Component, public IFrame {
+  public:
+    // Null when none is set or the listener has been destroyed.
+    IFrameListener* Listener() const override;
+    // The listener must be an engine object (a component such as StackUI), so that the frame can
+    // tell when it is gone; null clears it.
+    void SetListener(IFrameListener* listener) override;
+
+    // `data` is for derived frames; the base does not read it.
+    void Show(const std::any& data) override;
+    void Dismiss() override;
+    void Pause() override;
+    // Only a frame that is switched off comes back and tells its listener.
+    void Resume() override;
+    // Bound to the frame's close button.
+    virtual void OnCloseButtonClicked();
+
+  private:
+    IFrameListener* listener_ = nullptr;
+    engine::WeakRef<engine::Object> listenerLife_;
+};
+
+}  // namespace pawpair::framework

@@ -1,0 +1,97 @@
+#include "game/framework/ui/stack_ui.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "game/framework/ui/type_name.h"
+
+namespace pawpair::framework {
+namespace {
+
+std::string FramePath(const std::type_info& frameType) {
+    std::string name = ShortTypeName(frameType);
+    return name + "/" + name;
+}
+
+engine::WeakRef<StackUI>& CachedInstance() {
+    static engine::WeakRef<StackUI> instance;
+    return instance;
+}
+
+}  // namespace
+
+StackUI* StackUI::Instance() {
+    engine::WeakRef<StackUI>& cached = CachedInstance();
+    if (!cached) {
+        cached = engine::FindObjectOfType<StackUI>();
+    }
+    return cached.Get();
+}
+
+MonoFrame* StackUI::Current() const {
+    return frames_.empty() ? nullptr : frames_.back().Get();
+}
+
+void StackUI::Pop() {
+    if (MonoFrame* current = Current()) {
+        current->Dismiss();
+    }
+}
+
+void StackUI::DismissAllFrames() {
+    while (!frames_.empty()) {
+        engine::WeakRef<MonoFrame> top = frames_.back();
+        frames_.pop_back();
+        if (top) {
+            top->SetListener(nullptr);
+            top->Dismiss();
+        }
+    }
+}
+
+void StackUI::OnDismissed(MonoFrame& frame) {
+    frame.SetListener(nullptr);
+    if (Current() == &frame) {
+        frames_.pop_back();
+    }
+    if (MonoFrame* below = Current()) {
+        below->Resume();
+    }
+}
+
+engine::GameObject* StackUI::InstantiateFrame(const std::type_info& frameType) {
+    std::string path = FramePath(frameType);
+    const engine::Template* frameTemplate = engine::Resources::LoadTemplate(path);
+    if (frameTemplate == nullptr) {
+        engine::Log::Error(path + " not found!");
+        return nullptr;
+    }
+    engine::GameObject* instance = engine::Instantiate(*frameTemplate, &gameObject());
+    if (instance == nullptr) {
+        engine::Log::Error("StackUI::Show : " + path + " built nothing");
+    }
+    return instance;
+}
+
+void StackUI::RejectFrame(engine::GameObject& instance, const std::type_info& frameType) {
+    engine::Log::Error("StackUI::Show : " + FramePath(frameType) + " has no " +
+                       ShortTypeName(frameType));
+    engine::Destroy(instance);
+}
+
+void StackUI::Open(MonoFrame& frame, const std::any& data, bool dismissCurrent, bool pauseCurrent) {
+    MonoFrame* current = Current();
+    if (dismissCurrent && current != nullptr) {
+        frames_.pop_back();
+        // Cleared first so that its dismissal resumes nothing below it.
+        current->SetListener(nullptr);
+        current->Dismiss();
+    } else if (current != nullptr && pauseCurrent) {
+        current->Pause();
+    }
+    frames_.emplace_back(frame);
+    frame.SetListener(this);
+    frame.Show(data);
+}
+
+}  // namespace pawpair::framework

@@ -1,0 +1,105 @@
+#include "game/presentation/audio/sound_controller.h"
+
+#include <utility>
+
+#include "engine/core/world.h"
+#include "game/flow/prefs_store.h"
+#include "game/framework/event_dispatcher.h"
+
+namespace pawpair {
+namespace {
+
+engine::WeakRef<SoundController>& TheInstance() {
+    static engine::WeakRef<SoundController> instance;
+    return instance;
+}
+
+void StoreSwitch(const char* key, EventType changed, bool enable) {
+    PrefsStore::SetBool(key, enable);
+    framework::EventDispatcher::Instance().Dispatch(changed, std::any{enable});
+}
+
+}  // namespace
+
+SoundController* SoundController::Instance() {
+    return TheInstance().Get();
+}
+
+bool SoundController::SoundEnable() {
+    return PrefsStore::GetBool(SOUND_KEY, true);
+}
+
+void SoundController::SetSoundEnable(bool enable) {
+    StoreSwitch(SOUND_KEY, EventType::SOUND_CHANGE, enable);
+}
+
+bool SoundController::SfxEnable() {
+    return PrefsStore::GetBool(SFX_KEY, true);
+}
+
+void SoundController::SetSfxEnable(bool enable) {
+    StoreSwitch(SFX_KEY, EventType::SFX_CHANGE, enable);
+}
+
+void SoundController::Awake() {
+    ApplySwitches();
+    engine::WeakRef<SoundController>& instance = TheInstance();
+    if (instance) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void SoundController::OnEnable() {
+    auto& dispatcher = framework::EventDispatcher::Instance();
+    dispatcher.AddListener(EventType::SFX_CHANGE, this, &SoundController::OnSwitchChanged, 0);
+    dispatcher.AddListener(EventType::SOUND_CHANGE, this, &SoundController::OnSwitchChanged, 0);
+}
+
+void SoundController::OnDisable() {
+    auto& dispatcher = framework::EventDispatcher::Instance();
+    dispatcher.RemoveListener(EventType::SFX_CHANGE, this, &SoundController::OnSwitchChanged);
+    dispatcher.RemoveListener(EventType::SOUND_CHANGE, this, &SoundController::OnSwitchChanged);
+}
+
+void SoundController::OnSwitchChanged(EventType /*type*/, const std::any& /*data*/) {
+    ApplySwitches();
+}
+
+void SoundController::ApplySwitches() {
+    if (music) {
+        music->SetMute(!SoundEnable());
+    }
+    if (sfx) {
+        sfx->SetMute(!SfxEnable());
+    }
+}
+
+void SoundController::SetMusicVolume(float volume) {
+    if (music) {
+        music->SetVolume(volume);
+    }
+}
+
+void SoundController::SetSfxVolume(float volume) {
+    if (sfx) {
+        sfx->SetVolume(volume);
+    }
+}
+
+void SoundController::PlaySFXClip(framework::ClipRef clip, float vol) {
+    if (sfx) {
+        sfx->PlayOneShot(std::move(clip), vol);
+    }
+}
+
+void SoundController::PlayMusicClip(framework::ClipRef clip, float /*vol*/) {
+    if (music) {
+        music->SetClip(std::move(clip));
+        music->Play();
+    }
+}
+
+}  // namespace pawpair

@@ -1,0 +1,112 @@
+#include "game/presentation/audio/sound_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/presentation/audio/audio_test_support.h"
+
+namespace pawpair {
+namespace {
+
+using engine::MixerEvent;
+
+class SoundManagerTest : public ::testing::Test, protected testing::AudioWorld {
+  protected:
+    SoundManagerTest() : sounds{SoundManager::Instance()} {
+        if (sounds != nullptr) {
+            testing::RegisterCatalogueClips(*sounds);
+        }
+        controller->SetSfxVolume(0.5f);
+        mixer().ClearEvents();
+    }
+
+    const SoundManager* sounds;
+};
+
+TEST_F(SoundManagerTest, TheCatalogueNamesTwelveDistinctClips) {
+    ASSERT_NE(sounds, nullptr);
+    std::vector<std::string> names{sounds->buttonClick,
+                                   sounds->touchDown,
+                                   sounds->touchUp,
+                                   sounds->explosion,
+                                   sounds->lose,
+                                   sounds->win,
+                                   sounds->prizeWheel,
+                                   sounds->bonus,
+                                   sounds->begin,
+                                   sounds->explosionEffect,
+                                   sounds->backgroundMusic,
+                                   sounds->backgroundMusic2};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_EQ(std::count(names.begin(), names.end(), ""), 0);
+}
+
+TEST_F(SoundManagerTest, EffectsPlayOnceOnTheEffectsSourceAtTheirVolumeScale) {
+    ASSERT_NE(sounds, nullptr);
+    struct Case {
+        void (*play)();
+        const std::string& clip;
+        float scale;
+    };
+    const Case cases[] = {
+        {&SoundManager::PlaySoundButtonClick, sounds->buttonClick, 1},
+        {&SoundManager::PlayTouchDown, sounds->touchDown, 0.7f},
+        {&SoundManager::PlayTouchUp, sounds->touchUp, 1},
+        {&SoundManager::PlayWin, sounds->win, 1},
+        {&SoundManager::PlayLose, sounds->lose, 1},
+        {&SoundManager::PlayBegin, sounds->begin, 1},
+        {&SoundManager::PlayPrizeWheel, sounds->prizeWheel, 1},
+        {&SoundManager::PlayBonus, sounds->bonus, 1},
+        {&SoundManager::PlayBoomExplosion, sounds->explosionEffect, 1},
+        {&SoundManager::PlayExplosion, sounds->explosion, 1},
+    };
+    for (const Case& c : cases) {
+        mixer().ClearEvents();
+        c.play();
+        ASSERT_EQ(mixer().events().size(), 1u) << c.clip;
+        const MixerEvent& played = mixer().events().front();
+        EXPECT_EQ(played.kind, MixerEvent::Kind::PlayOneShot) << c.clip;
+        EXPECT_EQ(played.source, controller->sfx->id()) << c.clip;
+        EXPECT_EQ(played.clip, c.clip);
+        EXPECT_FLOAT_EQ(played.gain(), 0.5f * c.scale) << c.clip;
+    }
+}
+
+TEST_F(SoundManagerTest, TheTracksReplaceEachOtherFromTheirBeginningAtTheMusicVolume) {
+    ASSERT_NE(sounds, nullptr);
+    controller->SetMusicVolume(0.3f);
+    mixer().ClearEvents();
+    SoundManager::PlayBackground();
+    SoundManager::PlayBackground2();
+
+    ASSERT_EQ(mixer().events().size(), 2u);
+    for (const MixerEvent& event : mixer().events()) {
+        EXPECT_EQ(event.kind, MixerEvent::Kind::Play);
+        EXPECT_EQ(event.source, controller->music->id());
+        EXPECT_FLOAT_EQ(event.gain(), 0.3f);
+    }
+    EXPECT_EQ(mixer().events()[1].clip, sounds->backgroundMusic2);
+    EXPECT_EQ(controller->music->clip()->name(), sounds->backgroundMusic2);
+    EXPECT_EQ(mixer().VoiceCount(controller->music->id()), 1u);
+}
+
+TEST_F(SoundManagerTest, WithoutAControllerNothingPlaysAndTheReasonIsLogged) {
+    engine::Destroy(controller->gameObject());
+    driver.Step();
+    mixer().ClearEvents();
+    engine::ScopedLogCapture log;
+    SoundManager::PlayWin();
+    EXPECT_TRUE(mixer().events().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "SoundManager : no SoundController to play " + sounds->win));
+}
+
+}  // namespace
+}  // namespace pawpair
