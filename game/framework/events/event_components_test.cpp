@@ -21,14 +21,6 @@ using engine::ScopedLogCapture;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class RecordingLabel : public TextLabel {
-  public:
-    void SetText(std::string value) override { text = std::move(value); }
-    void SetBold(bool value) override { bold = value; }
-    std::string text = "-";
-    bool bold = false;
-};
-
 class EventComponentsTest : public ::testing::Test {
   protected:
     EventComponentsTest() { dispatcher.RemoveAllListeners(); }
@@ -87,7 +79,8 @@ TEST_F(EventComponentsTest, AListenerWithoutAnEventNameHearsNothingAndRemovesNot
 
 TEST_F(EventComponentsTest, AViewShowsTheValueAndZeroAsItsReplacementInBold) {
     engine::GameObject& object = driver.world().CreateObject("Counter");
-    auto& label = object.AddComponent<RecordingLabel>();
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText("-");
     auto& view = object.AddComponent<EventView>();
     view.SetEnabled(false);
     view.eventType = EventType::SHUFFE_CHANGE;
@@ -96,13 +89,13 @@ TEST_F(EventComponentsTest, AViewShowsTheValueAndZeroAsItsReplacementInBold) {
     view.SetEnabled(true);
 
     dispatcher.Dispatch(EventType::SHUFFE_CHANGE, int32_t{3});
-    EXPECT_EQ(label.text, "3");
-    EXPECT_FALSE(label.bold);
+    EXPECT_EQ(label.text(), "3");
+    EXPECT_FALSE(label.bold());
     dispatcher.Dispatch(EventType::SHUFFE_CHANGE, int32_t{0});
-    EXPECT_EQ(label.text, "+");
-    EXPECT_TRUE(label.bold);
+    EXPECT_EQ(label.text(), "+");
+    EXPECT_TRUE(label.bold());
     dispatcher.Dispatch(EventType::SHUFFE_CHANGE, true);
-    EXPECT_EQ(label.text, "True");
+    EXPECT_EQ(label.text(), "True");
 
     ScopedLogCapture log;
     dispatcher.Dispatch(EventType::SHUFFE_CHANGE, std::any{});
@@ -111,7 +104,7 @@ TEST_F(EventComponentsTest, AViewShowsTheValueAndZeroAsItsReplacementInBold) {
                                                  "no value to show"}));
     view.SetEnabled(false);
     dispatcher.Dispatch(EventType::SHUFFE_CHANGE, int32_t{9});
-    EXPECT_EQ(label.text, "True");
+    EXPECT_EQ(label.text(), "True");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void EventView::OnEvent(EventType type, const std::any& data) {
                              " carries no value to show");
         return;
     }
-    TextLabel* label = text.Get();
+    engine::Text* label = text.Get();
     if (label == nullptr) {
         engine::Log::Warning("EventView::OnEvent : no label to show " + ToString(type) + " in");
         return;

@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/text.h"
 #include "game/common/event_type.h"
-#include "game/framework/events/text_label.h"
 
 namespace pawpair::framework {
 
@@ -16,7 +16,7 @@ namespace pawpair::framework {
 class EventView : public engine::Component {
   public:
     EventType eventType = EventType::NONE;
-    engine::WeakRef<TextLabel> text;
+    engine::WeakRef<engine::Text> text;
     std::string zeroConvert = "0";
 
   protected:

@@ -8,6 +8,7 @@
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/texture_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
 #include "game/framework/resources/app_version.h"
@@ -153,12 +154,14 @@ TEST_F(BaseUtilsTest, AnAppVersionThatCannotBeFoundIsReported) {
 }
 
 TEST_F(BaseUtilsTest, ASpriteCollectionIsMadeOnceFromItsTemplate) {
+    auto& art = driver.world().Service<engine::TextureRegistry>();
+    art.AddTexture("cat", 8, 8);
+    art.AddTexture("dog", 8, 8);
     engine::Resources::RegisterTemplate("Prefabs/SpriteCollections/pets", [] {
+        auto& pictures = engine::World::Current().Service<engine::TextureRegistry>();
         auto object = GameObject::Create("Pets");
-        auto& collection = object->AddComponent<SpriteCollection>();
-        collection.sprites = {std::make_shared<const Sprite>(Sprite{"cat", "pets.png", {}}),
-                              nullptr,
-                              std::make_shared<const Sprite>(Sprite{"dog", "pets.png", {}})};
+        object->AddComponent<SpriteCollection>().sprites = {pictures.FindSprite("cat"), nullptr,
+                                                            pictures.FindSprite("dog")};
         return object;
     });
     SpriteCollection* pets = SpriteCollection::GetCollection("pets");

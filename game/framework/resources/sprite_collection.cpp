@@ -33,16 +33,16 @@ SpriteCollection* SpriteCollection::GetCollection(std::string_view name) {
     return collection;
 }
 
-std::shared_ptr<const Sprite> SpriteCollection::GetSprite(int32_t index) const {
+const engine::Sprite* SpriteCollection::GetSprite(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= sprites.size()) {
         return nullptr;
     }
     return sprites[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<const Sprite> SpriteCollection::GetSprite(std::string_view spriteName) const {
-    for (const std::shared_ptr<const Sprite>& sprite : sprites) {
-        if (sprite && sprite->name == spriteName) {
+const engine::Sprite* SpriteCollection::GetSprite(std::string_view spriteName) const {
+    for (const engine::Sprite* sprite : sprites) {
+        if (sprite != nullptr && sprite->name == spriteName) {
             return sprite;
         }
     }

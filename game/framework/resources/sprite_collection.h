@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/framework/resources/sprite.h"
+#include "engine/render/texture_registry.h"
 
 namespace pawpair::framework {
 
@@ -21,11 +20,12 @@ class SpriteCollection : public engine::Component {
     static SpriteCollection* GetCollection(std::string_view name);
 
     // Null outside [0, count).
-    std::shared_ptr<const Sprite> GetSprite(int32_t index) const;
+    const engine::Sprite* GetSprite(int32_t index) const;
     // The first sprite of that name, or null.
-    std::shared_ptr<const Sprite> GetSprite(std::string_view spriteName) const;
+    const engine::Sprite* GetSprite(std::string_view spriteName) const;
 
-    std::vector<std::shared_ptr<const Sprite>> sprites;
+    // Sprites of the world's art (engine::TextureRegistry), set up in the template.
+    std::vector<const engine::Sprite*> sprites;
     std::string collectionName;
     std::string folderName;
 

@@ -1,11 +1,11 @@
 #include "game/framework/resources/texture_manager.h"
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/framework/resources/base_utils.h"
-#include "game/framework/resources/sprite_assets.h"
 #include "game/framework/singletons/dont_destroy.h"
 
 namespace pawpair::framework {
@@ -13,6 +13,10 @@ namespace {
 
 std::string InLang(std::string_view path) {
     return std::string{TextureManager::LANG}.append(path);
+}
+
+engine::TextureRegistry& Art() {
+    return engine::World::Current().Service<engine::TextureRegistry>();
 }
 
 template <class Map>
@@ -23,6 +27,42 @@ std::vector<std::string> KeysOf(const Map& map) {
         keys.push_back(entry.first);
     }
     return keys;
+}
+
+// Calls visit(folder, frame file, frame) for every frame entry of the index, in index order,
+// until it returns true.
+bool VisitFrames(const nlohmann::ordered_json& index,
+                 const std::function<bool(const std::string&, const std::string&,
+                                          const nlohmann::ordered_json&)>& visit) {
+    if (!index.is_object()) {
+        return false;
+    }
+    for (const auto& [folder, frames] : index.items()) {
+        if (!frames.is_object()) {
+            continue;
+        }
+        for (const auto& [frameFile, frame] : frames.items()) {
+            if (visit(folder, frameFile, frame)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The sheet path of a frame entry: its folder and "src" file without extension; none when the
+// entry names no "src" file.
+std::optional<std::string> SheetOfFrame(const std::string& folder,
+                                        const nlohmann::ordered_json& frame) {
+    const auto source = frame.find("src");
+    if (source == frame.end() || !source->is_string()) {
+        return std::nullopt;
+    }
+    return folder + "/" + BaseUtils::GetFilenameWithoutExtension(source->get<std::string>());
+}
+
+std::string FramePath(const std::string& folder, const std::string& frameFile) {
+    return folder + "/" + BaseUtils::GetFilenameWithoutExtension(frameFile);
 }
 
 }  // namespace
@@ -40,17 +80,20 @@ void TextureManager::RegisterJSON(nlohmann::ordered_json textureJSON) {
     textureJSON_ = std::move(textureJSON);
 }
 
-std::shared_ptr<const Sprite> TextureManager::LoadTexture(std::string_view path) {
+const engine::Sprite* TextureManager::LoadTexture(std::string_view path) {
     if (auto found = allSprites_.find(path); found != allSprites_.end()) {
         return found->second;
     }
     return LoadNewTexture(path);
 }
 
-std::shared_ptr<const Sprite> TextureManager::LoadNewTexture(std::string_view path) {
-    if (std::shared_ptr<const Sprite> single = SpriteAssets::LoadSprite(InLang(path))) {
-        allSprites_.emplace(std::string{path}, single);
-        return single;
+const engine::Sprite* TextureManager::LoadNewTexture(std::string_view path) {
+    const std::string resource = InLang(path);
+    if (Art().FindTexture(resource) != nullptr) {
+        // Every texture carries a sprite of its own name covering all of it.
+        const engine::Sprite* whole = Art().FindSprite(resource);
+        allSprites_.emplace(std::string{path}, whole);
+        return whole;
     }
     if (std::optional<std::string> sheet = FindSheetOf(path)) {
         return LoadSpriteFromSpriteSheet(path, *sheet);
@@ -61,39 +104,27 @@ std::shared_ptr<const Sprite> TextureManager::LoadNewTexture(std::string_view pa
 }
 
 std::optional<std::string> TextureManager::FindSheetOf(std::string_view path) const {
-    if (!textureJSON_.is_object()) {
-        return std::nullopt;
-    }
-    for (const auto& [folder, frames] : textureJSON_.items()) {
-        if (!frames.is_object()) {
-            continue;
+    std::optional<std::string> sheet;
+    VisitFrames(textureJSON_, [&](const std::string& folder, const std::string& frameFile,
+                                  const nlohmann::ordered_json& frame) {
+        if (FramePath(folder, frameFile) != path) {
+            return false;
         }
-        for (const auto& [frameFile, frame] : frames.items()) {
-            if (folder + "/" + BaseUtils::GetFilenameWithoutExtension(frameFile) != path) {
-                continue;
-            }
-            const auto source = frame.is_object() ? frame.find("src") : frame.end();
-            if (source == frame.end() || !source->is_string()) {
-                engine::Log::Error("TextureManager::LoadNewTexture the sheet index entry " +
-                                   folder + "/" + frameFile + " names no \"src\" file");
-                return std::nullopt;
-            }
-            return folder + "/" +
-                   BaseUtils::GetFilenameWithoutExtension(source->get<std::string>());
+        sheet = SheetOfFrame(folder, frame);
+        if (!sheet) {
+            engine::Log::Error("TextureManager::LoadNewTexture the sheet index entry " + folder +
+                               "/" + frameFile + " names no \"src\" file");
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return sheet;
 }
 
-std::shared_ptr<const Sprite> TextureManager::LoadSpriteFromSpriteSheet(
-    std::string_view path, const std::string& sheetPath) {
+const engine::Sprite* TextureManager::LoadSpriteFromSpriteSheet(std::string_view path,
+                                                                const std::string& sheetPath) {
     auto sheet = allSheets_.find(sheetPath);
     if (sheet == allSheets_.end()) {
-        sheet = allSheets_.emplace(sheetPath, SheetSprites{}).first;
-        for (std::shared_ptr<const Sprite>& sprite : SpriteAssets::LoadSheet(InLang(sheetPath))) {
-            const std::string name = sprite->name;
-            sheet->second.insert_or_assign(name, std::move(sprite));
-        }
+        sheet = allSheets_.emplace(sheetPath, ReadSheet(sheetPath)).first;
     }
     const std::string spriteName = BaseUtils::GetFilenameWithoutExtension(path);
     if (auto sprite = sheet->second.find(spriteName); sprite != sheet->second.end()) {
@@ -104,6 +135,27 @@ std::shared_ptr<const Sprite> TextureManager::LoadSpriteFromSpriteSheet(
     return nullptr;
 }
 
+TextureManager::SheetSprites TextureManager::ReadSheet(const std::string& sheetPath) const {
+    const std::string texture = InLang(sheetPath);
+    SheetSprites sprites;
+    if (Art().FindTexture(texture) == nullptr) {
+        return sprites;
+    }
+    VisitFrames(textureJSON_, [&](const std::string& folder, const std::string& frameFile,
+                                  const nlohmann::ordered_json& frame) {
+        if (SheetOfFrame(folder, frame) != sheetPath) {
+            return false;
+        }
+        const engine::Sprite* sprite = Art().FindSprite(InLang(FramePath(folder, frameFile)));
+        if (sprite != nullptr && sprite->texture == texture) {
+            // A later frame of the same name replaces an earlier one.
+            sprites.insert_or_assign(BaseUtils::GetFilenameWithoutExtension(frameFile), sprite);
+        }
+        return false;
+    });
+    return sprites;
+}
+
 void TextureManager::UnloadTexture(std::string_view path) {
     if (auto single = allSprites_.find(path); single != allSprites_.end()) {
         allSprites_.erase(single);
@@ -111,10 +163,7 @@ void TextureManager::UnloadTexture(std::string_view path) {
     }
     for (const auto& [sheetName, sprites] : allSheets_) {
         const std::string prefix = BaseUtils::GetDirname(sheetName) + "/";
-        if (!path.starts_with(prefix)) {
-            continue;
-        }
-        if (sprites.contains(path.substr(prefix.size()))) {
+        if (path.starts_with(prefix) && sprites.contains(path.substr(prefix.size()))) {
             UnloadSheet(std::string{sheetName});
             return;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,17 +10,19 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/framework/resources/sprite.h"
+#include "engine/render/texture_registry.h"
 
 namespace pawpair::framework {
 
-// The process's sprite cache. A texture path ("ui/star") names a single image under "lang/", or a
-// frame of a sprite sheet found through the registered sheet index, in which case the whole sheet
-// is loaded the first time any of its frames is asked for. Each is read once until unloaded.
+// The process's sprite cache over the world's named art (engine::TextureRegistry). A texture path
+// ("ui/star") names, under "lang/", either a texture of its own ("lang/ui/star", used whole), or a
+// frame of a sprite sheet found through the registered sheet index; the first frame asked for
+// brings in every frame the index lists on that sheet. A frame of the sheet "lang/ui/atlas" is the
+// sprite registered as "lang/<folder>/<frame name>" on that texture.
 //
 // The sheet index is a JSON object: each member is a folder, holding one member per frame file
 // ("star.png") whose value holds "src", the file of the sheet image that contains the frame:
-//   {"ui": {"star.png": {"src": "atlas.png"}}}   ->  ui/star is in the sheet ui/atlas
+//   {"ui": {"star.png": {"src": "atlas.png"}}}   ->  ui/star is a frame of the sheet ui/atlas
 class TextureManager : public engine::Component {
   public:
     static constexpr std::string_view LANG = "lang/";
@@ -31,8 +32,8 @@ class TextureManager : public engine::Component {
 
     // Replaces the sheet index; folders are searched in the order they appear in it.
     void RegisterJSON(nlohmann::ordered_json textureJSON);
-    // Null, with an error, when the path is neither an image nor a frame of a sheet.
-    std::shared_ptr<const Sprite> LoadTexture(std::string_view path);
+    // Null, with an error, when the path is neither a texture nor a frame of a sheet.
+    const engine::Sprite* LoadTexture(std::string_view path);
     // Forgets a single sprite, or else the whole sheet that holds a frame of that path.
     void UnloadTexture(std::string_view path);
     void UnloadSheet(std::string_view sheetName);
@@ -43,16 +44,18 @@ class TextureManager : public engine::Component {
     std::vector<std::string> sheetNames() const;
 
   private:
-    using SheetSprites = std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>;
+    using SheetSprites = std::map<std::string, const engine::Sprite*, std::less<>>;
 
-    std::shared_ptr<const Sprite> LoadNewTexture(std::string_view path);
-    std::shared_ptr<const Sprite> LoadSpriteFromSpriteSheet(std::string_view path,
-                                                            const std::string& sheetPath);
+    const engine::Sprite* LoadNewTexture(std::string_view path);
+    const engine::Sprite* LoadSpriteFromSpriteSheet(std::string_view path,
+                                                    const std::string& sheetPath);
     // The sheet that the index places the path in, if any.
     std::optional<std::string> FindSheetOf(std::string_view path) const;
+    // The frames that the index lists on the sheet and the world has on its texture.
+    SheetSprites ReadSheet(const std::string& sheetPath) const;
 
     nlohmann::ordered_json textureJSON_ = nlohmann::ordered_json::object();
-    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> allSprites_;
+    std::map<std::string, const engine::Sprite*, std::less<>> allSprites_;
     std::map<std::string, SheetSprites, std::less<>> allSheets_;
 
     static inline engine::WeakRef<TextureManager> instance_;
