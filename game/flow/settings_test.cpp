@@ -228,5 +228,10 @@ TEST_F(SettingsTest, SavePinSetsTheShadowsAndRateOpensTheStorePage) {
     EXPECT_TRUE(url.ends_with(engine::AppIdentifier()));
 }
 
+TEST(SettingsWithoutServices, StopTheGameRatherThanLoseTheProfile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Settings::Coin(), "GameServices : no key-value store installed");
+}
+
 }  // namespace
 }  // namespace pawpair
