@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
-
-#ifndef PAWPAIR_VERSION
-#define PAWPAIR_VERSION "0.0.0"
-#endif
 
 namespace pawpair::engine {
 namespace {
@@ -21,8 +18,8 @@ World::World()
     : previous_{currentWorld},
       activeScene_{std::make_unique<Scene>("Untitled")},
       persistentScene_{std::make_unique<Scene>("DontDestroyOnLoad")} {
-    application_.version = PAWPAIR_VERSION;
-    application_.identifier = "com.pawpair.game";
+    application_.version = std::string{AppVersion()};
+    application_.identifier = std::string{AppIdentifier()};
     activeScene_->world_ = this;
     persistentScene_->world_ = this;
     currentWorld = this;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/backend/headless/headless_driver.h"
+#include "engine/core/build_info.h"
 #include "engine/core/lifecycle_recorder_test_support.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -208,8 +209,9 @@ TEST(Frame, ClockCountsScaledAndUnscaledTime) {
 
 TEST(Application, CarriesVersionIdentifierAndFrameSettings) {
     HeadlessDriver driver;
-    EXPECT_FALSE(Application::version().empty());
-    EXPECT_FALSE(Application::identifier().empty());
+    // One source for both: the build's settings.
+    EXPECT_EQ(Application::version(), AppVersion());
+    EXPECT_EQ(Application::identifier(), AppIdentifier());
     Application::SetTargetFrameRate(60);
     Application::SetVSyncCount(0);
     EXPECT_EQ(Application::targetFrameRate(), 60);

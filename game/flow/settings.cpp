@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "engine/platform/build_info.h"
+#include "engine/core/build_info.h"
 #include "engine/platform/platform.h"
 #include "game/common/event_type.h"
 #include "game/flow/game_services.h"

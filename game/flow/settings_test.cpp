@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/build_info.h"
+#include "engine/core/build_info.h"
 #include "game/flow/game_services_test_support.h"
 #include "game/flow/prefs_store.h"
 #include "game/framework/event_dispatcher.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/build_info.h"
+#include "engine/core/build_info.h"
 
 namespace pawpair::engine {
 
