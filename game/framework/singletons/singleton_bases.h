@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "game/framework/singletons/singleton_mono.h"
-#include "game/framework/singletons/type_name.h"
+#include "game/framework/type_name.h"
 
 namespace pawpair::framework {
 

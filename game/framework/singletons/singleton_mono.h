@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/framework/singletons/type_name.h"
+#include "game/framework/type_name.h"
 
 namespace pawpair::framework {
 

@@ -3,13 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
-#include "game/framework/ui/type_name.h"
+#include "game/framework/type_name.h"
 
 namespace pawpair::framework {
 namespace {
 
 std::string FramePath(const std::type_info& frameType) {
-    std::string name = ShortTypeName(frameType);
+    std::string name = TypeName(frameType);
     return name + "/" + name;
 }
 
@@ -75,7 +75,7 @@ engine::GameObject* StackUI::InstantiateFrame(const std::type_info& frameType) {
 
 void StackUI::RejectFrame(engine::GameObject& instance, const std::type_info& frameType) {
     engine::Log::Error("StackUI::Show : " + FramePath(frameType) + " has no " +
-                       ShortTypeName(frameType));
+                       TypeName(frameType));
     engine::Destroy(instance);
 }
 

@@ -1,4 +1,4 @@
-#include "game/framework/singletons/type_name.h"
+#include "game/framework/type_name.h"
 
 #include <cxxabi.h>
 
