@@ -32,6 +32,7 @@ class PixelImage {
     Rgba8& At(int x, int y) { return pixels_[Index(x, y)]; }
     Rgba8 At(int x, int y) const { return pixels_[Index(x, y)]; }
     const Rgba8* data() const { return pixels_.data(); }
+    Rgba8* data() { return pixels_.data(); }
 
     // Draws `source` over this image with its top-left at (x, y), alpha blended; what falls
     // outside is cut off.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_output.h"
+#include "engine/backend/sdl/png_file.h"
 #include "engine/backend/sdl/sdl_mixer.h"
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/camera/screen.h"
@@ -296,21 +297,22 @@ void SdlDriver::Quit() {
     }
 }
 
-bool SdlDriver::SaveScreenshot(const std::filesystem::path& file) {
-    painter_->Paint(world_->Service<FrameRenderer>().lastFrame());
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot{
-        SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32,
-                                       SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface};
-    if (!shot ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                             shot->pitch) != 0 ||
-        IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-        Log::Error("SdlDriver::SaveScreenshot : cannot write " + file.string() + ": " +
-                   SDL_GetError());
-        return false;
+PixelImage SdlDriver::Capture(const DrawList& list) {
+    painter_->Paint(list);
+    PixelImage image{outputWidth_, outputHeight_};
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
+                             outputWidth_ * 4) != 0) {
+        Log::Error(std::string{"SdlDriver::Capture : cannot read the pixels: "} + SDL_GetError());
     }
-    return true;
+    return image;
+}
+
+PixelImage SdlDriver::Capture() {
+    return Capture(world_->Service<FrameRenderer>().lastFrame());
+}
+
+bool SdlDriver::SaveScreenshot(const std::filesystem::path& file) {
+    return SavePng(Capture(), file);
 }
 
 }  // namespace pawpair::engine

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/font_library.h"
 #include "engine/backend/sdl/frame_pacer.h"
 #include "engine/backend/sdl/glyph_atlas.h"
+#include "engine/backend/sdl/pixel_image.h"
 #include "engine/backend/sdl/sdl_textures.h"
 #include "engine/core/world.h"
 
@@ -61,6 +62,9 @@ class SdlDriver {
     bool hasQuit() const { return quit_; }
     uint64_t framesRun() const { return framesRun_; }
 
+    // The pixels of a draw list as this driver draws it (by default the latest frame's).
+    PixelImage Capture(const DrawList& list);
+    PixelImage Capture();
     // The latest frame as a PNG file; false, logged, when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
 
