@@ -86,8 +86,17 @@ std::vector<Vector2> FillOutline(const Fill& fill) {
     return RadialOutline(fill);
 }
 
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs,
+                                 const FontLibrary& fonts)
+    : renderer_{renderer}, textures_{textures}, glyphs_{glyphs}, fonts_{fonts} {
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void DrawListPainter::Paint(const DrawList& list) {
     list_ = &list;
+    ++paintedFrames_;
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -189,6 +198,16 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
             texelsPerPixel = std::min(texelsAcross / pixelsAcross, texelsUp / pixelsUp);
         }
         texture = textures_.Pick(quad.texture, texelsPerPixel, paint.greyed);
+    }
+    auto uvAt = [&](Vector2 st) {
+        return SDL_FPoint{quad.uv.u0 + st.x * (quad.uv.u1 - quad.uv.u0),
+                          quad.uv.v1 + st.y * (quad.uv.v0 - quad.uv.v1)};
+    };
+    if (outline.size() == 4) {
+        // Whole, horizontal and vertical fills leave a quad: bottom-left first, anticlockwise.
+        const SDL_FPoint corners[4] = {pixels[0], pixels[1], pixels[2], pixels[3]};
+        AddQuad(texture, corners, uvAt(outline[3]), uvAt(outline[1]), paint.color, true);
+        return;
     }
     Use(texture);
     std::vector<int> corners;
@@ -306,14 +325,79 @@ void DrawListPainter::PaintText(const ItemPaint& paint, const TextDraw& text) {
         const float v1 = static_cast<float>(glyph->rect.y + glyph->rect.h) / GlyphAtlas::kPageSize;
         // Emoji keep their own colours; the text's colour only fades them.
         const SDL_Color color = laid.face == FontFace::Emoji ? emojiColor : paint.color;
-        Use(glyph->page);
-        const int a = AddVertex(place(x0, y0), color, {u0, v0});
-        const int b = AddVertex(place(x1, y0), color, {u1, v0});
-        const int c = AddVertex(place(x1, y1), color, {u1, v1});
-        const int d = AddVertex(place(x0, y1), color, {u0, v1});
-        AddTriangle(a, b, c);
-        AddTriangle(a, c, d);
+        const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
+        AddQuad(glyph->page, corners, {u0, v0}, {u1, v1}, color, false);
     }
+}
+
+void DrawListPainter::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4],
+                              SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, SDL_Color color,
+                              bool art) {
+    if (CopyRectangle(texture, corners, uvTopLeft, uvBottomRight, color, art)) {
+        return;
+    }
+    Use(texture);
+    const int a = AddVertex(corners[0], color, {uvTopLeft.x, uvBottomRight.y});
+    const int b = AddVertex(corners[1], color, uvBottomRight);
+    const int c = AddVertex(corners[2], color, {uvBottomRight.x, uvTopLeft.y});
+    const int d = AddVertex(corners[3], color, uvTopLeft);
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&corners)[4],
+                                    SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, SDL_Color color,
+                                    bool art) {
+    constexpr float kSlack = 0.01f;  // pixels
+    const auto [bottomLeft, bottomRight, topRight, topLeft] = corners;
+    const bool upright = std::abs(bottomLeft.y - bottomRight.y) < kSlack &&
+                         std::abs(topLeft.y - topRight.y) < kSlack &&
+                         std::abs(bottomLeft.x - topLeft.x) < kSlack &&
+                         std::abs(bottomRight.x - topRight.x) < kSlack &&
+                         bottomRight.x > bottomLeft.x && bottomLeft.y > topLeft.y;
+    if (!software_ || !upright || uvBottomRight.x < uvTopLeft.x || uvBottomRight.y < uvTopLeft.y) {
+        return false;
+    }
+    Flush();
+    const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                           bottomRight.y - topLeft.y};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto texel = [](float uv, int size) {
+        return static_cast<int>(std::lround(uv * static_cast<float>(size)));
+    };
+    const int left = texel(uvTopLeft.x, width);
+    const int top = texel(uvTopLeft.y, height);
+    const SDL_Rect source{left, top, std::max(texel(uvBottomRight.x, width) - left, 1),
+                          std::max(texel(uvBottomRight.y, height) - top, 1)};
+    // Whole pixels, so that art at its own size is copied without scaling.
+    const int x = static_cast<int>(std::lround(target.x));
+    const int y = static_cast<int>(std::lround(target.y));
+    SDL_Rect exact{x, y, static_cast<int>(std::lround(target.x + target.w)) - x,
+                   static_cast<int>(std::lround(target.y + target.h)) - y};
+    if (std::abs(exact.w - source.w) <= 1 && std::abs(exact.h - source.h) <= 1) {
+        exact.w = source.w;
+        exact.h = source.h;
+    }
+    SDL_Texture* drawn = texture;
+    const SDL_Rect* from = &source;
+    if (art && (exact.w != source.w || exact.h != source.h) && exact.w > 0 && exact.h > 0) {
+        if (SDL_Texture* copy =
+                textures_.ExactCopy(texture, source, exact.w, exact.h, paintedFrames_)) {
+            drawn = copy;
+            from = nullptr;
+        }
+    }
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_RenderCopy(renderer_, drawn, from, &exact);
+    return true;
 }
 
 void DrawListPainter::Use(SDL_Texture* texture) {

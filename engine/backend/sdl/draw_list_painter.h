@@ -19,8 +19,7 @@ namespace pawpair::engine {
 class DrawListPainter {
   public:
     DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs,
-                    const FontLibrary& fonts)
-        : renderer_{renderer}, textures_{textures}, glyphs_{glyphs}, fonts_{fonts} {}
+                    const FontLibrary& fonts);
 
     // What shows where nothing is drawn.
     void SetBackground(Color color) { background_ = color; }
@@ -41,6 +40,15 @@ class DrawListPainter {
     // Pixels per unit of the item's space at `point`.
     float PixelScale(const DrawItem& item, Vector3 point) const;
     void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
+    // A quad given by its corners (bottom-left, bottom-right, top-right, top-left, in renderer
+    // pixels) and the texture coordinates of its top-left and bottom-right corners.
+    // `art` tells that the texture is one of SdlTextures' (not a glyph page).
+    void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FPoint uvTopLeft,
+                 SDL_FPoint uvBottomRight, SDL_Color color, bool art);
+    // The software renderer copies an upright rectangle far faster than it fills triangles;
+    // false when the quad is turned, mirrored or the renderer is not the software one.
+    bool CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FPoint uvTopLeft,
+                       SDL_FPoint uvBottomRight, SDL_Color color, bool art);
 
     void Use(SDL_Texture* texture);
     int AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv = {0, 0});
@@ -52,8 +60,10 @@ class DrawListPainter {
     GlyphAtlas& glyphs_;
     const FontLibrary& fonts_;
     Color background_{0.98f, 0.93f, 0.84f, 1};
+    bool software_ = false;
 
     const DrawList* list_ = nullptr;
+    uint64_t paintedFrames_ = 0;
     float scaleX_ = 1;  // renderer pixels per draw-list pixel
     float scaleY_ = 1;
     SDL_Texture* batchTexture_ = nullptr;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/backend/sdl/glyph_atlas.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/utf8.h"
 #include "engine/core/log.h"
 

@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/glyph_atlas.h"
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/core/log.h"
 
 namespace pawpair::engine {
@@ -13,20 +13,6 @@ namespace {
 constexpr int kPadding = 2;
 
 }  // namespace
-
-PixelImage ToPixelImage(SDL_Surface& surface) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba{
-        SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-    PixelImage image{surface.w, surface.h};
-    if (!rgba) {
-        return image;
-    }
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * sizeof(Rgba8));
-    }
-    return image;
-}
 
 GlyphAtlas::~GlyphAtlas() {
     for (Page& page : pages_) {
@@ -86,21 +72,17 @@ std::optional<SDL_Rect> GlyphAtlas::Place(const PixelImage& image, SDL_Texture*&
         return p.y + image.height() + kPadding <= kPageSize;
     };
     if (pages_.empty() || !fits(pages_.back())) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        SDL_Texture* texture = CreateArtTexture(renderer_, kPageSize, kPageSize);
         if (!texture) {
             Log::Error(std::string{"GlyphAtlas : cannot make a page: "} + SDL_GetError());
             return std::nullopt;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        const PixelImage clear{kPageSize, kPageSize};
-        SDL_UpdateTexture(texture, nullptr, clear.data(), kPageSize * 4);
+        UploadPixels(texture, nullptr, PixelImage{kPageSize, kPageSize});
         pages_.push_back({texture});
     }
     Page& current = pages_.back();
     const SDL_Rect rect{current.x, current.y, image.width(), image.height()};
-    SDL_UpdateTexture(current.texture, &rect, image.data(), image.width() * 4);
+    UploadPixels(current.texture, &rect, image);
     current.x += image.width() + kPadding;
     current.shelfHeight = std::max(current.shelfHeight, image.height() + kPadding);
     page = current.texture;

@@ -57,7 +57,4 @@ class GlyphAtlas {
     std::map<Key, std::optional<AtlasGlyph>> glyphs_;
 };
 
-// The pixels of an SDL surface in any format.
-PixelImage ToPixelImage(SDL_Surface& surface);
-
 }  // namespace pawpair::engine

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/backend/sdl/glyph_atlas.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/core/log.h"
 
 namespace pawpair::engine {

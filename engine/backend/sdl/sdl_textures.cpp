@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/sdl_textures.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/core/log.h"
 
 namespace pawpair::engine {
@@ -9,10 +11,15 @@ namespace {
 
 // Halving stops before the copies get too small to be worth a texture.
 constexpr int kSmallestLevel = 16;
+// Exact-size copies not drawn for this many frames are dropped.
+constexpr uint64_t kKeepFrames = 120;
 
 }  // namespace
 
 SdlTextures::~SdlTextures() {
+    for (auto& [key, copy] : copies_) {
+        SDL_DestroyTexture(copy.texture);
+    }
     for (auto& [name, entry] : textures_) {
         Destroy(entry.levels);
         Destroy(entry.greyLevels);
@@ -27,14 +34,10 @@ void SdlTextures::Destroy(std::vector<SDL_Texture*>& textures) {
 }
 
 SDL_Texture* SdlTextures::Upload(const PixelImage& image) {
-    SDL_Texture* texture = SDL_CreateTexture(
-        renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
-    if (!texture) {
-        return nullptr;
+    SDL_Texture* texture = CreateArtTexture(renderer_, image.width(), image.height());
+    if (texture) {
+        UploadPixels(texture, nullptr, image);
     }
-    SDL_UpdateTexture(texture, nullptr, image.data(), image.width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -66,6 +69,8 @@ bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pi
         return false;
     }
     Entry& entry = textures_[name];
+    ForgetCopiesOf(entry.levels);
+    ForgetCopiesOf(entry.greyLevels);
     Destroy(entry.levels);
     Destroy(entry.greyLevels);
     entry = Entry{image, std::move(levels), {}};
@@ -99,6 +104,64 @@ SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool
     const int wanted =
         texelsPerPixel > 1 ? static_cast<int>(std::floor(std::log2(texelsPerPixel))) : 0;
     return levels[static_cast<size_t>(std::min(wanted, static_cast<int>(levels.size()) - 1))];
+}
+
+SDL_Texture* SdlTextures::ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width,
+                                    int height, uint64_t frame) {
+    DropStaleCopies(frame);
+    const CopyKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    Copy& copy = copies_[key];
+    if (!copy.texture && copy.lastFrame + 1 == frame) {
+        copy.texture = MakeCopy(key);
+    }
+    copy.lastFrame = frame;
+    return copy.texture;
+}
+
+SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, kArtTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                                          key.targetWidth, key.targetHeight);
+    if (!copy) {
+        return nullptr;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The texels themselves, alpha included, not blended over anything.
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.texture, 255);
+    const SDL_Rect source{key.x, key.y, key.width, key.height};
+    SDL_RenderCopy(renderer_, key.texture, &source, nullptr);
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+void SdlTextures::DropStaleCopies(uint64_t frame) {
+    if (frame == sweptFrame_) {
+        return;
+    }
+    sweptFrame_ = frame;
+    std::erase_if(copies_, [frame](auto& entry) {
+        if (entry.second.lastFrame + kKeepFrames >= frame) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlTextures::ForgetCopiesOf(const std::vector<SDL_Texture*>& textures) {
+    std::erase_if(copies_, [&](auto& entry) {
+        if (std::find(textures.begin(), textures.end(), entry.first.texture) == textures.end()) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace pawpair::engine

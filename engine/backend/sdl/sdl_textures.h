@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +40,13 @@ class SdlTextures {
     // pixel; null for a name without pixels (reported once).
     SDL_Texture* Pick(std::string_view name, float texelsPerPixel, bool greyed);
 
+    // `source` of a picked texture scaled to exactly `width` x `height`, for a renderer that
+    // copies pixel for pixel much faster than it scales. Made when the same copy was asked for
+    // in the frame before too (art at rest; a tween that changes its size every frame would only
+    // churn copies), so null the first time. Copies unused for a while are dropped.
+    SDL_Texture* ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                           uint64_t frame);
+
   private:
     struct Entry {
         PixelImage original;
@@ -45,6 +54,19 @@ class SdlTextures {
         std::vector<SDL_Texture*> greyLevels;
     };
 
+    struct CopyKey {
+        SDL_Texture* texture;
+        int x, y, width, height, targetWidth, targetHeight;
+        friend auto operator<=>(const CopyKey&, const CopyKey&) = default;
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        uint64_t lastFrame = 0;
+    };
+
+    SDL_Texture* MakeCopy(const CopyKey& key);
+    void DropStaleCopies(uint64_t frame);
+    void ForgetCopiesOf(const std::vector<SDL_Texture*>& textures);
     SDL_Texture* Upload(const PixelImage& image);
     std::vector<SDL_Texture*> UploadChain(const PixelImage& image);
     static void Destroy(std::vector<SDL_Texture*>& textures);
@@ -53,6 +75,8 @@ class SdlTextures {
     TextureRegistry& registry_;
     std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string, std::less<>> reportedMissing_;
+    std::map<CopyKey, Copy> copies_;
+    uint64_t sweptFrame_ = 0;
 };
 
 }  // namespace pawpair::engine
