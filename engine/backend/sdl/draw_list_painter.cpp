@@ -315,7 +315,7 @@ void DrawListPainter::PaintText(const ItemPaint& paint, const TextDraw& text) {
         }
         const float lineLeft = (boxWidth - block.lineWidths[laid.line]) * column;
         const float baseline = blockTop + static_cast<float>(laid.line) * block.lineHeight + ascent;
-        const float x0 = lineLeft + laid.x + glyph->left / glyph->pixelsPerEm;
+        const float x0 = lineLeft + laid.x;
         const float y0 = baseline - glyph->ascent / glyph->pixelsPerEm;
         const float x1 = x0 + static_cast<float>(glyph->rect.w) / glyph->pixelsPerEm;
         const float y1 = y0 + static_cast<float>(glyph->rect.h) / glyph->pixelsPerEm;

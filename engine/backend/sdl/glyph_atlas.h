@@ -12,13 +12,12 @@
 
 namespace pawpair::engine {
 
-// A rendered glyph in a page of the atlas. The bitmap's top-left sits `left` bitmap pixels right
-// of the pen and `ascent` above the baseline; `pixelsPerEm` scales it to any em.
+// A rendered glyph in a page of the atlas. The bitmap's left edge is at the pen and its top
+// `ascent` bitmap pixels above the baseline; `pixelsPerEm` scales it to any em.
 struct AtlasGlyph {
     SDL_Texture* page = nullptr;
     SDL_Rect rect{};
     float pixelsPerEm = 1;
-    float left = 0;
     float ascent = 0;
 };
 
@@ -36,7 +35,6 @@ class GlyphAtlas {
 
     // Null when the face has nothing to show for the code point (a space, a missing glyph).
     const AtlasGlyph* Find(FontFace face, int pixelSize, char32_t point);
-    size_t pageCount() const { return pages_.size(); }
 
   private:
     struct Page {

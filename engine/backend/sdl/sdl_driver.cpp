@@ -153,20 +153,11 @@ bool SdlDriver::Step() {
     return !quit_;
 }
 
-int SdlDriver::RunFrames(int frames) {
-    int ran = 0;
-    while (ran < frames && Step()) {
-        ++ran;
-    }
-    return ran;
-}
-
 void SdlDriver::Run() {
+    // Paced even with vertical sync on: a display without it (a virtual one) would otherwise
+    // run as fast as it can, and with it the wait is short or none.
     while (Step()) {
-        // With vertical sync on, presenting already waited for the display.
-        if (appliedVSync_ <= 0) {
-            pacer_.EndFrame();
-        }
+        pacer_.EndFrame();
     }
 }
 

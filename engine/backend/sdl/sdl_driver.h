@@ -54,8 +54,6 @@ class SdlDriver {
 
     // One frame: the pending events, World::Step, drawing and presenting. False once quit.
     bool Step();
-    // Up to `frames` frames; returns how many ran.
-    int RunFrames(int frames);
     // Frames until the application quits, paced to its target frame rate (60 by default) and
     // synchronised to the display's refresh when its vSyncCount asks for it.
     void Run();

@@ -32,7 +32,6 @@ class SdlTextures {
     // replaces a texture of the same name. False, logged, when SDL refuses it.
     bool Add(const std::string& name, const PixelImage& image, float pixelsPerUnit = 100);
     TextureRegistry& registry() { return registry_; }
-    bool Has(std::string_view name) const { return textures_.find(name) != textures_.end(); }
     // Of the full-size level, in texels; zero for an unknown name.
     Vector2 SizeOf(std::string_view name) const;
 
