@@ -81,9 +81,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-void PrintList() {
+void PrintList(std::FILE* out) {
     for (const examples::Example& example : examples::AllExamples()) {
-        std::printf("%-10s %s\n", example.name.c_str(), example.summary.c_str());
+        std::fprintf(out, "%-10s %s\n", example.name.c_str(), example.summary.c_str());
     }
 }
 
@@ -91,7 +91,7 @@ void PrintList() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view{argv[1]} == "--list") {
-        PrintList();
+        PrintList(stdout);
         return 0;
     }
     std::optional<Options> options = ParseOptions(argc, argv);
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     if (!example) {
         std::fprintf(stderr, "pawpair-examples: no example named %s; these exist:\n",
                      options->example.c_str());
-        PrintList();
+        PrintList(stderr);
         return 2;
     }
     engine::SdlSettings settings;
