@@ -1,6 +1,5 @@
 #include "examples/example_runner.h"
 
-#include "engine/camera/screen.h"
 #include "engine/core/random.h"
 #include "engine/render/sorting_layers.h"
 #include "examples/example_kit.h"
@@ -12,17 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr uint64_t kExampleSeed = 20261223;
-
-void PostButton(Uint32 type, Vector2 at) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(at.x);
-    event.button.y = static_cast<Sint32>(at.y);
-    SDL_PushEvent(&event);
-}
 
 }  // namespace
 
@@ -40,15 +28,11 @@ std::unique_ptr<SdlDriver> StartExample(const Example& example, const SdlSetting
 }
 
 void PostPointer(SdlDriver& driver, const ScriptedPointer& pointer) {
-    // SDL counts y down from the top.
-    const Vector2 at{
-        pointer.position.x,
-        static_cast<float>(driver.world().Service<Screen>().height()) - pointer.position.y};
     if (pointer.action != ScriptedPointer::Action::Release) {
-        PostButton(SDL_MOUSEBUTTONDOWN, at);
+        driver.PostMouse(PointerPhase::Down, pointer.position);
     }
     if (pointer.action != ScriptedPointer::Action::Press) {
-        PostButton(SDL_MOUSEBUTTONUP, at);
+        driver.PostMouse(PointerPhase::Up, pointer.position);
     }
 }
 

@@ -174,17 +174,41 @@ void SdlDriver::SyncScreenSize() {
     world_->Service<Screen>().SetSize(outputWidth_, outputHeight_);
 }
 
-Vector2 SdlDriver::ToScreen(float x, float y) const {
-    float scaleX = 1;
-    float scaleY = 1;
-    if (window_) {
-        int windowWidth = 1;
-        int windowHeight = 1;
-        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-        scaleX = static_cast<float>(outputWidth_) / static_cast<float>(std::max(windowWidth, 1));
-        scaleY = static_cast<float>(outputHeight_) / static_cast<float>(std::max(windowHeight, 1));
+Vector2 SdlDriver::WindowScale() const {
+    if (!window_) {
+        return {1, 1};
     }
-    return {x * scaleX, static_cast<float>(outputHeight_) - y * scaleY};
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    return {static_cast<float>(outputWidth_) / static_cast<float>(std::max(windowWidth, 1)),
+            static_cast<float>(outputHeight_) / static_cast<float>(std::max(windowHeight, 1))};
+}
+
+Vector2 SdlDriver::ToScreen(float x, float y) const {
+    const Vector2 scale = WindowScale();
+    return {x * scale.x, static_cast<float>(outputHeight_) - y * scale.y};
+}
+
+void SdlDriver::PostMouse(PointerPhase phase, Vector2 screenPoint) {
+    const Vector2 scale = WindowScale();
+    const auto x = static_cast<Sint32>(screenPoint.x / scale.x);
+    const auto y =
+        static_cast<Sint32>((static_cast<float>(outputHeight_) - screenPoint.y) / scale.y);
+    SDL_Event event{};
+    if (phase == PointerPhase::Moved) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.type = phase == PointerPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = phase == PointerPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
 }
 
 void SdlDriver::HandleEvent(const SDL_Event& event) {

@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/pixel_image.h"
 #include "engine/backend/sdl/sdl_textures.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace pawpair::engine {
 
@@ -58,6 +59,9 @@ class SdlDriver {
     // synchronised to the display's refresh when its vSyncCount asks for it.
     void Run();
     bool hasQuit() const { return quit_; }
+    // Posts the SDL mouse event a person would cause with the pointer at an engine screen point
+    // (pixels from the bottom-left corner); it is handled in the next Step, as a real one is.
+    void PostMouse(PointerPhase phase, Vector2 screenPoint);
     uint64_t framesRun() const { return framesRun_; }
 
     // The pixels of a draw list as this driver draws it (by default the latest frame's).
@@ -73,6 +77,8 @@ class SdlDriver {
     void HandleWindowEvent(const SDL_WindowEvent& event);
     // Window coordinates (or, offscreen, image pixels) to the engine's bottom-left pixels.
     Vector2 ToScreen(float x, float y) const;
+    // Renderer pixels per window coordinate, across and down.
+    Vector2 WindowScale() const;
     void SetPaused(bool paused);
     void SyncScreenSize();
     void ApplyVSync();
