@@ -1,0 +1,429 @@
+#include "engine/backend/sdl/draw_list_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/sdl/text_layout.h"
+
+namespace pawpair::engine {
+namespace {
+
+constexpr float kGreyedIntensity = 0.5f;
+constexpr int kDiscSegments = 12;
+
+SDL_Color ToSdl(Color color) {
+    const Rgba8 c = ToRgba8(color);
+    return {c.r, c.g, c.b, c.a};
+}
+
+Color Luminance(Color color) {
+    const float y = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    return {y, y, y, color.a};
+}
+
+float Distance(SDL_FPoint a, SDL_FPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// A point of the quad by its (s, t): bilinear over the corners.
+Vector3 QuadPoint(const Corners& c, Vector2 st) {
+    return c[0] + (c[1] - c[0]) * st.x + (c[3] - c[0]) * st.y +
+           (c[2] - c[1] - c[3] + c[0]) * (st.x * st.y);
+}
+
+// Where a ray from the quad's centre at `degrees` (0 to the right, counter-clockwise) leaves it.
+Vector2 EdgePointAt(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double dx = std::cos(radians);
+    const double dy = std::sin(radians);
+    const double reach = 0.5 / std::max(std::abs(dx), std::abs(dy));
+    return {static_cast<float>(0.5 + dx * reach), static_cast<float>(0.5 + dy * reach)};
+}
+
+std::vector<Vector2> RadialOutline(const Fill& fill) {
+    static constexpr double kOriginDegrees[] = {-90, 0, 90, 180};  // bottom, right, top, left
+    const double start = kOriginDegrees[std::clamp(fill.origin, 0, 3)];
+    const double direction = fill.clockwise ? -1 : 1;
+    const double sweep = static_cast<double>(fill.amount) * 360.0;
+    std::vector<Vector2> outline{{0.5f, 0.5f}, EdgePointAt(start)};
+    // The square's corners the sweep passes, in the order it passes them.
+    const double firstCorner = direction > 0 ? std::floor((start - 45) / 90) * 90 + 135
+                                             : std::ceil((start - 45) / 90) * 90 - 45;
+    for (double corner = firstCorner; (corner - start) * direction < sweep;
+         corner += direction * 90) {
+        if ((corner - start) * direction > 0) {
+            outline.push_back(EdgePointAt(corner));
+        }
+    }
+    outline.push_back(EdgePointAt(start + direction * sweep));
+    return outline;
+}
+
+}  // namespace
+
+std::vector<Vector2> FillOutline(const Fill& fill) {
+    const float a = std::clamp(fill.amount, 0.0f, 1.0f);
+    if (fill.method == FillMethod::None || a >= 1) {
+        return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    }
+    if (a <= 0) {
+        return {};
+    }
+    const bool fromFar = fill.origin == 1;  // the right or top edge
+    const float lo = fromFar ? 1 - a : 0;
+    const float hi = fromFar ? 1 : a;
+    switch (fill.method) {
+        case FillMethod::Horizontal:
+            return {{lo, 0}, {hi, 0}, {hi, 1}, {lo, 1}};
+        case FillMethod::Vertical:
+            return {{0, lo}, {1, lo}, {1, hi}, {0, hi}};
+        case FillMethod::Radial360:
+        case FillMethod::None:
+            break;
+    }
+    return RadialOutline(fill);
+}
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs,
+                                 const FontLibrary& fonts)
+    : renderer_{renderer}, textures_{textures}, glyphs_{glyphs}, fonts_{fonts} {
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void DrawListPainter::Paint(const DrawList& list) {
+    list_ = &list;
+    ++paintedFrames_;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    scaleX_ = list.screenWidth > 0
+                  ? static_cast<float>(outputWidth) / static_cast<float>(list.screenWidth)
+                  : 1;
+    scaleY_ = list.screenHeight > 0
+                  ? static_cast<float>(outputHeight) / static_cast<float>(list.screenHeight)
+                  : 1;
+    const SDL_Color clear = ToSdl(background_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0 ||
+            (item.space == DrawSpace::World && item.view >= list.views.size())) {
+            continue;
+        }
+        bool greyed = false;
+        for (const MaterialFloat& parameter : item.materialFloats) {
+            greyed =
+                greyed || (parameter.name == "_Intensity" && parameter.value >= kGreyedIntensity);
+        }
+        const ItemPaint paint{item, ToSdl(greyed ? Luminance(item.color) : item.color), greyed};
+        std::visit(
+            [&](const auto& shape) {
+                using Shape = std::decay_t<decltype(shape)>;
+                if constexpr (std::is_same_v<Shape, QuadDraw>) {
+                    PaintQuad(paint, shape);
+                } else if constexpr (std::is_same_v<Shape, LineDraw>) {
+                    PaintLine(paint, shape);
+                } else {
+                    PaintText(paint, shape);
+                }
+            },
+            item.shape);
+    }
+    Flush();
+    list_ = nullptr;
+}
+
+std::optional<SDL_FPoint> DrawListPainter::ToPixels(const DrawItem& item, Vector3 p) const {
+    const float height = static_cast<float>(list_->screenHeight);
+    if (item.space == DrawSpace::Screen) {
+        return SDL_FPoint{p.x * scaleX_, (height - p.y) * scaleY_};
+    }
+    const std::array<float, 16>& m = list_->views[item.view].viewProjection;
+    const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+    const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    if (w <= 1e-6f) {
+        return std::nullopt;  // behind a perspective camera
+    }
+    const float width = static_cast<float>(list_->screenWidth);
+    return SDL_FPoint{(x / w + 1) * 0.5f * width * scaleX_, (1 - y / w) * 0.5f * height * scaleY_};
+}
+
+float DrawListPainter::PixelScale(const DrawItem& item, Vector3 point) const {
+    if (item.space == DrawSpace::Screen) {
+        return scaleY_;
+    }
+    // A unit step across the view at the point, measured on the screen.
+    const Vector3 forward = list_->views[item.view].forward;
+    Vector3 across = Cross(forward, {0, 1, 0});
+    if (across.Magnitude() < 1e-4f) {
+        across = Cross(forward, {1, 0, 0});
+    }
+    auto a = ToPixels(item, point);
+    auto b = ToPixels(item, point + across.Normalized());
+    return a && b ? Distance(*a, *b) : 0;
+}
+
+void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
+    const std::vector<Vector2> outline = FillOutline(quad.fill);
+    if (outline.size() < 3) {
+        return;
+    }
+    std::vector<SDL_FPoint> pixels;
+    pixels.reserve(outline.size());
+    for (Vector2 st : outline) {
+        auto pixel = ToPixels(paint.item, QuadPoint(quad.corners, st));
+        if (!pixel) {
+            return;
+        }
+        pixels.push_back(*pixel);
+    }
+    SDL_Texture* texture = nullptr;
+    if (!quad.texture.empty()) {
+        auto bottomLeft = ToPixels(paint.item, quad.corners[0]);
+        auto bottomRight = ToPixels(paint.item, quad.corners[1]);
+        auto topLeft = ToPixels(paint.item, quad.corners[3]);
+        float texelsPerPixel = 1;
+        if (bottomLeft && bottomRight && topLeft) {
+            const Vector2 size = textures_.SizeOf(quad.texture);
+            const float texelsAcross = std::abs(quad.uv.u1 - quad.uv.u0) * size.x;
+            const float texelsUp = std::abs(quad.uv.v1 - quad.uv.v0) * size.y;
+            const float pixelsAcross = std::max(Distance(*bottomLeft, *bottomRight), 1e-3f);
+            const float pixelsUp = std::max(Distance(*bottomLeft, *topLeft), 1e-3f);
+            texelsPerPixel = std::min(texelsAcross / pixelsAcross, texelsUp / pixelsUp);
+        }
+        texture = textures_.Pick(quad.texture, texelsPerPixel, paint.greyed);
+    }
+    auto uvAt = [&](Vector2 st) {
+        return SDL_FPoint{quad.uv.u0 + st.x * (quad.uv.u1 - quad.uv.u0),
+                          quad.uv.v1 + st.y * (quad.uv.v0 - quad.uv.v1)};
+    };
+    if (outline.size() == 4) {
+        // Whole, horizontal and vertical fills leave a quad: bottom-left first, anticlockwise.
+        const SDL_FPoint corners[4] = {pixels[0], pixels[1], pixels[2], pixels[3]};
+        AddQuad(texture, corners, uvAt(outline[3]), uvAt(outline[1]), paint.color, true);
+        return;
+    }
+    Use(texture);
+    std::vector<int> corners;
+    corners.reserve(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 st = outline[i];
+        const SDL_FPoint uv{quad.uv.u0 + st.x * (quad.uv.u1 - quad.uv.u0),
+                            quad.uv.v1 + st.y * (quad.uv.v0 - quad.uv.v1)};
+        corners.push_back(AddVertex(pixels[i], paint.color, uv));
+    }
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        AddTriangle(corners[0], corners[i], corners[i + 1]);
+    }
+}
+
+void DrawListPainter::PaintLine(const ItemPaint& paint, const LineDraw& line) {
+    if (line.points.size() < 2) {
+        return;
+    }
+    std::vector<SDL_FPoint> pixels;
+    for (Vector3 point : line.points) {
+        auto pixel = ToPixels(paint.item, point);
+        if (!pixel) {
+            return;
+        }
+        pixels.push_back(*pixel);
+    }
+    const float half = 0.5f * line.width * PixelScale(paint.item, line.points.front());
+    if (half <= 0) {
+        return;
+    }
+    Use(nullptr);
+    for (size_t i = 0; i + 1 < pixels.size(); ++i) {
+        const SDL_FPoint a = pixels[i];
+        const SDL_FPoint b = pixels[i + 1];
+        const float length = Distance(a, b);
+        if (length <= 0) {
+            continue;
+        }
+        const float nx = -(b.y - a.y) / length * half;
+        const float ny = (b.x - a.x) / length * half;
+        const int v0 = AddVertex({a.x + nx, a.y + ny}, paint.color);
+        const int v1 = AddVertex({b.x + nx, b.y + ny}, paint.color);
+        const int v2 = AddVertex({b.x - nx, b.y - ny}, paint.color);
+        const int v3 = AddVertex({a.x - nx, a.y - ny}, paint.color);
+        AddTriangle(v0, v1, v2);
+        AddTriangle(v0, v2, v3);
+    }
+    // Round joins and ends.
+    for (SDL_FPoint point : pixels) {
+        AddDisc(point, half, paint.color);
+    }
+}
+
+void DrawListPainter::AddDisc(SDL_FPoint centre, float radius, SDL_Color color) {
+    const int middle = AddVertex(centre, color);
+    int previous = -1;
+    for (int i = 0; i <= kDiscSegments; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDiscSegments;
+        const int rim = AddVertex(
+            {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, color);
+        if (previous >= 0) {
+            AddTriangle(middle, previous, rim);
+        }
+        previous = rim;
+    }
+}
+
+void DrawListPainter::PaintText(const ItemPaint& paint, const TextDraw& text) {
+    const DrawItem& item = paint.item;
+    const float size = text.style.size;
+    const Vector3 across = text.box[1] - text.box[0];
+    const Vector3 up = text.box[3] - text.box[0];
+    auto origin = ToPixels(item, text.box[0]);
+    auto right = ToPixels(item, text.box[1]);
+    auto top = ToPixels(item, text.box[3]);
+    if (!origin || !right || !top || size <= 0 || across.Magnitude() <= 0 || up.Magnitude() <= 0) {
+        return;
+    }
+    const float emPixels = size * Distance(*origin, *top) / up.Magnitude();
+    if (emPixels < 1) {
+        return;
+    }
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(emPixels)), 4, 512);
+    const TextBlock block = LayOutText(text.text, text.style.bold, fonts_);
+    const float boxWidth = across.Magnitude() / size;  // em
+    const float boxHeight = up.Magnitude() / size;
+    const auto alignment = static_cast<int>(text.alignment);
+    const float column = static_cast<float>(alignment % 3) * 0.5f;  // left, centre, right
+    const float row = static_cast<float>(alignment / 3) * 0.5f;     // upper, middle, lower
+    const float blockTop = (boxHeight - block.height()) * row;
+    const float ascent = fonts_.AscentEm(text.style.bold ? FontFace::Bold : FontFace::Regular);
+    // Em from the box's top-left (x right, y down) to pixels, through the box's own axes.
+    auto place = [&](float x, float yDown) {
+        const float s = x / boxWidth;
+        const float t = 1 - yDown / boxHeight;
+        return SDL_FPoint{origin->x + (right->x - origin->x) * s + (top->x - origin->x) * t,
+                          origin->y + (right->y - origin->y) * s + (top->y - origin->y) * t};
+    };
+    const SDL_Color emojiColor{255, 255, 255, paint.color.a};
+    for (const LaidGlyph& laid : block.glyphs) {
+        const AtlasGlyph* glyph = glyphs_.Find(laid.face, pixelSize, laid.point);
+        if (!glyph) {
+            continue;
+        }
+        const float lineLeft = (boxWidth - block.lineWidths[laid.line]) * column;
+        const float baseline = blockTop + static_cast<float>(laid.line) * block.lineHeight + ascent;
+        const float x0 = lineLeft + laid.x;
+        const float y0 = baseline - glyph->ascent / glyph->pixelsPerEm;
+        const float x1 = x0 + static_cast<float>(glyph->rect.w) / glyph->pixelsPerEm;
+        const float y1 = y0 + static_cast<float>(glyph->rect.h) / glyph->pixelsPerEm;
+        const float u0 = static_cast<float>(glyph->rect.x) / GlyphAtlas::kPageSize;
+        const float v0 = static_cast<float>(glyph->rect.y) / GlyphAtlas::kPageSize;
+        const float u1 = static_cast<float>(glyph->rect.x + glyph->rect.w) / GlyphAtlas::kPageSize;
+        const float v1 = static_cast<float>(glyph->rect.y + glyph->rect.h) / GlyphAtlas::kPageSize;
+        // Emoji keep their own colours; the text's colour only fades them.
+        const SDL_Color color = laid.face == FontFace::Emoji ? emojiColor : paint.color;
+        const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
+        AddQuad(glyph->page, corners, {u0, v0}, {u1, v1}, color, false);
+    }
+}
+
+void DrawListPainter::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4],
+                              SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, SDL_Color color,
+                              bool art) {
+    if (CopyRectangle(texture, corners, uvTopLeft, uvBottomRight, color, art)) {
+        return;
+    }
+    Use(texture);
+    const int a = AddVertex(corners[0], color, {uvTopLeft.x, uvBottomRight.y});
+    const int b = AddVertex(corners[1], color, uvBottomRight);
+    const int c = AddVertex(corners[2], color, {uvBottomRight.x, uvTopLeft.y});
+    const int d = AddVertex(corners[3], color, uvTopLeft);
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&corners)[4],
+                                    SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, SDL_Color color,
+                                    bool art) {
+    constexpr float kSlack = 0.01f;  // pixels
+    const auto [bottomLeft, bottomRight, topRight, topLeft] = corners;
+    const bool upright = std::abs(bottomLeft.y - bottomRight.y) < kSlack &&
+                         std::abs(topLeft.y - topRight.y) < kSlack &&
+                         std::abs(bottomLeft.x - topLeft.x) < kSlack &&
+                         std::abs(bottomRight.x - topRight.x) < kSlack &&
+                         bottomRight.x > bottomLeft.x && bottomLeft.y > topLeft.y;
+    if (!software_ || !upright || uvBottomRight.x < uvTopLeft.x || uvBottomRight.y < uvTopLeft.y) {
+        return false;
+    }
+    Flush();
+    const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                           bottomRight.y - topLeft.y};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto texel = [](float uv, int size) {
+        return static_cast<int>(std::lround(uv * static_cast<float>(size)));
+    };
+    const int left = texel(uvTopLeft.x, width);
+    const int top = texel(uvTopLeft.y, height);
+    const SDL_Rect source{left, top, std::max(texel(uvBottomRight.x, width) - left, 1),
+                          std::max(texel(uvBottomRight.y, height) - top, 1)};
+    // Whole pixels, so that art at its own size is copied without scaling.
+    const int x = static_cast<int>(std::lround(target.x));
+    const int y = static_cast<int>(std::lround(target.y));
+    SDL_Rect exact{x, y, static_cast<int>(std::lround(target.x + target.w)) - x,
+                   static_cast<int>(std::lround(target.y + target.h)) - y};
+    if (std::abs(exact.w - source.w) <= 1 && std::abs(exact.h - source.h) <= 1) {
+        exact.w = source.w;
+        exact.h = source.h;
+    }
+    SDL_Texture* drawn = texture;
+    const SDL_Rect* from = &source;
+    if (art && (exact.w != source.w || exact.h != source.h) && exact.w > 0 && exact.h > 0) {
+        if (SDL_Texture* copy =
+                textures_.ExactCopy(texture, source, exact.w, exact.h, paintedFrames_)) {
+            drawn = copy;
+            from = nullptr;
+        }
+    }
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_RenderCopy(renderer_, drawn, from, &exact);
+    return true;
+}
+
+void DrawListPainter::Use(SDL_Texture* texture) {
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+}
+
+int DrawListPainter::AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv) {
+    vertices_.push_back({position, color, uv});
+    return static_cast<int>(vertices_.size()) - 1;
+}
+
+void DrawListPainter::AddTriangle(int a, int b, int c) {
+    indices_.insert(indices_.end(), {a, b, c});
+}
+
+void DrawListPainter::Flush() {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace pawpair::engine

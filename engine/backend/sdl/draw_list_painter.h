@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/backend/sdl/font_library.h"
+#include "engine/backend/sdl/glyph_atlas.h"
+#include "engine/backend/sdl/sdl_textures.h"
+#include "engine/render/draw_list.h"
+
+namespace pawpair::engine {
+
+// Draws a frame's draw list into an SDL renderer (a window's or a software surface's) with
+// SDL_RenderGeometry, item after item as the list orders them. Consecutive items that sample the
+// same texture go to SDL in one call. The material float "_Intensity" at 0.5 or more draws an
+// item greyed out.
+class DrawListPainter {
+  public:
+    DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs,
+                    const FontLibrary& fonts);
+
+    // What shows where nothing is drawn.
+    void SetBackground(Color color) { background_ = color; }
+    // Clears the target and draws the list; the caller presents it.
+    void Paint(const DrawList& list);
+
+  private:
+    struct ItemPaint {
+        const DrawItem& item;
+        SDL_Color color;
+        bool greyed;
+    };
+
+    std::optional<SDL_FPoint> ToPixels(const DrawItem& item, Vector3 point) const;
+    void PaintQuad(const ItemPaint& paint, const QuadDraw& quad);
+    void PaintLine(const ItemPaint& paint, const LineDraw& line);
+    void PaintText(const ItemPaint& paint, const TextDraw& text);
+    // Pixels per unit of the item's space at `point`.
+    float PixelScale(const DrawItem& item, Vector3 point) const;
+    void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
+    // A quad given by its corners (bottom-left, bottom-right, top-right, top-left, in renderer
+    // pixels) and the texture coordinates of its top-left and bottom-right corners.
+    // `art` tells that the texture is one of SdlTextures' (not a glyph page).
+    void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FPoint uvTopLeft,
+                 SDL_FPoint uvBottomRight, SDL_Color color, bool art);
+    // The software renderer copies an upright rectangle far faster than it fills triangles;
+    // false when the quad is turned, mirrored or the renderer is not the software one.
+    bool CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FPoint uvTopLeft,
+                       SDL_FPoint uvBottomRight, SDL_Color color, bool art);
+
+    void Use(SDL_Texture* texture);
+    int AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv = {0, 0});
+    void AddTriangle(int a, int b, int c);
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    SdlTextures& textures_;
+    GlyphAtlas& glyphs_;
+    const FontLibrary& fonts_;
+    Color background_{0.98f, 0.93f, 0.84f, 1};
+    bool software_ = false;
+
+    const DrawList* list_ = nullptr;
+    uint64_t paintedFrames_ = 0;
+    float scaleX_ = 1;  // renderer pixels per draw-list pixel
+    float scaleY_ = 1;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// The (s, t) outline of what a fill leaves of a quad, s from its left edge to its right and t
+// from its bottom to its top, as a convex polygon; empty when nothing is left.
+std::vector<Vector2> FillOutline(const Fill& fill);
+
+}  // namespace pawpair::engine

@@ -1,0 +1,333 @@
+#include "engine/backend/sdl/sdl_driver.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_output.h"
+#include "engine/backend/sdl/png_file.h"
+#include "engine/backend/sdl/sdl_mixer.h"
+#include "engine/backend/sdl/text_layout.h"
+#include "engine/camera/screen.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/frame_renderer.h"
+
+namespace pawpair::engine {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+// A window frame that took longer (a drag, a breakpoint) counts as this long, so that timers do
+// not leap.
+constexpr double kLongestFrameSeconds = 0.1;
+
+}  // namespace
+
+std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
+    std::unique_ptr<SdlDriver> driver{new SdlDriver};
+    const Uint32 subsystems = SDL_INIT_EVENTS | (settings.offscreen ? 0u : SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        Log::Error(std::string{"SdlDriver : cannot start SDL: "} + SDL_GetError());
+        return nullptr;
+    }
+    driver->sdlStarted_ = true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string{"SdlDriver : cannot start SDL_ttf: "} + TTF_GetError());
+        return nullptr;
+    }
+    driver->ttfStarted_ = true;
+    // SDL_image stays loaded for the rest of the process: IMG_Quit would end it for every driver.
+    IMG_Init(IMG_INIT_PNG);
+    if (!driver->OpenTarget(settings)) {
+        return nullptr;
+    }
+    FontFiles files = settings.fonts;
+    std::string missing;
+    if (!LocateFonts(files, missing)) {
+        Log::Error("SdlDriver : " + missing);
+        return nullptr;
+    }
+    driver->fonts_ = FontLibrary::Open(files);
+    if (!driver->fonts_) {
+        return nullptr;
+    }
+    driver->world_ = std::make_unique<World>();
+    World& world = *driver->world_;
+    world.Service<Fonts>().Install(std::make_unique<TrueTypeFontMetrics>(*driver->fonts_));
+    driver->textures_ =
+        std::make_unique<SdlTextures>(driver->renderer_, world.Service<TextureRegistry>());
+    driver->glyphs_ = std::make_unique<GlyphAtlas>(driver->renderer_, *driver->fonts_);
+    driver->painter_ = std::make_unique<DrawListPainter>(driver->renderer_, *driver->textures_,
+                                                         *driver->glyphs_, *driver->fonts_);
+    DrawListPainter& painter = *driver->painter_;
+    world.Service<FrameRenderer>().SetPresenter(
+        [&painter](const DrawList& list) { painter.Paint(list); });
+    if (settings.sound) {
+        std::string noDevice;
+        if (auto mixer = SdlMixer::Open(noDevice)) {
+            world.Service<AudioOutput>().InstallMixer(std::move(mixer));
+        } else {
+            Log::Info("SdlDriver : no audio device (" + noDevice + "); sounds are not heard");
+        }
+    }
+    driver->SyncScreenSize();
+    return driver;
+}
+
+bool SdlDriver::OpenTarget(const SdlSettings& settings) {
+    const int width = std::max(settings.width, 1);
+    const int height = std::max(settings.height, 1);
+    if (settings.offscreen) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        window_ =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (!renderer_) {
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+    }
+    if (!renderer_) {
+        Log::Error(std::string{"SdlDriver : cannot open a renderer: "} + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        Log::Info(std::string{"SdlDriver : drawing with the "} + info.name + " renderer");
+    }
+    return true;
+}
+
+SdlDriver::~SdlDriver() {
+    // The world's services (the mixer, the font metrics) go before what they use.
+    world_.reset();
+    painter_.reset();
+    glyphs_.reset();
+    textures_.reset();
+    fonts_.reset();
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    if (ttfStarted_) {
+        TTF_Quit();
+    }
+    if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_EVENTS | (window_ ? SDL_INIT_VIDEO : 0u));
+    }
+}
+
+bool SdlDriver::Step() {
+    if (quit_) {
+        return false;
+    }
+    SDL_Event event;
+    while (!quit_ && SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+    if (quit_) {
+        return false;
+    }
+    ApplyVSync();
+    const int rate = world_->application().targetFrameRate;
+    const double elapsed = pacer_.BeginFrame(rate > 0 ? rate : kDefaultFrameRate);
+    const float seconds = offscreen() ? kOffscreenFrameSeconds
+                                      : static_cast<float>(std::min(elapsed, kLongestFrameSeconds));
+    world_->Step(seconds);
+    SDL_RenderPresent(renderer_);
+    ++framesRun_;
+    if (world_->application().quitRequested) {
+        Quit();
+    }
+    return !quit_;
+}
+
+void SdlDriver::Run() {
+    // Paced even with vertical sync on: a display without it (a virtual one) would otherwise
+    // run as fast as it can, and with it the wait is short or none.
+    while (Step()) {
+        pacer_.EndFrame();
+    }
+}
+
+void SdlDriver::ApplyVSync() {
+    const int wanted = world_->application().vSyncCount > 0 ? 1 : 0;
+    if (window_ && wanted != appliedVSync_) {
+        SDL_RenderSetVSync(renderer_, wanted);
+        appliedVSync_ = wanted;
+    }
+}
+
+void SdlDriver::SyncScreenSize() {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    world_->Service<Screen>().SetSize(outputWidth_, outputHeight_);
+}
+
+Vector2 SdlDriver::WindowScale() const {
+    if (!window_) {
+        return {1, 1};
+    }
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    return {static_cast<float>(outputWidth_) / static_cast<float>(std::max(windowWidth, 1)),
+            static_cast<float>(outputHeight_) / static_cast<float>(std::max(windowHeight, 1))};
+}
+
+Vector2 SdlDriver::ToScreen(float x, float y) const {
+    const Vector2 scale = WindowScale();
+    return {x * scale.x, static_cast<float>(outputHeight_) - y * scale.y};
+}
+
+void SdlDriver::PostMouse(PointerPhase phase, Vector2 screenPoint) {
+    const Vector2 scale = WindowScale();
+    const auto x = static_cast<Sint32>(screenPoint.x / scale.x);
+    const auto y =
+        static_cast<Sint32>((static_cast<float>(outputHeight_) - screenPoint.y) / scale.y);
+    SDL_Event event{};
+    if (phase == PointerPhase::Moved) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.type = phase == PointerPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = phase == PointerPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void SdlDriver::HandleEvent(const SDL_Event& event) {
+    Input& input = world_->Service<Input>();
+    switch (event.type) {
+        case SDL_QUIT:
+            Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as mouse events; they are taken as touches below.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                input.InjectPointer(
+                    event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                    ToScreen(static_cast<float>(event.button.x),
+                             static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.InjectPointer(PointerPhase::Moved,
+                                    ToScreen(static_cast<float>(event.motion.x),
+                                             static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                break;
+            }
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                    : PointerPhase::Moved;
+            // Finger positions are fractions of the window.
+            const Vector2 position{event.tfinger.x * static_cast<float>(outputWidth_),
+                                   (1 - event.tfinger.y) * static_cast<float>(outputHeight_)};
+            input.InjectPointer(phase, position, event.tfinger.fingerId);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) {
+                break;
+            }
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                input.InjectKey(Key::Escape, event.type == SDL_KEYDOWN);
+            } else if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN && window_) {
+                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            minimised_ = false;
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!minimised_) {
+                SetPaused(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreenSize();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Quit();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlDriver::SetPaused(bool paused) {
+    if (paused != paused_) {
+        paused_ = paused;
+        world_->NotifyApplicationPause(paused);
+    }
+}
+
+void SdlDriver::Quit() {
+    if (!quit_) {
+        quit_ = true;
+        world_->NotifyApplicationQuit();
+    }
+}
+
+PixelImage SdlDriver::Capture(const DrawList& list) {
+    painter_->Paint(list);
+    PixelImage image{outputWidth_, outputHeight_};
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
+                             outputWidth_ * 4) != 0) {
+        Log::Error(std::string{"SdlDriver::Capture : cannot read the pixels: "} + SDL_GetError());
+    }
+    return image;
+}
+
+PixelImage SdlDriver::Capture() {
+    return Capture(world_->Service<FrameRenderer>().lastFrame());
+}
+
+bool SdlDriver::SaveScreenshot(const std::filesystem::path& file) {
+    return SavePng(Capture(), file);
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/draw_list_painter.h"
+#include "engine/backend/sdl/font_files.h"
+#include "engine/backend/sdl/font_library.h"
+#include "engine/backend/sdl/frame_pacer.h"
+#include "engine/backend/sdl/glyph_atlas.h"
+#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/sdl/sdl_textures.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace pawpair::engine {
+
+struct SdlSettings {
+    std::string title = "Pawpair";
+    // Of the window in screen coordinates (on a high-DPI screen the pixels are more), or of the
+    // offscreen image in pixels.
+    int width = 540;
+    int height = 960;
+    // No window: frames are drawn into an image in memory by the software renderer, with the
+    // fixed frame time of the headless driver, for screenshots and tests without a display.
+    bool offscreen = false;
+    bool sound = true;
+    // Paths left empty are found through fontconfig.
+    FontFiles fonts;
+};
+
+// Runs a World in a desktop window (or offscreen) on SDL2: owns the world, feeds it the mouse,
+// touches and keys, delivers pause, resume and quit as a phone app gets them, draws every frame's
+// draw list and plays its sounds. The mouse and the first touch drive the primary pointer; Escape
+// is the back key; F11 toggles full screen. Losing focus or being minimised pauses the
+// application and coming back resumes it; closing the window quits.
+class SdlDriver {
+  public:
+    static constexpr float kOffscreenFrameSeconds = 1.0f / 60.0f;
+
+    // Null, with the reason logged, when SDL, the renderer or the fonts cannot be had.
+    static std::unique_ptr<SdlDriver> Open(const SdlSettings& settings);
+    ~SdlDriver();
+    SdlDriver(const SdlDriver&) = delete;
+    SdlDriver& operator=(const SdlDriver&) = delete;
+
+    World& world() { return *world_; }
+    SdlTextures& textures() { return *textures_; }
+    FontLibrary& fonts() { return *fonts_; }
+    DrawListPainter& painter() { return *painter_; }
+    bool offscreen() const { return surface_ != nullptr; }
+
+    // One frame: the pending events, World::Step, drawing and presenting. False once quit.
+    bool Step();
+    // Frames until the application quits, paced to its target frame rate (60 by default) and
+    // synchronised to the display's refresh when its vSyncCount asks for it.
+    void Run();
+    bool hasQuit() const { return quit_; }
+    // Posts the SDL mouse event a person would cause with the pointer at an engine screen point
+    // (pixels from the bottom-left corner); it is handled in the next Step, as a real one is.
+    void PostMouse(PointerPhase phase, Vector2 screenPoint);
+    uint64_t framesRun() const { return framesRun_; }
+
+    // The pixels of a draw list as this driver draws it (by default the latest frame's).
+    PixelImage Capture(const DrawList& list);
+    PixelImage Capture();
+    // The latest frame as a PNG file; false, logged, when it cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+  private:
+    SdlDriver() = default;
+    bool OpenTarget(const SdlSettings& settings);
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    // Window coordinates (or, offscreen, image pixels) to the engine's bottom-left pixels.
+    Vector2 ToScreen(float x, float y) const;
+    // Renderer pixels per window coordinate, across and down.
+    Vector2 WindowScale() const;
+    void SetPaused(bool paused);
+    void SyncScreenSize();
+    void ApplyVSync();
+    void Quit();
+
+    // Destroyed in reverse: the world first, the SDL subsystems last.
+    bool sdlStarted_ = false;
+    bool ttfStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SdlTextures> textures_;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<DrawListPainter> painter_;
+    FramePacer pacer_;
+
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int appliedVSync_ = -1;
+    bool paused_ = false;
+    bool minimised_ = false;
+    bool quit_ = false;
+    uint64_t framesRun_ = 0;
+};
+
+}  // namespace pawpair::engine

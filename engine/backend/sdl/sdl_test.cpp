@@ -1,0 +1,401 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/recording_mixer.h"
+#include "engine/backend/sdl/emoji_sheet.h"
+#include "engine/backend/sdl/sdl_driver.h"
+#include "engine/backend/sdl/sdl_mixer.h"
+#include "engine/backend/sdl/shape_art.h"
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/draw_view.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace pawpair::engine {
+namespace {
+
+constexpr int kSize = 200;
+
+bool Inked(Rgba8 pixel) {
+    return pixel.r + pixel.g + pixel.b > 3 * 128;
+}
+
+// Offscreen, on black, so that anything drawn in white shows.
+struct Offscreen : ::testing::Test {
+    std::unique_ptr<SdlDriver> driver = Open();
+    World& world = driver->world();
+
+    static std::unique_ptr<SdlDriver> Open() {
+        SdlSettings settings;
+        settings.offscreen = true;
+        settings.sound = false;
+        settings.width = kSize;
+        settings.height = kSize;
+        auto driver = SdlDriver::Open(settings);
+        if (driver) {
+            driver->painter().SetBackground(Color::Black());
+        }
+        return driver;
+    }
+
+    DrawList List(std::vector<DrawItem> items) const {
+        DrawList list;
+        list.screenWidth = kSize;
+        list.screenHeight = kSize;
+        list.items = std::move(items);
+        return list;
+    }
+
+    // The pixel at a point given from the bottom-left corner, as the engine counts.
+    static Rgba8 At(const PixelImage& image, float x, float y) {
+        return image.At(static_cast<int>(x), image.height() - 1 - static_cast<int>(y));
+    }
+
+    // Inked pixels along a row (counted from the bottom).
+    static int InkAcross(const PixelImage& image, int y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            count += Inked(image.At(x, image.height() - 1 - y));
+        }
+        return count;
+    }
+};
+
+DrawItem Quad(Vector2 min, Vector2 max, DrawSpace space = DrawSpace::Screen, float z = 0) {
+    DrawItem item;
+    item.space = space;
+    item.shape = QuadDraw{.corners = {Vector3{min.x, min.y, z}, Vector3{max.x, min.y, z},
+                                      Vector3{max.x, max.y, z}, Vector3{min.x, max.y, z}},
+                          .texture = {},
+                          .uv = {},
+                          .fill = {}};
+    return item;
+}
+
+TEST_F(Offscreen, FillsDrawTheirShareOfAQuad) {
+    ASSERT_TRUE(driver);
+    struct Case {
+        const char* name;
+        Fill fill;
+        std::vector<Vector2> inked;  // (s, t) of the quad, t up
+        std::vector<Vector2> blank;
+    };
+    const Case cases[] = {
+        {"whole", {}, {{0.1f, 0.1f}, {0.9f, 0.9f}}, {}},
+        {"left quarter", {FillMethod::Horizontal, 0.25f, 0, true}, {{0.1f, 0.5f}}, {{0.6f, 0.5f}}},
+        {"right quarter", {FillMethod::Horizontal, 0.25f, 1, true}, {{0.9f, 0.5f}}, {{0.4f, 0.5f}}},
+        {"bottom half", {FillMethod::Vertical, 0.5f, 0, true}, {{0.5f, 0.2f}}, {{0.5f, 0.8f}}},
+        {"empty", {FillMethod::Horizontal, 0, 0, true}, {}, {{0.1f, 0.5f}, {0.9f, 0.5f}}},
+        {"quarter clockwise from the top",
+         {FillMethod::Radial360, 0.25f, 2, true},
+         {{0.75f, 0.75f}},
+         {{0.25f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}}},
+        {"quarter anticlockwise from the bottom",
+         {FillMethod::Radial360, 0.25f, 0, false},
+         {{0.75f, 0.25f}},
+         {{0.25f, 0.25f}, {0.75f, 0.75f}}},
+        {"three quarters clockwise from the top",
+         {FillMethod::Radial360, 0.75f, 2, true},
+         {{0.75f, 0.75f}, {0.75f, 0.25f}, {0.25f, 0.25f}},
+         {{0.25f, 0.75f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawItem item = Quad({20, 20}, {180, 180});
+        std::get<QuadDraw>(item.shape).fill = c.fill;
+        const PixelImage image = driver->Capture(List({item}));
+        for (Vector2 st : c.inked) {
+            EXPECT_TRUE(Inked(At(image, 20 + st.x * 160, 20 + st.y * 160))) << st.x << "," << st.y;
+        }
+        for (Vector2 st : c.blank) {
+            EXPECT_FALSE(Inked(At(image, 20 + st.x * 160, 20 + st.y * 160))) << st.x << "," << st.y;
+        }
+    }
+}
+
+TEST_F(Offscreen, WorldItemsGoThroughTheCameraAndLinesKeepTheirWidth) {
+    ASSERT_TRUE(driver);
+    GameObject& eye = world.CreateObject("eye");
+    eye.transform().SetLocalPosition({0, 0, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.orthographicSize = 10;  // 10 pixels per unit on a 200-pixel screen
+    DrawItem line;
+    line.shape = LineDraw{.points = {{-5, 0, 0}, {5, 0, 0}, {5, 5, 0}}, .width = 2};
+    DrawItem square = Quad({-8, -8}, {-6, -6}, DrawSpace::World);
+    DrawList list = List({line, square});
+    list.views.push_back(MakeDrawView(camera, kSize, kSize));
+    const PixelImage image = driver->Capture(list);
+    // The line runs along y = 0 from x = 50 to 150 pixels, 20 pixels wide, then up.
+    EXPECT_TRUE(Inked(At(image, 100, 108)));
+    EXPECT_FALSE(Inked(At(image, 100, 113)));
+    EXPECT_TRUE(Inked(At(image, 158, 140)));
+    EXPECT_FALSE(Inked(At(image, 100, 140)));
+    EXPECT_TRUE(Inked(At(image, 30, 30)));
+    EXPECT_FALSE(Inked(At(image, 45, 45)));
+
+    camera.orthographic = false;
+    camera.fieldOfView = 90;  // half the view is 10 units wide at the quad's distance
+    DrawList perspective = List(
+        {Quad({-5, -5}, {5, 5}, DrawSpace::World), Quad({-2, -2}, {2, 2}, DrawSpace::World, -20)});
+    perspective.views.push_back(MakeDrawView(camera, kSize, kSize));
+    const PixelImage seen = driver->Capture(perspective);
+    EXPECT_NEAR(InkAcross(seen, 100), 100, 2);
+}
+
+TEST_F(Offscreen, TextIsPlacedByItsAlignmentAndTakesTheRoomItMeasures) {
+    ASSERT_TRUE(driver);
+    const TextStyle style{.font = {}, .size = 40, .bold = true};
+    const Vector2 measured = world.Service<Fonts>().Measure("HHHH", style);
+    // Real metrics, not the fixed-advance stand-in.
+    EXPECT_NE(measured.x, FixedAdvanceFontMetrics{}.Measure("HHHH", style).x);
+    for (TextAlignment alignment : {TextAlignment::MiddleLeft, TextAlignment::MiddleRight}) {
+        DrawItem item = Quad({0, 50}, {200, 150});
+        item.shape = TextDraw{.text = "HHHH",
+                              .style = style,
+                              .alignment = alignment,
+                              .box = std::get<QuadDraw>(item.shape).corners};
+        const PixelImage image = driver->Capture(List({item}));
+        int first = kSize;
+        int last = -1;
+        for (int x = 0; x < kSize; ++x) {
+            if (Inked(At(image, static_cast<float>(x), 100))) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        ASSERT_GE(last, 0);
+        if (alignment == TextAlignment::MiddleLeft) {
+            EXPECT_LE(first, 6);
+        } else {
+            EXPECT_GE(last, kSize - 7);
+        }
+        EXPECT_NEAR(static_cast<float>(last - first), measured.x, 8.0f);
+    }
+}
+
+TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
+    ASSERT_TRUE(driver);
+    // Stripes one texel wide: drawn at a quarter of their size they blend to grey, which only
+    // a halved copy gives; the full-size texture would show pure black or white.
+    PixelImage stripes{128, 128};
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            stripes.At(x, y) = x % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("stripes", stripes));
+    DrawItem small = Quad({10, 10}, {42, 42});
+    std::get<QuadDraw>(small.shape).texture = "stripes";
+    const Rgba8 sampled = At(driver->Capture(List({small})), 26, 26);
+    EXPECT_NEAR(sampled.r, 128, 20);
+
+    DrawItem orange = Quad({50, 50}, {150, 150});
+    orange.color = {1, 0.5f, 0, 1};
+    orange.materialFloats = {{"_Intensity", 1}};
+    const Rgba8 greyed = At(driver->Capture(List({orange})), 100, 100);
+    EXPECT_EQ(greyed.r, greyed.g);
+    EXPECT_EQ(greyed.g, greyed.b);
+}
+
+TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
+    ASSERT_TRUE(driver);
+    ScopedLogCapture log;
+    const int made = AddEmojiSheet(driver->textures(), driver->fonts(), "sheet",
+                                   {{"cat", "🐱"}, {"fox", "🦊"}, {"not emoji", "A"}});
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "AddEmojiSheet : the emoji font cannot draw A for not emoji"));
+    const Sprite* cat = world.Service<TextureRegistry>().FindSprite("cat");
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->texture, "sheet");
+    EXPECT_EQ(cat->width % 8, 0);
+    DrawItem item = Quad({0, 0}, {200, 200});
+    std::get<QuadDraw>(item.shape).texture = "sheet";
+    std::get<QuadDraw>(item.shape).uv = world.Service<TextureRegistry>().UvOf(*cat);
+    const Rgba8 face = At(driver->Capture(List({item})), 100, 90);
+    EXPECT_GT(face.r, face.b + 60);  // the cat is orange
+}
+
+TEST(RoundedRectangle, IsOpaqueInsideClearOutsideAndBordered) {
+    const PixelImage image =
+        RoundedRectangle(100, 60, 20, Color::White(), Color::White(), 4, Color::Black());
+    EXPECT_EQ(image.At(50, 30), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(image.At(1, 1).a, 0);                     // cut off by the corner's curve
+    EXPECT_EQ(image.At(50, 1), (Rgba8{0, 0, 0, 255}));  // in the border band
+    const PixelImage shadow = SoftShadow(100, 60, 20, 10);
+    EXPECT_EQ(shadow.width(), 120);
+    EXPECT_GT(shadow.At(60, 40).a, shadow.At(60, 5).a);
+}
+
+// A button that counts its clicks.
+class Counter final : public Component, public PointerClickHandler {
+  public:
+    int clicks = 0;
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+};
+
+// Remembers the application notifications it got.
+class AppWatcher final : public Component {
+  public:
+    std::vector<std::string> heard;
+
+  protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+void Post(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event Window(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+TEST_F(Offscreen, ClickingAButtonWithTheMouseReachesIt) {
+    ASSERT_TRUE(driver);
+    GameObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& button = canvas.CreateChild("button");
+    auto& rect = button.AddComponent<RectTransform>();
+    rect.SetSize({60, 40});
+    rect.SetAnchoredPosition({0, 50});  // centre at (100, 150) from the bottom-left
+    button.AddComponent<Image>();
+    Counter& counter = button.AddComponent<Counter>();
+    driver->Step();
+
+    // SDL counts y from the top: the button's centre is at (100, 50) there.
+    Post(Mouse(SDL_MOUSEBUTTONDOWN, 100, 50));
+    Post(Mouse(SDL_MOUSEBUTTONUP, 100, 50));
+    driver->Step();
+    EXPECT_EQ(counter.clicks, 1);
+    Post(Mouse(SDL_MOUSEBUTTONDOWN, 100, 150));
+    Post(Mouse(SDL_MOUSEBUTTONUP, 100, 150));
+    driver->Step();
+    EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(Offscreen, TheFirstTouchIsThePointerAndEscapeIsTheBackKey) {
+    ASSERT_TRUE(driver);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.25f;
+    Post(finger);
+    finger.tfinger.fingerId = 8;
+    finger.tfinger.x = 0.75f;
+    Post(finger);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    Post(escape);
+    driver->Step();
+    const Input& input = world.Service<Input>();
+    EXPECT_TRUE(input.pointerWentDown());
+    EXPECT_EQ(input.pointerPosition(), (Vector2{50, 150}));
+    EXPECT_TRUE(input.KeyWentDown(Key::Escape));
+}
+
+TEST_F(Offscreen, FocusAndMinimisingPauseAndResumeOnceAndClosingQuits) {
+    ASSERT_TRUE(driver);
+    AppWatcher& watcher = world.CreateObject("watcher").AddComponent<AppWatcher>();
+    driver->Step();
+    Post(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Post(Window(SDL_WINDOWEVENT_MINIMIZED));
+    Post(Window(SDL_WINDOWEVENT_FOCUS_GAINED));  // still minimised: stays paused
+    driver->Step();
+    EXPECT_THAT(watcher.heard, ::testing::ElementsAre("pause"));
+    Post(Window(SDL_WINDOWEVENT_RESTORED));
+    driver->Step();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Post(quit);
+    EXPECT_FALSE(driver->Step());
+    EXPECT_TRUE(driver->hasQuit());
+    EXPECT_THAT(watcher.heard, ::testing::ElementsAre("pause", "resume", "quit"));
+}
+
+TEST(SdlDriverSetup, WithoutAnAudioDeviceSoundsAreRecordedWithOneInformationLine) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedLogCapture log;
+    SdlSettings settings;
+    settings.offscreen = true;
+    auto driver = SdlDriver::Open(settings);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(driver);
+    EXPECT_NE(dynamic_cast<RecordingMixer*>(&driver->world().Service<AudioOutput>().mixer()),
+              nullptr);
+    int lines = 0;
+    for (const LogLine& line : log.Lines()) {
+        lines += line.message.find("no audio device") != std::string::npos;
+        EXPECT_NE(line.level, LogLevel::Error) << line.message;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(SdlDriverSetup, MissingFontsNameTheFileOrThePackage) {
+    ScopedLogCapture log;
+    SdlSettings settings;
+    settings.offscreen = true;
+    settings.sound = false;
+    settings.fonts.regular = "/no/such/font.ttf";
+    EXPECT_FALSE(SdlDriver::Open(settings));
+    EXPECT_THAT(log.Lines().back().message, ::testing::HasSubstr("/no/such/font.ttf"));
+
+    // A fontconfig that knows no fonts at all.
+    const auto config = std::filesystem::temp_directory_path() / "pawpair-no-fonts.conf";
+    std::ofstream{config} << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+    ::setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    FontFiles files;
+    std::string error;
+    EXPECT_FALSE(LocateFonts(files, error));
+    ::unsetenv("FONTCONFIG_FILE");
+    EXPECT_THAT(error, ::testing::HasSubstr("install the Debian package fonts-quicksand"));
+}
+
+TEST(SdlMixer, PlaysStopsAndEndsVoicesOnTheDummyDevice) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto mixer = SdlMixer::Open(error);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(mixer) << error;
+    auto tone = std::make_shared<const AudioClip>("tone", 22050, std::vector<float>(22050, 0.1f));
+    auto blip = std::make_shared<const AudioClip>("blip", 22050, std::vector<float>(441, 0.1f));
+    mixer->Play(1, tone, {});
+    mixer->PlayOneShot(2, tone, 0.5f, {});
+    EXPECT_TRUE(mixer->IsPlaying(1));
+    EXPECT_FALSE(mixer->IsPlaying(2));  // one-shots are not the source's own voice
+    mixer->Stop(1);
+    EXPECT_FALSE(mixer->IsPlaying(1));
+    mixer->Play(3, blip, {});
+    SDL_Delay(400);
+    EXPECT_FALSE(mixer->IsPlaying(3));
+}
+
+}  // namespace
+}  // namespace pawpair::engine

@@ -1,0 +1,167 @@
+#include "engine/backend/sdl/sdl_textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/sdl_pixels.h"
+#include "engine/core/log.h"
+
+namespace pawpair::engine {
+namespace {
+
+// Halving stops before the copies get too small to be worth a texture.
+constexpr int kSmallestLevel = 16;
+// Exact-size copies not drawn for this many frames are dropped.
+constexpr uint64_t kKeepFrames = 120;
+
+}  // namespace
+
+SdlTextures::~SdlTextures() {
+    for (auto& [key, copy] : copies_) {
+        SDL_DestroyTexture(copy.texture);
+    }
+    for (auto& [name, entry] : textures_) {
+        Destroy(entry.levels);
+        Destroy(entry.greyLevels);
+    }
+}
+
+void SdlTextures::Destroy(std::vector<SDL_Texture*>& textures) {
+    for (SDL_Texture* texture : textures) {
+        SDL_DestroyTexture(texture);
+    }
+    textures.clear();
+}
+
+SDL_Texture* SdlTextures::Upload(const PixelImage& image) {
+    SDL_Texture* texture = CreateArtTexture(renderer_, image.width(), image.height());
+    if (texture) {
+        UploadPixels(texture, nullptr, image);
+    }
+    return texture;
+}
+
+std::vector<SDL_Texture*> SdlTextures::UploadChain(const PixelImage& image) {
+    std::vector<SDL_Texture*> levels;
+    PixelImage level = image;
+    while (true) {
+        SDL_Texture* texture = Upload(level);
+        if (!texture) {
+            break;
+        }
+        levels.push_back(texture);
+        // Only exact halves keep every sprite's texture coordinates valid on the smaller copy.
+        const bool halves = level.width() % 2 == 0 && level.height() % 2 == 0;
+        if (static_cast<int>(levels.size()) == kMaxLevels || !halves ||
+            level.width() / 2 < kSmallestLevel || level.height() / 2 < kSmallestLevel) {
+            break;
+        }
+        level = level.HalfSize();
+    }
+    return levels;
+}
+
+bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pixelsPerUnit) {
+    std::vector<SDL_Texture*> levels =
+        image.empty() ? std::vector<SDL_Texture*>{} : UploadChain(image);
+    if (levels.empty()) {
+        Log::Error("SdlTextures::Add : cannot upload " + name + ": " + SDL_GetError());
+        return false;
+    }
+    Entry& entry = textures_[name];
+    ForgetCopiesOf(entry.levels);
+    ForgetCopiesOf(entry.greyLevels);
+    Destroy(entry.levels);
+    Destroy(entry.greyLevels);
+    entry = Entry{image, std::move(levels), {}};
+    registry_.AddTexture(name, image.width(), image.height(), pixelsPerUnit);
+    return true;
+}
+
+Vector2 SdlTextures::SizeOf(std::string_view name) const {
+    auto found = textures_.find(name);
+    if (found == textures_.end()) {
+        return {};
+    }
+    return {static_cast<float>(found->second.original.width()),
+            static_cast<float>(found->second.original.height())};
+}
+
+SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool greyed) {
+    auto found = textures_.find(name);
+    if (found == textures_.end()) {
+        if (reportedMissing_.emplace(name).second) {
+            Log::Warning("SdlTextures : no pixels for the texture " + std::string{name});
+        }
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    if (greyed && entry.greyLevels.empty()) {
+        entry.greyLevels = UploadChain(entry.original.Greyed());
+    }
+    const std::vector<SDL_Texture*>& levels =
+        greyed && !entry.greyLevels.empty() ? entry.greyLevels : entry.levels;
+    const int wanted =
+        texelsPerPixel > 1 ? static_cast<int>(std::floor(std::log2(texelsPerPixel))) : 0;
+    return levels[static_cast<size_t>(std::min(wanted, static_cast<int>(levels.size()) - 1))];
+}
+
+SDL_Texture* SdlTextures::ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width,
+                                    int height, uint64_t frame) {
+    DropStaleCopies(frame);
+    const CopyKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    Copy& copy = copies_[key];
+    if (!copy.texture && copy.lastFrame + 1 == frame) {
+        copy.texture = MakeCopy(key);
+    }
+    copy.lastFrame = frame;
+    return copy.texture;
+}
+
+SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, kArtTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                                          key.targetWidth, key.targetHeight);
+    if (!copy) {
+        return nullptr;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The texels themselves, alpha included, not blended over anything.
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.texture, 255);
+    const SDL_Rect source{key.x, key.y, key.width, key.height};
+    SDL_RenderCopy(renderer_, key.texture, &source, nullptr);
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+void SdlTextures::DropStaleCopies(uint64_t frame) {
+    if (frame == sweptFrame_) {
+        return;
+    }
+    sweptFrame_ = frame;
+    std::erase_if(copies_, [frame](auto& entry) {
+        if (entry.second.lastFrame + kKeepFrames >= frame) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlTextures::ForgetCopiesOf(const std::vector<SDL_Texture*>& textures) {
+    std::erase_if(copies_, [&](auto& entry) {
+        if (std::find(textures.begin(), textures.end(), entry.first.texture) == textures.end()) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/sdl/pixel_image.h"
+#include "engine/render/texture_registry.h"
+
+namespace pawpair::engine {
+
+// The pixels behind the names of the world's TextureRegistry. Each texture keeps a chain of
+// halved copies, so that art drawn much smaller than its size (an emoji tile on a phone-sized
+// window) is sampled from a copy near its size on screen, and a greyed copy made on first use.
+class SdlTextures {
+  public:
+    static constexpr int kMaxLevels = 4;
+
+    SdlTextures(SDL_Renderer* renderer, TextureRegistry& registry)
+        : renderer_{renderer}, registry_{registry} {}
+    ~SdlTextures();
+    SdlTextures(const SdlTextures&) = delete;
+    SdlTextures& operator=(const SdlTextures&) = delete;
+
+    // Uploads the image under `name` and registers its size (and the whole-texture sprite);
+    // replaces a texture of the same name. False, logged, when SDL refuses it.
+    bool Add(const std::string& name, const PixelImage& image, float pixelsPerUnit = 100);
+    TextureRegistry& registry() { return registry_; }
+    // Of the full-size level, in texels; zero for an unknown name.
+    Vector2 SizeOf(std::string_view name) const;
+
+    // What to sample for `name` drawn with `texelsPerPixel` texels of level 0 to each screen
+    // pixel; null for a name without pixels (reported once).
+    SDL_Texture* Pick(std::string_view name, float texelsPerPixel, bool greyed);
+
+    // `source` of a picked texture scaled to exactly `width` x `height`, for a renderer that
+    // copies pixel for pixel much faster than it scales. Made when the same copy was asked for
+    // in the frame before too (art at rest; a tween that changes its size every frame would only
+    // churn copies), so null the first time. Copies unused for a while are dropped.
+    SDL_Texture* ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                           uint64_t frame);
+
+  private:
+    struct Entry {
+        PixelImage original;
+        std::vector<SDL_Texture*> levels;
+        std::vector<SDL_Texture*> greyLevels;
+    };
+
+    struct CopyKey {
+        SDL_Texture* texture;
+        int x, y, width, height, targetWidth, targetHeight;
+        friend auto operator<=>(const CopyKey&, const CopyKey&) = default;
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        uint64_t lastFrame = 0;
+    };
+
+    SDL_Texture* MakeCopy(const CopyKey& key);
+    void DropStaleCopies(uint64_t frame);
+    void ForgetCopiesOf(const std::vector<SDL_Texture*>& textures);
+    SDL_Texture* Upload(const PixelImage& image);
+    std::vector<SDL_Texture*> UploadChain(const PixelImage& image);
+    static void Destroy(std::vector<SDL_Texture*>& textures);
+
+    SDL_Renderer* renderer_;
+    TextureRegistry& registry_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    std::set<std::string, std::less<>> reportedMissing_;
+    std::map<CopyKey, Copy> copies_;
+    uint64_t sweptFrame_ = 0;
+};
+
+}  // namespace pawpair::engine

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/backend/sdl/png_file.h"
+#include "engine/render/frame_renderer.h"
+#include "examples/example.h"
+#include "examples/example_runner.h"
+
+namespace pawpair::examples {
+namespace {
+
+using namespace engine;
+
+constexpr int kFrames = 60;
+// Screenshots are compared loosely, so that a different rasteriser build or a one-pixel shift
+// of an edge does not fail them, while a missing or misplaced element does.
+constexpr double kMeanDifference = 2.0;     // per channel, of 255
+constexpr double kChangedFraction = 0.005;  // of the pixels
+constexpr int kChangedThreshold = 64;
+
+struct Difference {
+    double mean = 0;
+    double changed = 0;
+};
+
+Difference Compare(const PixelImage& a, const PixelImage& b) {
+    Difference difference;
+    long long total = 0;
+    long long changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgba8 p = a.At(x, y);
+            const Rgba8 q = b.At(x, y);
+            const int d[] = {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)};
+            total += d[0] + d[1] + d[2];
+            changed += std::max({d[0], d[1], d[2]}) > kChangedThreshold;
+        }
+    }
+    const double pixels = static_cast<double>(a.width()) * a.height();
+    difference.mean = static_cast<double>(total) / (3 * pixels);
+    difference.changed = static_cast<double>(changed) / pixels;
+    return difference;
+}
+
+class ExampleScreenshot : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExampleScreenshot, MatchesTheCommittedPicture) {
+    const Example* example = FindExample(GetParam());
+    ASSERT_NE(example, nullptr);
+    SdlSettings settings;
+    settings.offscreen = true;
+    settings.sound = false;
+    auto driver = StartExample(*example, settings);
+    ASSERT_TRUE(driver);
+    RunScripted(*driver, *example, kFrames);
+    const PixelImage shot = driver->Capture();
+
+    const auto reference =
+        std::filesystem::path{PAWPAIR_EXAMPLES_DIR} / GetParam() / (GetParam() + ".png");
+    std::optional<PixelImage> expected = LoadPng(reference);
+    ASSERT_TRUE(expected) << reference;
+    ASSERT_EQ(expected->width(), shot.width());
+    ASSERT_EQ(expected->height(), shot.height());
+    const Difference difference = Compare(shot, *expected);
+    if (difference.mean > kMeanDifference || difference.changed > kChangedFraction) {
+        const auto actual = std::filesystem::temp_directory_path() / (GetParam() + "-actual.png");
+        SavePng(shot, actual);
+        ADD_FAILURE() << "differs from " << reference << " (mean " << difference.mean
+                      << ", changed " << difference.changed << "); see " << actual;
+    }
+}
+
+std::vector<std::string> ExampleNames() {
+    std::vector<std::string> names;
+    for (const Example& example : AllExamples()) {
+        names.push_back(example.name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleScreenshot, ::testing::ValuesIn(ExampleNames()),
+                         [](const auto& test) { return test.param; });
+
+TEST(BoardExample, TwoClickedTilesAreJoinedByThreeSegments) {
+    const Example* board = FindExample("board");
+    SdlSettings settings;
+    settings.offscreen = true;
+    settings.sound = false;
+    auto driver = StartExample(*board, settings);
+    ASSERT_TRUE(driver);
+    RunScripted(*driver, *board, kFrames);
+    const DrawList& frame = driver->world().Service<FrameRenderer>().lastFrame();
+    auto line = std::find_if(frame.items.begin(), frame.items.end(),
+                             [](const DrawItem& item) { return item.source == "line"; });
+    ASSERT_NE(line, frame.items.end());
+    EXPECT_EQ(std::get<LineDraw>(line->shape).points.size(), 4u);
+    EXPECT_EQ(line->sortingLayer, "Foreground");
+}
+
+}  // namespace
+}  // namespace pawpair::examples
