@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/build_info.h"
+#include "engine/core/log.h"
 #include "game/flow/game_services_test_support.h"
 #include "game/flow/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
