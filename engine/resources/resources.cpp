@@ -1,18 +1,12 @@
 #include "engine/resources/resources.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-
-#ifndef PAWPAIR_CONTENT_DIR
-#define PAWPAIR_CONTENT_DIR "content"
-#endif
+#include "engine/resources/content_files.h"
 
 namespace pawpair::engine {
 namespace {
@@ -21,26 +15,11 @@ struct Store {
     std::map<std::string, Template, std::less<>> templates;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> data;
     std::map<std::string, std::string, std::less<>> texts;
-    std::optional<std::filesystem::path> contentDirectory;
 };
 
 Store& TheStore() {
     static Store store;
     return store;
-}
-
-std::filesystem::path DataFile(std::string_view name, const char* extension) {
-    return Resources::contentDirectory() / "data" / (std::string{name} + extension);
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return std::move(contents).str();
 }
 
 }  // namespace
@@ -61,7 +40,7 @@ const std::string* Resources::LoadText(std::string_view name) {
     if (auto found = texts.find(name); found != texts.end()) {
         return &found->second;
     }
-    std::optional<std::string> contents = ReadFile(DataFile(name, ".txt"));
+    std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".txt"));
     if (!contents) {
         return nullptr;
     }
@@ -69,24 +48,18 @@ const std::string* Resources::LoadText(std::string_view name) {
 }
 
 std::filesystem::path Resources::contentDirectory() {
-    Store& store = TheStore();
-    if (store.contentDirectory) {
-        return *store.contentDirectory;
-    }
-    const char* fromEnvironment = std::getenv("PAWPAIR_CONTENT_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
-                                                                  : PAWPAIR_CONTENT_DIR;
+    return ContentDirectory();
 }
 
 void Resources::SetContentDirectory(std::filesystem::path directory) {
+    engine::SetContentDirectory(std::move(directory));
     Store& store = TheStore();
-    store.contentDirectory = std::move(directory);
     store.data.clear();
     store.texts.clear();
 }
 
 std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view name) {
-    std::optional<std::string> contents = ReadFile(DataFile(name, ".json"));
+    std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".json"));
     if (!contents) {
         return nullptr;
     }
@@ -112,7 +85,7 @@ const void* Resources::Keep(std::string_view name, std::type_index type,
 }
 
 void Resources::ReportUnreadable(std::string_view name, const std::string& reason) {
-    Log::Error("Resources : cannot read " + DataFile(name, ".json").string() + " : " + reason);
+    Log::Error("Resources : cannot read " + DataAssetPath(name, ".json").string() + " : " + reason);
 }
 
 GameObject* Instantiate(const Template& original, GameObject* parent) {

@@ -1,12 +1,12 @@
 #include "game/board/board_data.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "engine/resources/content_files.h"
 
 namespace pawpair {
 namespace {
@@ -47,27 +47,19 @@ int32_t ParseValue(std::string_view text) {
     return value;
 }
 
-std::filesystem::path ContentDirectory() {
-    if (const char* fromEnvironment = std::getenv("PAWPAIR_CONTENT_DIR")) {
-        return fromEnvironment;
-    }
-    return PAWPAIR_CONTENT_DIR;
-}
-
 }  // namespace
 
 const BoardData& BoardData::Instance() {
-    static const BoardData instance = FromFile(ContentDirectory() / "data" / "BoardData.txt");
+    static const BoardData instance = FromFile(engine::DataAssetPath("BoardData", ".txt"));
     return instance;
 }
 
 BoardData BoardData::FromFile(const std::filesystem::path& path) {
-    std::ifstream file{path, std::ios::binary};
-    std::string text{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
-    if (!file.is_open() || file.bad()) {
+    std::optional<std::string> text = engine::ReadContentFile(path);
+    if (!text) {
         throw std::runtime_error("BoardData : cannot read " + path.string());
     }
-    return BoardData{std::move(text)};
+    return BoardData{std::move(*text)};
 }
 
 ::pawpair::Matrix BoardData::Parse(std::string_view text) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pawpair::engine {
+
+// Where the game's content lives and how its files are read. Apart from the resource cache and
+// the object model, so that pure rules (the tutorial layout of the board) read assets the same way.
+
+// $PAWPAIR_CONTENT_DIR when set, else the repository's content folder; SetContentDirectory wins
+// over both.
+std::filesystem::path ContentDirectory();
+void SetContentDirectory(std::filesystem::path directory);
+
+// content/data/<name><extension>, e.g. DataAssetPath("BoardData", ".txt").
+std::filesystem::path DataAssetPath(std::string_view name, std::string_view extension);
+
+// The whole file, or none when it cannot be opened.
+std::optional<std::string> ReadContentFile(const std::filesystem::path& path);
+
+}  // namespace pawpair::engine
