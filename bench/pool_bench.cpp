@@ -2,8 +2,6 @@
 // fresh one, and the per-frame cost of counting down pending delayed take-backs.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/resources/resources.h"
 #include "game/framework/pool/simple_pool.h"

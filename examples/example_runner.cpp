@@ -12,6 +12,16 @@ namespace {
 
 constexpr uint64_t kExampleSeed = 20261223;
 
+// Posts a pointer action as the mouse events a person would cause.
+void PostPointer(SdlDriver& driver, const ScriptedPointer& pointer) {
+    if (pointer.action != ScriptedPointer::Action::Release) {
+        driver.PostMouse(PointerPhase::Down, pointer.position);
+    }
+    if (pointer.action != ScriptedPointer::Action::Press) {
+        driver.PostMouse(PointerPhase::Up, pointer.position);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlDriver> StartExample(const Example& example, const SdlSettings& settings) {
@@ -25,15 +35,6 @@ std::unique_ptr<SdlDriver> StartExample(const Example& example, const SdlSetting
     MakeExampleArt(*driver);
     example.build(*driver);
     return driver;
-}
-
-void PostPointer(SdlDriver& driver, const ScriptedPointer& pointer) {
-    if (pointer.action != ScriptedPointer::Action::Release) {
-        driver.PostMouse(PointerPhase::Down, pointer.position);
-    }
-    if (pointer.action != ScriptedPointer::Action::Press) {
-        driver.PostMouse(PointerPhase::Up, pointer.position);
-    }
 }
 
 void RunScripted(SdlDriver& driver, const Example& example, int frames) {

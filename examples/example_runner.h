@@ -13,7 +13,5 @@ std::unique_ptr<engine::SdlDriver> StartExample(const Example& example,
                                                 const engine::SdlSettings& settings);
 // Runs `frames` frames offscreen, posting the example's scripted pointer actions before each.
 void RunScripted(engine::SdlDriver& driver, const Example& example, int frames);
-// Posts a pointer action as the mouse events a person would cause.
-void PostPointer(engine::SdlDriver& driver, const ScriptedPointer& pointer);
 
 }  // namespace pawpair::examples

@@ -37,10 +37,4 @@ void MainThreadDispatcher::RunPending() {
     }
 }
 
-size_t MainThreadDispatcher::pendingCount() {
-    Queue& queue = Pending();
-    std::lock_guard lock{queue.mutex};
-    return queue.actions.size();
-}
-
 }  // namespace pawpair::engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 
 namespace pawpair::engine {
@@ -13,7 +12,6 @@ class MainThreadDispatcher {
     // Main thread only: runs every action queued before the call; actions they queue wait for the
     // next call.
     static void RunPending();
-    static size_t pendingCount();
 };
 
 }  // namespace pawpair::engine

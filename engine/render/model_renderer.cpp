@@ -15,14 +15,9 @@ void ModelRenderer::Draw(DrawContext& context) const {
         if (found == nullptr) {
             continue;
         }
-        DrawItem item = MakeItem(color() * face.color);
-        QuadDraw quad;
-        quad.corners =
-            WorldCorners(transform(), face.center, face.size, {0.5f, 0.5f}, face.rotation);
-        quad.texture = found->texture;
-        quad.uv = context.textures.UvOf(*found);
-        item.shape = std::move(quad);
-        context.items.push_back(std::move(item));
+        AddQuad(context, color() * face.color,
+                WorldCorners(transform(), face.center, face.size, {0.5f, 0.5f}, face.rotation),
+                found);
     }
 }
 

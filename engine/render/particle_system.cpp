@@ -51,16 +51,11 @@ void ParticleSystem::Draw(DrawContext& context) const {
         const float size = Lerp(settings_.startSize, settings_.endSize, t);
         const float half = size * 0.5f;
         const Vector3& p = particle.position;
-        QuadDraw quad;
-        quad.corners = {Vector3{p.x - half, p.y - half, p.z}, Vector3{p.x + half, p.y - half, p.z},
-                        Vector3{p.x + half, p.y + half, p.z}, Vector3{p.x - half, p.y + half, p.z}};
-        if (sprite != nullptr) {
-            quad.texture = sprite->texture;
-            quad.uv = context.textures.UvOf(*sprite);
-        }
-        DrawItem item = MakeItem(color() * Lerp(settings_.startColor, settings_.endColor, t));
-        item.shape = std::move(quad);
-        context.items.push_back(std::move(item));
+        const Corners corners = {
+            Vector3{p.x - half, p.y - half, p.z}, Vector3{p.x + half, p.y - half, p.z},
+            Vector3{p.x + half, p.y + half, p.z}, Vector3{p.x - half, p.y + half, p.z}};
+        AddQuad(context, color() * Lerp(settings_.startColor, settings_.endColor, t), corners,
+                sprite);
     }
 }
 

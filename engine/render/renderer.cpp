@@ -22,6 +22,19 @@ DrawItem Renderer::MakeItem(Color color) const {
     return item;
 }
 
+void Renderer::AddQuad(DrawContext& context, Color color, const Corners& corners,
+                       const Sprite* sprite) const {
+    QuadDraw quad;
+    quad.corners = corners;
+    if (sprite != nullptr) {
+        quad.texture = sprite->texture;
+        quad.uv = context.textures.UvOf(*sprite);
+    }
+    DrawItem item = MakeItem(color);
+    item.shape = std::move(quad);
+    context.items.push_back(std::move(item));
+}
+
 Corners WorldCorners(const Transform& transform, Vector3 center, Vector2 size, Vector2 pivot,
                      Quaternion localRotation) {
     const float left = -pivot.x * size.x;

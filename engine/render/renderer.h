@@ -45,6 +45,10 @@ class Renderer : public Component {
     void Awake() override;
     // An item of this renderer with its layer, order, colour and material filled in.
     DrawItem MakeItem(Color color) const;
+    // Adds a quad of this renderer at world `corners`, showing `sprite`, or filled with the colour
+    // when there is none.
+    void AddQuad(DrawContext& context, Color color, const Corners& corners,
+                 const Sprite* sprite) const;
 
   private:
     std::string sortingLayerName_{"Default"};

@@ -17,13 +17,8 @@ void SpriteRenderer::Draw(DrawContext& context) const {
     if (found == nullptr) {
         return;
     }
-    DrawItem item = MakeItem(color());
-    QuadDraw quad;
-    quad.corners = WorldCorners(transform(), {}, found->worldSize(), found->pivot);
-    quad.texture = found->texture;
-    quad.uv = context.textures.UvOf(*found);
-    item.shape = std::move(quad);
-    context.items.push_back(std::move(item));
+    AddQuad(context, color(), WorldCorners(transform(), {}, found->worldSize(), found->pivot),
+            found);
 }
 
 }  // namespace pawpair::engine

@@ -33,10 +33,6 @@ void GameServices::Uninstall() {
     installedPlatform = nullptr;
 }
 
-bool GameServices::IsInstalled() {
-    return installedStore != nullptr;
-}
-
 engine::KeyValueStore& GameServices::store() {
     return Require(installedStore, "key-value store");
 }

@@ -16,7 +16,6 @@ class GameServices {
   public:
     static void Install(engine::KeyValueStore& store, engine::Platform& platform);
     static void Uninstall();
-    static bool IsInstalled();
 
     // Using either before Install is a programming error: it is logged and the process aborts,
     // since a game that went on without its store would lose the player's progress unseen.

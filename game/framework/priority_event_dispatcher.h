@@ -107,6 +107,9 @@ class PriorityEventDispatcher {
 
     static ListenerMap& Listeners();
     static std::string KeyText(const K& key);
+    static auto WithHandler(const Handler& handler) {
+        return [&handler](const Listener& listener) { return listener.GetHandler() == handler; };
+    }
 
     bool paused_ = false;
 };
@@ -131,8 +134,7 @@ void PriorityEventDispatcher<K, T, C>::AddListener(const K& key, Handler handler
     auto found = listeners.find(key);
     if (found == listeners.end()) {
         found = listeners.emplace(key, PriorityList<Listener>{}).first;
-    } else if (found->second.Exists(
-                   [&](const Listener& listener) { return listener.GetHandler() == handler; })) {
+    } else if (found->second.Exists(WithHandler(handler))) {
         engine::Log::Warning("PriorityEventDispatcher::AddListener : (" + KeyText(key) + ", " +
                              handler.ToString() + ") already added");
         return;
@@ -144,8 +146,7 @@ template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::RemoveListener(const K& key, const Handler& handler) {
     ListenerMap& listeners = Listeners();
     if (auto found = listeners.find(key); found != listeners.end()) {
-        found->second.RemoveAll(
-            [&](const Listener& listener) { return listener.GetHandler() == handler; });
+        found->second.RemoveAll(WithHandler(handler));
     }
 }
 

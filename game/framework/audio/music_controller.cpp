@@ -73,19 +73,20 @@ engine::Routine MusicController::PlayAsync(std::string sound, bool loop, float d
     co_await engine::NextFrame();
 }
 
-void MusicController::Stop() {
+void MusicController::StopSource() {
     delayedStart_.Stop();
     if (engine::AudioSource* music = source()) {
         music->Stop();
     }
+}
+
+void MusicController::Stop() {
+    StopSource();
     isPlaying_ = false;
 }
 
 engine::Routine MusicController::StopAsync() {
-    delayedStart_.Stop();
-    if (engine::AudioSource* music = source()) {
-        music->Stop();
-    }
+    StopSource();
     co_await engine::NextFrame();
 }
 

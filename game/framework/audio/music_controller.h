@@ -53,6 +53,8 @@ class MusicController : public engine::Component, public IMusicController {
 
   private:
     engine::Routine StartAfter(float delay);
+    // Stops the music and any start still waiting out its delay.
+    void StopSource();
 
     engine::WeakRef<engine::AudioSource> source_;
     engine::WeakRef<engine::GameObject> go_;

@@ -1,7 +1,5 @@
 #include "game/framework/events/event_listener.h"
 
-#include <optional>
-
 #include "game/framework/event_dispatcher.h"
 
 namespace pawpair::framework {

@@ -24,6 +24,10 @@ auto Holding(const GameObject& object) {
     return [&object](const WeakRef<GameObject>& entry) { return entry.Get() == &object; };
 }
 
+auto Delaying(const GameObject& object) {
+    return [&object](const DelayedDestruction& record) { return record.Clone.Get() == &object; };
+}
+
 }  // namespace
 
 SimplePool::Registry& SimplePool::AllPools() {
@@ -222,8 +226,7 @@ std::unique_ptr<GameObject> SimplePool::MakeClone(engine::Vector3 position,
 void SimplePool::TakeBackNow(GameObject& clone) {
     cache_.emplace_back(clone);
     std::erase_if(spawned_, Holding(clone));
-    std::erase_if(delayedDestructions_,
-                  [&](const DelayedDestruction& record) { return record.Clone.Get() == &clone; });
+    std::erase_if(delayedDestructions_, Delaying(clone));
     Notify(clone, &SpawnListener::OnDespawn);
     clone.SetActive(false);
     clone.SetParent(&gameObject(), false);
@@ -247,9 +250,7 @@ void SimplePool::Notify(GameObject& clone, void (SpawnListener::*message)()) {
 }
 
 bool SimplePool::IsPending(const GameObject& clone) const {
-    return std::any_of(
-        delayedDestructions_.begin(), delayedDestructions_.end(),
-        [&](const DelayedDestruction& record) { return record.Clone.Get() == &clone; });
+    return std::any_of(delayedDestructions_.begin(), delayedDestructions_.end(), Delaying(clone));
 }
 
 }  // namespace pawpair::framework

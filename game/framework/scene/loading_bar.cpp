@@ -1,7 +1,6 @@
 #include "game/framework/scene/loading_bar.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -7,6 +7,7 @@
 #include "game/flow/prefs_store.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/loading_bar.h"
+#include "game/framework/singletons/first_instance.h"
 
 namespace pawpair::framework {
 namespace {
@@ -23,13 +24,7 @@ SceneManager* SceneManager::Instance() {
 }
 
 void SceneManager::Awake() {
-    engine::WeakRef<SceneManager>& instance = TheInstance();
-    if (instance) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    ClaimFirstInstance(TheInstance(), *this);
 }
 
 engine::Routine SceneManager::Initialize(GeneralOptions /*options*/) {

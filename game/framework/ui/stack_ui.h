@@ -2,7 +2,6 @@
 
 #include <any>
 #include <cstddef>
-#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>

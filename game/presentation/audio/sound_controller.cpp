@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/world.h"
 #include "game/flow/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
+#include "game/framework/singletons/first_instance.h"
 
 namespace pawpair {
 namespace {
@@ -43,13 +43,7 @@ void SoundController::SetSfxEnable(bool enable) {
 
 void SoundController::Awake() {
     ApplySwitches();
-    engine::WeakRef<SoundController>& instance = TheInstance();
-    if (instance) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    framework::ClaimFirstInstance(TheInstance(), *this);
 }
 
 void SoundController::OnEnable() {
