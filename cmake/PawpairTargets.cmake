@@ -7,6 +7,12 @@ if(PAWPAIR_WARNINGS_AS_ERRORS)
   target_compile_options(pawpair_warnings INTERFACE -Werror)
 endif()
 
+# Every target made here is known to the layer check (PawpairLayers.cmake) with its kind.
+function(_pawpair_register target kind)
+  set_target_properties(${target} PROPERTIES PAWPAIR_KIND ${kind})
+  set_property(GLOBAL APPEND PROPERTY PAWPAIR_TARGETS ${target})
+endfunction()
+
 # pawpair_add_library(<name> [SOURCES ...] [DEPS ...])
 # Defines the library pawpair_<name> with the alias pawpair::<name>. Include paths start at the
 # repository root, so every header is included as "engine/core/log.h" or "game/board/board.h".
@@ -16,6 +22,7 @@ function(pawpair_add_library name)
   add_library(pawpair::${name} ALIAS pawpair_${name})
   target_include_directories(pawpair_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(pawpair_${name} PUBLIC ${ARG_DEPS} PRIVATE pawpair_warnings)
+  _pawpair_register(pawpair_${name} library)
 endfunction()
 
 # pawpair_add_test(<name> SOURCES ... [DEPS ...])
@@ -30,6 +37,7 @@ function(pawpair_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main pawpair_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
                        "PAWPAIR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  _pawpair_register(${name} test)
 endfunction()
 
 # pawpair_add_bench(<name> SOURCES ... [DEPS ...])
@@ -38,4 +46,5 @@ function(pawpair_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main
                                         pawpair_warnings)
+  _pawpair_register(${name} bench)
 endfunction()

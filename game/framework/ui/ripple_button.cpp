@@ -4,7 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "engine/core/world.h"
+#include "game/framework/ui/click_sound.h"
 
 namespace pawpair::framework {
 
@@ -33,7 +34,7 @@ void RippleButton::OnPointerClick(const engine::PointerEventData& /*event*/) {
         return;
     }
     if (playSoundClick) {
-        SoundManager::PlaySoundButtonClick();
+        engine::World::Current().Service<ClickSound>().Play();
     }
     // A callback may change the list (or the button); run over a copy.
     std::vector<std::function<void()>> callbacks = onClick;

@@ -10,8 +10,8 @@
 
 namespace pawpair::framework {
 
-// A button that grows while pressed and, on a click, plays the click sound and runs its
-// callbacks. Put it on a control with a raycast target (an Image).
+// A button that grows while pressed and, on a click, plays the click sound (ClickSound) and runs
+// its callbacks. Put it on a control with a raycast target (an Image).
 class RippleButton final : public engine::Component,
                            public engine::PointerDownHandler,
                            public engine::PointerUpHandler,

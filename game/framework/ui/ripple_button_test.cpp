@@ -2,30 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 
+#include "engine/backend/headless/headless_driver.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/presentation/audio/audio_test_support.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/framework/ui/click_sound.h"
 
 namespace pawpair::framework {
 namespace {
 
-using engine::MixerEvent;
 using engine::PointerPhase;
 using engine::Vector3;
 
-// A button in the middle of a full-screen canvas, with the game's sounds ready to play.
-class RippleButtonTest : public ::testing::Test, protected pawpair::testing::AudioWorld {
+// A button in the middle of a full-screen canvas, with a click sound that counts its plays.
+class RippleButtonTest : public ::testing::Test {
   protected:
     RippleButtonTest() {
-        if (const SoundManager* sounds = SoundManager::Instance()) {
-            pawpair::testing::RegisterCatalogueClips(*sounds);
-            clickClip = sounds->buttonClick;
-        }
+        driver.world().Service<ClickSound>().Install([this] { ++clickSounds; });
         canvas.AddComponent<engine::Canvas>();
         MakeButton(Vector3::One());
     }
@@ -42,7 +37,6 @@ class RippleButtonTest : public ::testing::Test, protected pawpair::testing::Aud
         button = &object.AddComponent<RippleButton>();
         button->onClick.push_back([this] { ++clicks; });
         driver.Step();
-        mixer().ClearEvents();
     }
 
     void Press() {
@@ -57,21 +51,15 @@ class RippleButtonTest : public ::testing::Test, protected pawpair::testing::Aud
         Press();
         Release();
     }
-    int ClickSounds() {
-        int count = 0;
-        for (const MixerEvent& event : mixer().events()) {
-            count += event.kind == MixerEvent::Kind::PlayOneShot && event.clip == clickClip;
-        }
-        return count;
-    }
     float Scale() const { return button->transform().localScale().x; }
 
+    engine::HeadlessDriver driver;
     engine::Input& input = driver.world().Service<engine::Input>();
     engine::GameObject& canvas = driver.world().CreateObject("Canvas");
     engine::Vector2 centre{540, 960};
     RippleButton* button = nullptr;
-    std::string clickClip;
     int clicks = 0;
+    int clickSounds = 0;
 };
 
 TEST_F(RippleButtonTest, AOnceOnlyButtonFiresOncePerShowing) {
@@ -79,7 +67,7 @@ TEST_F(RippleButtonTest, AOnceOnlyButtonFiresOncePerShowing) {
     Tap();
     Tap();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(ClickSounds(), 1);
+    EXPECT_EQ(clickSounds, 1);
     EXPECT_TRUE(button->invoked());
 
     button->gameObject().SetActive(false);
@@ -91,7 +79,7 @@ TEST_F(RippleButtonTest, AOnceOnlyButtonFiresOncePerShowing) {
     button->playSoundClick = false;
     Tap();
     EXPECT_EQ(clicks, 3);
-    EXPECT_EQ(ClickSounds(), 2);
+    EXPECT_EQ(clickSounds, 2);
 }
 
 TEST_F(RippleButtonTest, APressGrowsFromTheRestingScaleOverZoomInTimeAndARelease) {
@@ -127,7 +115,7 @@ TEST_F(RippleButtonTest, ANonInteractableButtonNeitherGrowsNorFiresButStillSettl
     EXPECT_EQ(Scale(), 1.0f);
     Release();
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(ClickSounds(), 0);
+    EXPECT_EQ(clickSounds, 0);
 }
 
 }  // namespace

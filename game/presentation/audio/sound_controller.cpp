@@ -5,6 +5,8 @@
 #include "game/flow/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/singletons/first_instance.h"
+#include "game/framework/ui/click_sound.h"
+#include "game/presentation/audio/sound_manager.h"
 
 namespace pawpair {
 namespace {
@@ -43,7 +45,10 @@ void SoundController::SetSfxEnable(bool enable) {
 
 void SoundController::Awake() {
     ApplySwitches();
-    framework::ClaimFirstInstance(TheInstance(), *this);
+    if (framework::ClaimFirstInstance(TheInstance(), *this)) {
+        engine::World::Current().Service<framework::ClickSound>().Install(
+            &SoundManager::PlaySoundButtonClick);
+    }
 }
 
 void SoundController::OnEnable() {

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/framework/ui/ripple_button.h"
 #include "game/presentation/audio/audio_test_support.h"
 
 namespace pawpair {
@@ -105,6 +110,28 @@ TEST_F(SoundManagerTest, WithoutAControllerNothingPlaysAndTheReasonIsLogged) {
     EXPECT_TRUE(mixer().events().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "SoundManager : no SoundController to play " + sounds->win));
+}
+
+TEST_F(SoundManagerTest, ARippleButtonClicksWithTheCatalogueSoundOnceTheControllerIsAwake) {
+    ASSERT_NE(sounds, nullptr);
+    engine::GameObject& canvas = driver.world().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& object = canvas.CreateChild("Button");
+    object.AddComponent<engine::RectTransform>().SetSizeDelta({300, 120});
+    object.AddComponent<engine::Image>();
+    object.AddComponent<framework::RippleButton>();
+    driver.Step();
+    mixer().ClearEvents();
+
+    auto& input = driver.world().Service<engine::Input>();
+    input.InjectPointer(engine::PointerPhase::Down, {540, 960});
+    driver.Step();
+    input.InjectPointer(engine::PointerPhase::Up, {540, 960});
+    driver.Step();
+
+    ASSERT_EQ(mixer().events().size(), 1u);
+    EXPECT_EQ(mixer().events().front().kind, MixerEvent::Kind::PlayOneShot);
+    EXPECT_EQ(mixer().events().front().clip, sounds->buttonClick);
 }
 
 }  // namespace
