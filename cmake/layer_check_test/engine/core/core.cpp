@@ -1,0 +1,2 @@
+#include "engine/core/core.h"
+int Core() { return 1; }

@@ -1,0 +1,2 @@
+#include "engine/backend/headless/driver.h"
+#include "engine/ui/ui.h"

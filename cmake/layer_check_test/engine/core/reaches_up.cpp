@@ -1,0 +1,2 @@
+#include "engine/ui/ui.h"
+int ReachesUp() { return Ui(); }

@@ -1,0 +1,2 @@
+#include "engine/core/core.h"
+int Rules() { return Core(); }
