@@ -298,6 +298,31 @@ TEST_F(Offscreen, ClickingAButtonWithTheMouseReachesIt) {
     EXPECT_EQ(counter.clicks, 1);
 }
 
+TEST_F(Offscreen, TheMouseHoversAControlWithNoButtonHeld) {
+    ASSERT_TRUE(driver);
+    GameObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& button = canvas.CreateChild("button");
+    auto& rect = button.AddComponent<RectTransform>();
+    rect.SetSize({60, 40});
+    rect.SetAnchoredPosition({0, 50});  // centre at (100, 150) from the bottom-left
+    button.AddComponent<Image>();
+    driver->Step();
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 50;
+    Post(motion);
+    driver->Step();
+    EXPECT_EQ(world.Service<EventSystem>().hoveredObject(), &button);
+    motion.motion.y = 150;
+    Post(motion);
+    driver->Step();
+    EXPECT_EQ(world.Service<EventSystem>().hoveredObject(), nullptr);
+}
+
 TEST_F(Offscreen, TheFirstTouchIsThePointerAndEscapeIsTheBackKey) {
     ASSERT_TRUE(driver);
     SDL_Event finger{};

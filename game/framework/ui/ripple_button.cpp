@@ -35,13 +35,7 @@ void RippleButton::OnPointerClick(const engine::PointerEventData& /*event*/) {
     if (playSoundClick) {
         SoundManager::PlaySoundButtonClick();
     }
-    // A callback may change the list (or the button); run over a copy.
-    std::vector<std::function<void()>> callbacks = onClick;
-    for (const auto& callback : callbacks) {
-        if (callback) {
-            callback();
-        }
-    }
+    onClick.Invoke();
     invoked_ = true;
 }
 

@@ -40,7 +40,7 @@ class RippleButtonTest : public ::testing::Test, protected pawpair::testing::Aud
         object.transform().SetLocalScale(scale);
         object.AddComponent<engine::Image>();
         button = &object.AddComponent<RippleButton>();
-        button->onClick.push_back([this] { ++clicks; });
+        listener = button->onClick.AddListener([this] { ++clicks; });
         driver.Step();
         mixer().ClearEvents();
     }
@@ -70,6 +70,7 @@ class RippleButtonTest : public ::testing::Test, protected pawpair::testing::Aud
     engine::GameObject& canvas = driver.world().CreateObject("Canvas");
     engine::Vector2 centre{540, 960};
     RippleButton* button = nullptr;
+    engine::ListenerRegistration listener;
     std::string clickClip;
     int clicks = 0;
 };
@@ -91,6 +92,17 @@ TEST_F(RippleButtonTest, AOnceOnlyButtonFiresOncePerShowing) {
     button->playSoundClick = false;
     Tap();
     EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(ClickSounds(), 2);
+}
+
+TEST_F(RippleButtonTest, ARemovedListenerHearsNoMoreClicks) {
+    int others = 0;
+    button->onClick.AddListener([&] { ++others; });
+    Tap();
+    ASSERT_TRUE(button->onClick.RemoveListener(listener));
+    Tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(others, 2);
     EXPECT_EQ(ClickSounds(), 2);
 }
 
