@@ -257,7 +257,7 @@ TEST(LocalRewardedVideoSdk, InAWindowTheDelaysRunOnWallTimeWithoutFrames) {
     ads.LoadAd({}, "rewarded-unit");
     log.WaitFor(1);
     ads.Show();
-    EXPECT_GT(ads.FrameState().secondsLeft, 0.0f);
+    EXPECT_TRUE(ads.FrameState().showing);
     log.WaitFor(4);
     EXPECT_TRUE(ads.FrameState().rewardEarned);
     ads.PressClose();
