@@ -200,8 +200,8 @@ std::vector<std::pair<uint64_t, std::string>> PlayAMinute(uint64_t seed) {
     HeadlessDriver driver;
     FrameSdkClock clock;
     FrameSdkClockDrive drive{driver.world(), clock};
-    LocalRewardedVideoSdk ads{{.fill = AdFill::Flaky, .flakyFillRate = 0.5, .seed = seed}, clock};
     std::vector<std::pair<uint64_t, std::string>> heard;
+    LocalRewardedVideoSdk ads{{.fill = AdFill::Flaky, .flakyFillRate = 0.5, .seed = seed}, clock};
     auto hear = [&heard](std::string name) { heard.emplace_back(Time::frameCount(), name); };
     ads.Initialize("test-app");
     RewardedVideoEvents game;

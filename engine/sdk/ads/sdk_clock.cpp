@@ -22,8 +22,6 @@ std::optional<std::chrono::steady_clock::time_point> WallSdkClock::WakeTime(doub
                         std::chrono::duration<double>(seconds));
 }
 
-FrameSdkClock::FrameSdkClock(double startSeconds) : now_{startSeconds} {}
-
 double FrameSdkClock::Now() const {
     return now_.load();
 }

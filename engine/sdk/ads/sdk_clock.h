@@ -35,10 +35,10 @@ class WallSdkClock final : public SdkClock {
     // The process's wall clock, started at its first use.
     static WallSdkClock& Shared();
 
-    WallSdkClock();
     double Now() const override;
 
   private:
+    WallSdkClock();
     std::optional<std::chrono::steady_clock::time_point> WakeTime(double seconds) const override;
     void Attach(TaskThread&) override {}
     void Detach(TaskThread&) override {}
@@ -52,7 +52,6 @@ class WallSdkClock final : public SdkClock {
 // runs between advances. A task posted after an advance, even without delay, runs in the next.
 class FrameSdkClock final : public SdkClock {
   public:
-    explicit FrameSdkClock(double startSeconds = 0);
     double Now() const override;
     // Moves the clock to `seconds` (it never moves back) and waits until every worker on it has
     // run the tasks due by then, those that these post included. Not to be called from a worker.
@@ -63,7 +62,7 @@ class FrameSdkClock final : public SdkClock {
     void Attach(TaskThread& worker) override;
     void Detach(TaskThread& worker) override;
 
-    std::atomic<double> now_;
+    std::atomic<double> now_ = 0;
     // Held through an advance, so that a worker cannot leave while it is being handed work.
     std::mutex workersMutex_;
     std::vector<TaskThread*> workers_;
