@@ -52,10 +52,12 @@ void FrameRenderer::BuildFrame() {
 
 void FrameRenderer::AddWorldItems() {
     std::vector<DrawItem> drawn;
+    std::vector<int> objectLayers;  // of each drawn item's object, for the cameras' masks
     DrawContext context{world_.Service<TextureRegistry>(), world_.Service<Fonts>(), drawn};
     for (const Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
-        if (renderer->isActiveAndEnabled()) {
+        if (renderer->isActiveAndEnabled() && renderer->host() == nullptr) {
             renderer->Draw(context);
+            objectLayers.resize(drawn.size(), renderer->gameObject().layer());
         }
     }
     const SortingLayers& layers = world_.Service<SortingLayers>();
@@ -79,6 +81,9 @@ void FrameRenderer::AddWorldItems() {
             MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
         keys.clear();
         for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!camera->cullingMask.Contains(objectLayers[i])) {
+                continue;
+            }
             const float depth = Dot(CentreOf(drawn[i]) - view.position, view.forward);
             keys.push_back({drawn[i].layerRank, drawn[i].orderInLayer, depth, i});
         }
