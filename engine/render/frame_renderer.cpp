@@ -22,8 +22,8 @@ Vector3 MeanOf(const auto& points) {
 }
 
 // The renderers of the cameras' pass below `object`, in scene order: a tree with a RendererHost is
-// left whole to the host. Only components that are not renderers can be hosts, which spares the
-// costly cross-cast for most of them.
+// left whole to the host. Only components that are not renderers are asked whether they are hosts,
+// which spares most of them that cross-cast, the dearer kind.
 void CollectWorldRenderers(const GameObject& object, std::vector<const Renderer*>& found) {
     if (!object.activeInHierarchy()) {
         return;

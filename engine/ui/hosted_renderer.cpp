@@ -66,7 +66,7 @@ void DrawHostedRenderer(const Renderer& renderer, UiDrawContext& context) {
         const ToScreenSpace convert{context.canvas, PixelsPerUnit(context.canvas, CentreOf(item))};
         std::visit(convert, item.shape);
         item.space = DrawSpace::Screen;
-        item.depth = 0;
+        item.depth = 0;  // as every screen item: their order is the list's
         context.items.push_back(std::move(item));
     }
 }
