@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art.h"
+#include "content/fonts.h"
 #include "content/register.h"
 #include "content/sounds.h"
 #include "engine/backend/headless/headless_driver.h"
@@ -56,9 +57,10 @@ TEST(Content, RegistersSpritesWithTheirSizesWithoutAScreen) {
               (std::vector<std::string>{"Background", "Default", "Foreground"}));
 }
 
-TEST(Content, PaintedArtHasExactlyTheRegisteredSizesAndEveryEmojiIsDrawn) {
+TEST(Content, ItsFontsOpenAndItsArtIsPaintedAtTheRegisteredSizesEveryEmojiDrawn) {
     BackendSettings settings;
     settings.kind = BackendKind::Offscreen;
+    settings.fonts = Fonts();
     ScopedLogCapture log;
     std::unique_ptr<Backend> backend = OpenBackend(settings);
     ASSERT_TRUE(backend);

@@ -1,5 +1,6 @@
 #include "examples/example_runner.h"
 
+#include "content/fonts.h"
 #include "content/register.h"
 #include "engine/core/random.h"
 
@@ -26,7 +27,9 @@ void PostPointer(Backend& backend, const ScriptedPointer& pointer) {
 std::unique_ptr<Backend> StartExample(const Example& example, const BackendSettings& settings) {
     // Every run of an example deals the same board and the same particles.
     Random::Seed(kExampleSeed);
-    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    BackendSettings withFonts = settings;
+    withFonts.fonts = content::Fonts();
+    std::unique_ptr<Backend> backend = OpenBackend(withFonts);
     if (!backend) {
         return nullptr;
     }

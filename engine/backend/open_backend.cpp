@@ -18,6 +18,7 @@ std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings) {
     sdl.height = settings.height;
     sdl.offscreen = settings.kind == BackendKind::Offscreen;
     sdl.sound = settings.sound && !sdl.offscreen;
+    sdl.fontChoice = settings.fonts;
     return SdlDriver::Open(sdl);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backend/backend.h"
+#include "engine/backend/font_choice.h"
 
 namespace pawpair::engine {
 
@@ -22,6 +23,9 @@ struct BackendSettings {
     int height = 960;
     // Only a window plays sound; the others record what would play.
     bool sound = true;
+    // What a backend that draws draws text and emoji with; headless text keeps fixed-advance
+    // measures.
+    FontChoice fonts;
 };
 
 // The backend of the kind asked for; null, with the reason logged, when it cannot be opened.

@@ -46,7 +46,7 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     }
     FontFiles files = settings.fonts;
     std::string missing;
-    if (!LocateFonts(files, missing)) {
+    if (!LocateFonts(files, settings.fontChoice, missing)) {
         Log::Error("SdlDriver : " + missing);
         return nullptr;
     }

@@ -29,7 +29,8 @@ struct SdlSettings {
     // fixed frame time of the headless driver, for screenshots and tests without a display.
     bool offscreen = false;
     bool sound = true;
-    // Paths left empty are found through fontconfig.
+    // The fonts to find through fontconfig for the paths of `fonts` left empty.
+    FontChoice fontChoice;
     FontFiles fonts;
 };
 

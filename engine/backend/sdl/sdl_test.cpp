@@ -31,6 +31,11 @@ bool Inked(Rgba8 pixel) {
     return pixel.r + pixel.g + pixel.b > 3 * 128;
 }
 
+// The fonts scripts/setup installs.
+const FontChoice kFonts{.regular = {"Quicksand", "Regular", "fonts-quicksand"},
+                        .bold = {"Quicksand", "Bold", "fonts-quicksand"},
+                        .emoji = {"Noto Color Emoji", "", "fonts-noto-color-emoji"}};
+
 // Offscreen, on black, so that anything drawn in white shows.
 struct Offscreen : ::testing::Test {
     std::unique_ptr<SdlDriver> driver = Open();
@@ -40,6 +45,7 @@ struct Offscreen : ::testing::Test {
         SdlSettings settings;
         settings.offscreen = true;
         settings.sound = false;
+        settings.fontChoice = kFonts;
         settings.width = kSize;
         settings.height = kSize;
         auto driver = SdlDriver::Open(settings);
@@ -349,6 +355,7 @@ TEST(SdlDriverSetup, WithoutAnAudioDeviceSoundsAreRecordedWithOneInformationLine
     ScopedLogCapture log;
     SdlSettings settings;
     settings.offscreen = true;
+    settings.fontChoice = kFonts;
     auto driver = SdlDriver::Open(settings);
     ::unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(driver);
@@ -367,17 +374,22 @@ TEST(SdlDriverSetup, MissingFontsNameTheFileOrThePackage) {
     SdlSettings settings;
     settings.offscreen = true;
     settings.sound = false;
+    settings.fontChoice = kFonts;
     settings.fonts.regular = "/no/such/font.ttf";
     EXPECT_FALSE(SdlDriver::Open(settings));
     EXPECT_THAT(log.Lines().back().message, ::testing::HasSubstr("/no/such/font.ttf"));
+
+    FontFiles unnamed;
+    std::string error;
+    EXPECT_FALSE(LocateFonts(unnamed, FontChoice{}, error));
+    EXPECT_EQ(error, "No font is named for the regular face");
 
     // A fontconfig that knows no fonts at all.
     const auto config = std::filesystem::temp_directory_path() / "pawpair-no-fonts.conf";
     std::ofstream{config} << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
     ::setenv("FONTCONFIG_FILE", config.c_str(), 1);
     FontFiles files;
-    std::string error;
-    EXPECT_FALSE(LocateFonts(files, error));
+    EXPECT_FALSE(LocateFonts(files, kFonts, error));
     ::unsetenv("FONTCONFIG_FILE");
     EXPECT_THAT(error, ::testing::HasSubstr("install the Debian package fonts-quicksand"));
 }
