@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "content/art.h"
 #include "content/fonts.h"
@@ -77,6 +79,46 @@ TEST(Content, ItsFontsOpenAndItsArtIsPaintedAtTheRegisteredSizesEveryEmojiDrawn)
     for (const LogLine& line : log.Lines()) {
         EXPECT_EQ(line.level, LogLevel::Information) << line.message;
     }
+}
+
+// The pixels of a sprite drawn at its own size, alone on the screen.
+std::vector<uint8_t> PixelsOf(SdlDriver& driver, const std::string& spriteName) {
+    const TextureRegistry& textures = driver.world().Service<TextureRegistry>();
+    const Sprite* sprite = textures.FindSprite(spriteName);
+    if (!sprite) {
+        return {};
+    }
+    const auto w = static_cast<float>(sprite->width);
+    const auto h = static_cast<float>(sprite->height);
+    DrawItem item;
+    item.space = DrawSpace::Screen;
+    item.color = Color::White();
+    item.shape = QuadDraw{
+        .corners = {Vector3{0, 0, 0}, Vector3{w, 0, 0}, Vector3{w, h, 0}, Vector3{0, h, 0}},
+        .texture = sprite->texture,
+        .uv = textures.UvOf(*sprite),
+        .fill = {}};
+    DrawList list;
+    list.screenWidth = sprite->width;
+    list.screenHeight = sprite->height;
+    list.items = {item};
+    const PixelImage image = driver.Capture(list);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(image.data());
+    return {bytes, bytes + static_cast<size_t>(image.width()) * image.height() * 4};
+}
+
+TEST(Content, TheAnimalsOfTheThirtyOneKindsLookDifferent) {
+    BackendSettings settings;
+    settings.kind = BackendKind::Offscreen;
+    settings.fonts = Fonts();
+    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    ASSERT_TRUE(backend);
+    RegisterArt(backend->world());
+    std::set<std::vector<uint8_t>> looks;
+    for (int kind = 1; kind < kAnimalKinds; ++kind) {
+        looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), AnimalSprite(kind)));
+    }
+    EXPECT_EQ(looks.size(), 31u);
 }
 
 TEST(Content, AnimalKindsOutsideTheThemeTakeTheNearestEnd) {
