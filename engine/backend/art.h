@@ -102,7 +102,6 @@ class Art {
     explicit Art(World& world);
 
     void InstallPainter(std::unique_ptr<ArtPainter> painter) { painter_ = std::move(painter); }
-    bool paints() const { return painter_ != nullptr; }
 
     // Refused with an error when the art has no size.
     void Add(const ShapeArt& art);
