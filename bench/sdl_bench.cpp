@@ -2,6 +2,7 @@
 // models, the three-segment line, two particle bursts kept alive and the interface layer.
 #include <benchmark/benchmark.h>
 
+#include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/particle_system.h"
@@ -13,17 +14,17 @@ namespace {
 
 using namespace engine;
 
-std::unique_ptr<SdlDriver> StartBoard() {
+std::unique_ptr<Backend> StartBoard() {
     const Example* board = FindExample("board");
-    SdlSettings settings;
-    settings.offscreen = true;
+    BackendSettings settings;
+    settings.kind = BackendKind::Offscreen;
     settings.sound = false;
-    auto driver = StartExample(*board, settings);
-    if (driver) {
+    auto backend = StartExample(*board, settings);
+    if (backend) {
         // The scripted clicks draw the line and start the bursts.
-        RunScripted(*driver, *board, 46);
+        RunScripted(*backend, *board, 46);
     }
-    return driver;
+    return backend;
 }
 
 void KeepBursting(World& world) {
@@ -56,8 +57,9 @@ void BM_BoardPaintOffscreen(benchmark::State& state) {
         return;
     }
     const DrawList& frame = driver->world().Service<FrameRenderer>().lastFrame();
+    DrawListPainter& painter = dynamic_cast<SdlDriver&>(*driver).painter();
     for (auto _ : state) {
-        driver->painter().Paint(frame);
+        painter.Paint(frame);
     }
     state.counters["items"] = static_cast<double>(frame.items.size());
 }

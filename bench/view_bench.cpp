@@ -1,8 +1,11 @@
 // One frame of the game screen's picture: the largest board (104 tile bases and models), a line, a
-// particle burst and a canvas of 40 controls, drawn into the frame's draw list and hit-tested once.
+// particle burst and a canvas of 40 controls, drawn into the frame's draw list and hit-tested once;
+// and one frame of the pet shop, whose models and burst are drawn by its canvas.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"
@@ -63,6 +66,50 @@ void BM_GameScreenFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameScreenFrame);
+
+// The pet shop: a list of 12 cards, each with its pet's model of a few faces standing on it between
+// the card and its price button, and a burst over the list; the world camera is off.
+void BuildPetShop(World& world) {
+    world.Service<TextureRegistry>().AddTexture("pet", 128, 128);
+    GameObject& canvasObject = world.CreateObject("Canvas");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
+    canvasObject.AddComponent<Canvas>();
+    for (int i = 0; i < 12; ++i) {
+        GameObject& card = canvasObject.CreateChild("PetItem");
+        card.AddComponent<RectTransform>().SetAnchoredPosition(
+            {static_cast<float>(i % 3) * 320 - 320, static_cast<float>(i / 3) * 420 - 630});
+        card.AddComponent<Image>();
+        GameObject& model = card.CreateChild("model");
+        std::vector<ModelFace> faces(4);
+        for (size_t f = 0; f < faces.size(); ++f) {
+            faces[f].sprite = "pet";
+            faces[f].center = {0, static_cast<float>(f) * 20, static_cast<float>(f)};
+            faces[f].size = {160, 160};
+        }
+        model.AddComponent<ModelRenderer>().SetFaces(std::move(faces));
+        GameObject& button = card.CreateChild("button");
+        button.AddComponent<RectTransform>().SetAnchoredPosition({0, -150});
+        button.AddComponent<Image>();
+        GameObject& cost = button.CreateChild("cost");
+        cost.AddComponent<RectTransform>();
+        cost.AddComponent<Text>().SetText("300");
+    }
+    auto& burst = canvasObject.CreateChild("effect").AddComponent<ParticleSystem>();
+    burst.settings().burstCount = 30;
+    burst.settings().lifetime = 1000;
+    burst.Play();
+}
+
+void BM_PetShopFrame(benchmark::State& state) {
+    HeadlessDriver driver;
+    BuildPetShop(driver.world());
+    driver.Step();
+    for (auto _ : state) {
+        driver.Step();
+    }
+}
+BENCHMARK(BM_PetShopFrame);
 
 }  // namespace
 }  // namespace pawpair::engine

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/render/color.h"
 
 namespace pawpair::examples {
 
 // What a screenshot run does with the pointer in a given frame, in engine screen pixels (from the
-// bottom-left corner). The runner posts it as SDL mouse events, so it takes the window's road.
+// bottom-left corner). The runner posts it through the backend, as a person's mouse would.
 struct ScriptedPointer {
     enum class Action { Press, Release, Click };
     Action action;
@@ -21,8 +21,10 @@ struct ScriptedPointer {
 struct Example {
     std::string name;
     std::string summary;
-    // Builds the example's scene in the driver's world, after the shared art is made.
-    std::function<void(engine::SdlDriver&)> build;
+    // Behind everything the example draws.
+    engine::Color background;
+    // Builds the example's scene, after the content is registered.
+    std::function<void(engine::World&)> build;
     // The pointer actions of frame `frame` (counted from 1) in a screenshot run; none by default.
     std::function<std::vector<ScriptedPointer>(engine::World&, int frame)> script;
 };

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/backend/sdl/sdl_driver.h"
+#include "content/art.h"
 #include "engine/camera/camera.h"
 #include "engine/core/component.h"
 #include "engine/render/draw_list.h"
@@ -14,12 +11,9 @@
 
 namespace pawpair::examples {
 
-// The art every example shares, generated at start-up: white shapes that a colour tints
-// ("Shapes/TileBase", "Shapes/Panel", "Shapes/Button", "Shapes/Circle", "Shapes/Glow",
-// "Shapes/Shadow", "Shapes/Bar"), and emoji sprites: 32 animals "Animals/0" to "Animals/31" and
-// icons "Icons/<name>".
-void MakeExampleArt(engine::SdlDriver& driver);
-inline constexpr int kAnimalCount = 32;
+// The examples draw the content's art (content/art.h). Any integer names an animal: kinds wrap
+// around the content's kAnimalKinds.
+inline constexpr int kAnimalCount = content::kAnimalKinds;
 std::string AnimalSprite(int kind);
 
 // Interface colours of the examples.
@@ -55,17 +49,14 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, cons
 engine::Image& AddBackdrop(engine::GameObject& parent, const std::string& name,
                            engine::Color color);
 
-// Plays the synthesised game sounds ("Sounds/buttonClick", ...) as one-shots from an audio
-// source on its own object. Reach it with SoundBoard::Play from anywhere in the scene.
+// Plays the content's sounds ("Sounds/buttonClick", ...) as one-shots from an audio source on
+// its own object. Reach it with SoundBoard::Play from anywhere in the scene.
 class SoundBoard final : public engine::Component {
   public:
     static void Play(const std::string& name, float volumeScale = 1);
 
   protected:
     void Awake() override;
-
-  private:
-    std::vector<std::shared_ptr<const engine::AudioClip>> clips_;
 };
 
 // Screen pixels of an object's world position through the main camera.

@@ -1,8 +1,8 @@
 #include "examples/example_runner.h"
 
+#include "content/fonts.h"
+#include "content/register.h"
 #include "engine/core/random.h"
-#include "engine/render/sorting_layers.h"
-#include "examples/example_kit.h"
 
 namespace pawpair::examples {
 
@@ -13,38 +13,40 @@ namespace {
 constexpr uint64_t kExampleSeed = 20261223;
 
 // Posts a pointer action as the mouse events a person would cause.
-void PostPointer(SdlDriver& driver, const ScriptedPointer& pointer) {
+void PostPointer(Backend& backend, const ScriptedPointer& pointer) {
     if (pointer.action != ScriptedPointer::Action::Release) {
-        driver.PostMouse(PointerPhase::Down, pointer.position);
+        backend.PostPointer(PointerPhase::Down, pointer.position);
     }
     if (pointer.action != ScriptedPointer::Action::Press) {
-        driver.PostMouse(PointerPhase::Up, pointer.position);
+        backend.PostPointer(PointerPhase::Up, pointer.position);
     }
 }
 
 }  // namespace
 
-std::unique_ptr<SdlDriver> StartExample(const Example& example, const SdlSettings& settings) {
+std::unique_ptr<Backend> StartExample(const Example& example, const BackendSettings& settings) {
     // Every run of an example deals the same board and the same particles.
     Random::Seed(kExampleSeed);
-    std::unique_ptr<SdlDriver> driver = SdlDriver::Open(settings);
-    if (!driver) {
+    BackendSettings withFonts = settings;
+    withFonts.fonts = content::Fonts();
+    std::unique_ptr<Backend> backend = OpenBackend(withFonts);
+    if (!backend) {
         return nullptr;
     }
-    driver->world().Service<SortingLayers>().Define({"Background", "Default", "Foreground"});
-    MakeExampleArt(*driver);
-    example.build(*driver);
-    return driver;
+    content::Register(backend->world());
+    backend->SetBackground(example.background);
+    example.build(backend->world());
+    return backend;
 }
 
-void RunScripted(SdlDriver& driver, const Example& example, int frames) {
+void RunScripted(Backend& backend, const Example& example, int frames) {
     for (int frame = 1; frame <= frames; ++frame) {
         if (example.script) {
-            for (const ScriptedPointer& pointer : example.script(driver.world(), frame)) {
-                PostPointer(driver, pointer);
+            for (const ScriptedPointer& pointer : example.script(backend.world(), frame)) {
+                PostPointer(backend, pointer);
             }
         }
-        if (!driver.Step()) {
+        if (!backend.Step()) {
             return;
         }
     }

@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "engine/backend/sdl/sdl_driver.h"
+#include "engine/backend/open_backend.h"
 #include "examples/example.h"
 
 namespace pawpair::examples {
 
-// Opens a driver with `settings`, makes the shared art and builds the example; null (logged) when
-// the driver cannot be opened.
-std::unique_ptr<engine::SdlDriver> StartExample(const Example& example,
-                                                const engine::SdlSettings& settings);
-// Runs `frames` frames offscreen, posting the example's scripted pointer actions before each.
-void RunScripted(engine::SdlDriver& driver, const Example& example, int frames);
+// Opens a backend with `settings` and the content's fonts, registers the content and builds the
+// example; null (logged) when the backend cannot be opened.
+std::unique_ptr<engine::Backend> StartExample(const Example& example,
+                                              const engine::BackendSettings& settings);
+// Runs `frames` frames, posting the example's scripted pointer actions before each.
+void RunScripted(engine::Backend& backend, const Example& example, int frames);
 
 }  // namespace pawpair::examples

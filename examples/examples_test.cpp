@@ -3,7 +3,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 
+#include "engine/audio/audio_output.h"
+#include "engine/audio/recording_mixer.h"
 #include "engine/backend/sdl/png_file.h"
 #include "engine/render/frame_renderer.h"
 #include "examples/example.h"
@@ -45,18 +49,24 @@ Difference Compare(const PixelImage& a, const PixelImage& b) {
     return difference;
 }
 
+BackendSettings Settings(BackendKind kind) {
+    BackendSettings settings;
+    settings.kind = kind;
+    settings.sound = false;
+    return settings;
+}
+
 class ExampleScreenshot : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ExampleScreenshot, MatchesTheCommittedPicture) {
     const Example* example = FindExample(GetParam());
     ASSERT_NE(example, nullptr);
-    SdlSettings settings;
-    settings.offscreen = true;
-    settings.sound = false;
-    auto driver = StartExample(*example, settings);
-    ASSERT_TRUE(driver);
-    RunScripted(*driver, *example, kFrames);
-    const PixelImage shot = driver->Capture();
+    auto backend = StartExample(*example, Settings(BackendKind::Offscreen));
+    ASSERT_TRUE(backend);
+    RunScripted(*backend, *example, kFrames);
+    const std::optional<PixelImage> captured = backend->Capture();
+    ASSERT_TRUE(captured);
+    const PixelImage& shot = *captured;
 
     const auto reference =
         std::filesystem::path{PAWPAIR_EXAMPLES_DIR} / GetParam() / (GetParam() + ".png");
@@ -86,18 +96,66 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleScreenshot, ::testing::ValuesIn(Exampl
 
 TEST(BoardExample, TwoClickedTilesAreJoinedByThreeSegments) {
     const Example* board = FindExample("board");
-    SdlSettings settings;
-    settings.offscreen = true;
-    settings.sound = false;
-    auto driver = StartExample(*board, settings);
-    ASSERT_TRUE(driver);
-    RunScripted(*driver, *board, kFrames);
-    const DrawList& frame = driver->world().Service<FrameRenderer>().lastFrame();
+    auto backend = StartExample(*board, Settings(BackendKind::Offscreen));
+    ASSERT_TRUE(backend);
+    RunScripted(*backend, *board, kFrames);
+    const DrawList& frame = backend->world().Service<FrameRenderer>().lastFrame();
     auto line = std::find_if(frame.items.begin(), frame.items.end(),
                              [](const DrawItem& item) { return item.source == "line"; });
     ASSERT_NE(line, frame.items.end());
     EXPECT_EQ(std::get<LineDraw>(line->shape).points.size(), 4u);
     EXPECT_EQ(line->sortingLayer, "Foreground");
+}
+
+// What a run leaves behind: every object's activity and place, what was drawn where, and what
+// played. Places are rounded to a thousandth of a unit or pixel.
+std::string Snapshot(World& world) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(3);
+    for (Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
+        for (size_t i = 0; i < scene->rootCount(); ++i) {
+            scene->GetRoot(i).VisitTree([&](const GameObject& object) {
+                const Vector3 at = object.transform().position();
+                out << object.name() << ' ' << object.activeInHierarchy() << ' ' << at.x << ','
+                    << at.y << ',' << at.z << '\n';
+            });
+        }
+    }
+    for (const DrawItem& item : world.Service<FrameRenderer>().lastFrame().items) {
+        out << item.source;
+        if (const auto* quad = std::get_if<QuadDraw>(&item.shape)) {
+            out << ' ' << quad->texture;
+            for (const Vector3& corner : quad->corners) {
+                out << ' ' << corner.x << ',' << corner.y << ',' << corner.z;
+            }
+        }
+        out << '\n';
+    }
+    auto& mixer = dynamic_cast<RecordingMixer&>(world.Service<AudioOutput>().mixer());
+    for (const MixerEvent& event : mixer.events()) {
+        out << event.clip << ' ' << event.gain() << '\n';
+    }
+    return out.str();
+}
+
+// The state a scripted run of the board example leaves, or empty when the backend cannot open.
+// One world runs at a time: game code reaches the newest through the static facades.
+std::string RunBoard(BackendKind kind) {
+    const Example* board = FindExample("board");
+    auto backend = StartExample(*board, Settings(kind));
+    if (!backend) {
+        return {};
+    }
+    RunScripted(*backend, *board, kFrames);
+    return Snapshot(backend->world());
+}
+
+TEST(Backends, OneScriptLeavesTheSameWorldHeadlessAndOffscreen) {
+    const std::string headless = RunBoard(BackendKind::Headless);
+    // The script selected two tiles and played both touch sounds.
+    EXPECT_THAT(headless, ::testing::HasSubstr("Sounds/touchDown 0.700"));
+    EXPECT_THAT(headless, ::testing::HasSubstr("Sounds/touchUp 1.000"));
+    EXPECT_EQ(headless, RunBoard(BackendKind::Offscreen));
 }
 
 }  // namespace

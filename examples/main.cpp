@@ -105,25 +105,27 @@ int main(int argc, char** argv) {
         PrintList(stderr);
         return 2;
     }
-    engine::SdlSettings settings;
+    const bool offscreen = !options->screenshot.empty();
+    engine::BackendSettings settings;
+    settings.kind = offscreen ? engine::BackendKind::Offscreen : engine::BackendKind::Window;
     settings.title = "Pawpair examples: " + example->name;
     settings.width = options->width;
     settings.height = options->height;
-    settings.offscreen = !options->screenshot.empty();
-    settings.sound = !settings.offscreen;
-    auto driver = examples::StartExample(*example, settings);
-    if (!driver) {
+    auto backend = examples::StartExample(*example, settings);
+    if (!backend) {
         return 1;
     }
-    if (settings.offscreen) {
-        examples::RunScripted(*driver, *example, options->frames);
-        return driver->SaveScreenshot(options->screenshot) ? 0 : 1;
+    if (offscreen) {
+        examples::RunScripted(*backend, *example, options->frames);
+        return backend->SaveScreenshot(options->screenshot) ? 0 : 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    driver->Run();
+    const uint64_t firstFrame = backend->world().clock().frameCount;
+    backend->Run();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    const uint64_t frames = backend->world().clock().frameCount - firstFrame;
     std::printf("%llu frames in %.1f s: %.1f frames per second\n",
-                static_cast<unsigned long long>(driver->framesRun()), seconds.count(),
-                static_cast<double>(driver->framesRun()) / seconds.count());
+                static_cast<unsigned long long>(frames), seconds.count(),
+                static_cast<double>(frames) / seconds.count());
     return 0;
 }

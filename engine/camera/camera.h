@@ -3,6 +3,7 @@
 #include "engine/camera/ray.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/layer_mask.h"
 
 namespace pawpair::engine {
 
@@ -18,6 +19,8 @@ class Camera : public Component {
     float farClipPlane = 1000;
     // Only tagged cameras are candidates for main().
     bool taggedMain = true;
+    // The layers of the objects this camera draws.
+    LayerMask cullingMask = LayerMask::Everything();
 
     // The first tagged camera that is active and enabled in the loaded scenes, or null.
     static Camera* main();

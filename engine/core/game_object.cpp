@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -14,6 +15,15 @@ GameObject::~GameObject() = default;
 
 std::unique_ptr<GameObject> GameObject::Create(std::string name) {
     return std::make_unique<GameObject>(std::move(name));
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("GameObject::SetLayer : " + name_ + " cannot go on layer " +
+                   std::to_string(layer));
+        return;
+    }
+    layer_ = layer;
 }
 
 void GameObject::SetActive(bool active) {

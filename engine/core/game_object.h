@@ -30,6 +30,10 @@ class GameObject final : public Object {
     void SetName(std::string name) { name_ = std::move(name); }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
+    // 0 to 31, the layers a LayerMask holds; cameras draw the layers of their culling mask.
+    int layer() const { return layer_; }
+    // Refused, with an error, outside 0 to 31.
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself, every ancestor active, and in a loaded scene.
@@ -93,6 +97,7 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<GameObject>> children_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;

@@ -39,6 +39,53 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    const Vector3 f = forward.Normalized();
+    if (f == Vector3::Zero()) {
+        return Identity();
+    }
+    const Vector3 side = Cross(up, f);
+    // Below this the side direction is mostly rounding noise.
+    if (side.Magnitude() <= 1e-6f * up.Magnitude() || up == Vector3::Zero()) {
+        const Vector3 axis = Cross(Vector3::Forward(), f);
+        if (axis.Magnitude() < 1e-6f) {
+            // +z itself, or straight back: half a turn about y keeps +y up.
+            return f.z > 0 ? Identity() : Quaternion{0, 1, 0, 0};
+        }
+        const float degrees = std::acos(std::clamp(f.z, -1.0f, 1.0f)) / kRadiansPerDegree;
+        return AngleAxis(degrees, axis);
+    }
+    const Vector3 r = side.Normalized();
+    const Vector3 u = Cross(f, r);
+    // The rotation matrix has the columns r, u, f; converted by its largest diagonal term, which
+    // keeps the division away from zero.
+    const float trace = r.x + u.y + f.z;
+    if (trace > 0) {
+        const float s = 0.5f / std::sqrt(trace + 1);
+        return {(u.z - f.y) * s, (f.x - r.z) * s, (r.y - u.x) * s, 0.25f / s};
+    }
+    if (r.x > u.y && r.x > f.z) {
+        const float s = 2 * std::sqrt(1 + r.x - u.y - f.z);
+        return {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    }
+    if (u.y > f.z) {
+        const float s = 2 * std::sqrt(1 + u.y - r.x - f.z);
+        return {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    }
+    const float s = 2 * std::sqrt(1 + f.z - r.x - u.y);
+    return {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+}
+
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    // q and -q are the same rotation; the one nearer to `a` is the short way.
+    const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.0f : 1.0f;
+    Quaternion q{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
+                 a.z + (sign * b.z - a.z) * t, a.w + (sign * b.w - a.w) * t};
+    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
 Quaternion Quaternion::Euler(Vector3 degrees) {
     return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) *
            AngleAxis(degrees.z, {0, 0, 1});

@@ -21,6 +21,9 @@ struct Vector3 {
 
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
+    static constexpr Vector3 Right() { return {1, 0, 0}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
+    static constexpr Vector3 Forward() { return {0, 0, 1}; }
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     Vector3 Normalized() const;
@@ -62,6 +65,12 @@ struct Quaternion {
     static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
     static Quaternion Euler(Vector3 degrees);
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation that turns +z to `forward` and +y as close to `up` as it can go. A zero
+    // `forward` gives the identity; when `forward` is parallel to `up` (or `up` is zero) it is the
+    // shortest turn from +z to `forward`.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // Normalised linear interpolation, taking the short way round; `t` is clamped to [0, 1].
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
 
     // Angles in [0, 360).
     Vector3 EulerAngles() const;

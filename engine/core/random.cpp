@@ -26,6 +26,18 @@ float Random::Range(float min, float max) {
     return std::uniform_real_distribution<float>{min, max}(Generator());
 }
 
+Vector3 Random::InsideUnitSphere() {
+    // Points of the enclosing cube, kept when inside the ball: uniform in the ball, and about
+    // half of the draws are kept.
+    std::uniform_real_distribution<float> coordinate{-1.0f, 1.0f};
+    for (;;) {
+        const Vector3 p{coordinate(Generator()), coordinate(Generator()), coordinate(Generator())};
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) {
+            return p;
+        }
+    }
+}
+
 void Random::Seed(uint64_t seed) {
     Generator().seed(seed);
 }

@@ -35,5 +35,33 @@ TEST(Random, SeedReplaysTheSameSequence) {
     EXPECT_EQ(draw(), first);
 }
 
+TEST(Random, InsideUnitSphereFillsTheBallEvenlyAndReplays) {
+    Random::Seed(11);
+    constexpr int kDraws = 4000;
+    std::set<int> octants;
+    double sumSquaredRadius = 0;
+    int innerHalf = 0;
+    Vector3 sum;
+    for (int i = 0; i < kDraws; ++i) {
+        Vector3 p = Random::InsideUnitSphere();
+        float squared = Dot(p, p);
+        ASSERT_LE(squared, 1.0f);
+        sumSquaredRadius += squared;
+        innerHalf += squared <= 0.25f ? 1 : 0;
+        sum += p;
+        octants.insert((p.x < 0 ? 1 : 0) + (p.y < 0 ? 2 : 0) + (p.z < 0 ? 4 : 0));
+    }
+    // Uniform in volume: the mean squared radius is 3/5 and the inner half-radius ball holds 1/8.
+    EXPECT_NEAR(sumSquaredRadius / kDraws, 0.6, 0.02);
+    EXPECT_NEAR(static_cast<double>(innerHalf) / kDraws, 0.125, 0.02);
+    EXPECT_TRUE(Near(sum * (1.0f / kDraws), Vector3::Zero(), 0.03f));
+    EXPECT_EQ(octants.size(), 8u);
+
+    Random::Seed(5);
+    Vector3 first = Random::InsideUnitSphere();
+    Random::Seed(5);
+    EXPECT_EQ(Random::InsideUnitSphere(), first);
+}
+
 }  // namespace
 }  // namespace pawpair::engine

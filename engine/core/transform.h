@@ -34,6 +34,10 @@ class Transform {
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    // The object's own axes in world space, unit length: +z, +y and +x turned by rotation().
+    Vector3 forward() const { return rotation().Rotate(Vector3::Forward()); }
+    Vector3 up() const { return rotation().Rotate(Vector3::Up()); }
+    Vector3 right() const { return rotation().Rotate(Vector3::Right()); }
     // The product of the scales down the hierarchy; exact while no parent is both rotated and
     // scaled unevenly.
     Vector3 lossyScale() const;

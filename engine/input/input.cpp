@@ -45,7 +45,10 @@ void Input::Apply(const PointerEvent& event) {
             pointerWentDown_ = true;
             break;
         case PointerPhase::Moved:
-            if (primaryPointer_ != event.pointerId) {
+            // With nothing pressed the mouse still moves the pointer, so hover follows it; a
+            // finger only moves while it is down.
+            if (primaryPointer_ ? *primaryPointer_ != event.pointerId
+                                : event.pointerId != kMousePointer) {
                 return;
             }
             break;

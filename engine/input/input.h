@@ -35,7 +35,7 @@ class Input {
     bool pointerWentDown() const { return pointerWentDown_; }
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerWentUp() const { return pointerWentUp_; }
-    // Where the primary pointer is, or was last seen.
+    // Where the primary pointer is, or was last seen; the mouse moves it also with no button held.
     Vector2 pointerPosition() const { return pointerPosition_; }
 
     bool KeyWentDown(Key key) const { return keys_[Index(key)].wentDown; }

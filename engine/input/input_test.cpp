@@ -106,6 +106,23 @@ TEST(Input, PositionFollowsThePrimaryPointerOnly) {
               (std::vector<Vector2>{kA, kA, {140, 240}, {150, 250}, {150, 250}}));
 }
 
+TEST(Input, TheMouseMovesThePointerWithNoButtonHeld) {
+    HeadlessDriver driver;
+    auto& watcher = driver.world().CreateObject("watcher").AddComponent<PointerWatcher>();
+    Input& input = Input::Current();
+    input.InjectPointer(PointerPhase::Moved, kA);
+    driver.Step();
+    input.InjectPointer(PointerPhase::Moved, kB, kFirstFinger);  // a finger that is not down
+    driver.Step();
+    input.InjectPointer(PointerPhase::Down, kA, kFirstFinger);
+    input.InjectPointer(PointerPhase::Moved, kB);  // the mouse while a finger holds the pointer
+    driver.Step();
+    EXPECT_EQ(watcher.positions, (std::vector<Vector2>{kA, kA, kA}));
+    EXPECT_EQ(
+        watcher.seen,
+        (std::vector<Edges>{{false, false, false}, {false, false, false}, {true, true, false}}));
+}
+
 TEST(Input, EventsInjectedDuringAFrameTakeEffectInTheNext) {
     HeadlessDriver driver;
     auto& watcher = driver.world().CreateObject("watcher").AddComponent<PointerWatcher>();

@@ -53,6 +53,17 @@ TEST(DesktopPlatform, SharedTextGoesToTheClipboardWithALogLine) {
                              "with me!"));
 }
 
+TEST(DesktopPlatform, AShareRequestPutsItsTextOnTheClipboard) {
+    std::vector<std::string> clipboard;
+    DesktopPlatform platform{[&](const std::string& text) {
+        clipboard.push_back(text);
+        return true;
+    }};
+    Platform& device = platform;
+    device.Share({"https://example.org/app", "", "text/html", "Select sharing app"});
+    EXPECT_EQ(clipboard, std::vector<std::string>{"https://example.org/app"});
+}
+
 TEST(DesktopPlatform, SharingWithoutAWorkingClipboardIsAWarningNotASuccess) {
     for (DesktopPlatform::ClipboardWriter clipboard :
          {DesktopPlatform::ClipboardWriter{},

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/draw_view.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_host.h"
 #include "engine/render/sorting_layers.h"
 
 namespace pawpair::engine {
@@ -18,6 +19,28 @@ Vector3 MeanOf(const auto& points) {
         sum += point;
     }
     return points.empty() ? sum : sum * (1.0f / static_cast<float>(points.size()));
+}
+
+// The renderers of the cameras' pass below `object`, in scene order: a tree with a RendererHost is
+// left whole to the host. Only components that are not renderers are asked whether they are hosts,
+// which spares most of them that cross-cast, the dearer kind.
+void CollectWorldRenderers(const GameObject& object, std::vector<const Renderer*>& found) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const size_t before = found.size();
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.GetComponentAt(i);
+        if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
+            found.push_back(renderer);
+        } else if (dynamic_cast<const RendererHost*>(&component) != nullptr) {
+            found.resize(before);
+            return;
+        }
+    }
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        CollectWorldRenderers(object.GetChild(i), found);
+    }
 }
 
 }  // namespace
@@ -52,10 +75,18 @@ void FrameRenderer::BuildFrame() {
 
 void FrameRenderer::AddWorldItems() {
     std::vector<DrawItem> drawn;
+    std::vector<int> objectLayers;  // of each drawn item's object, for the cameras' masks
     DrawContext context{world_.Service<TextureRegistry>(), world_.Service<Fonts>(), drawn};
-    for (const Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
+    std::vector<const Renderer*> renderers;
+    for (const Scene* scene : {&world_.activeScene(), &world_.persistentScene()}) {
+        for (size_t i = 0; i < scene->rootCount(); ++i) {
+            CollectWorldRenderers(scene->GetRoot(i), renderers);
+        }
+    }
+    for (const Renderer* renderer : renderers) {
         if (renderer->isActiveAndEnabled()) {
             renderer->Draw(context);
+            objectLayers.resize(drawn.size(), renderer->gameObject().layer());
         }
     }
     const SortingLayers& layers = world_.Service<SortingLayers>();
@@ -79,6 +110,9 @@ void FrameRenderer::AddWorldItems() {
             MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
         keys.clear();
         for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!camera->cullingMask.Contains(objectLayers[i])) {
+                continue;
+            }
             const float depth = Dot(CentreOf(drawn[i]) - view.position, view.forward);
             keys.push_back({drawn[i].layerRank, drawn[i].orderInLayer, depth, i});
         }

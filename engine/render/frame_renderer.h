@@ -10,9 +10,11 @@ namespace pawpair::engine {
 class World;
 
 // Builds the frame's draw list in the Render phase (world.Service<FrameRenderer>()): for every
-// active camera, the items of every live Renderer sorted by sorting layer, order in layer and
-// depth (far first); then the screen items of the overlay passes (the UI canvases) in the order
-// they were added. The list is kept until the next frame and handed to the presenter, if any.
+// active camera, the items of every live Renderer outside a RendererHost whose object's layer is in
+// the camera's culling mask, sorted by sorting layer, order in layer and depth (far first); then
+// the screen items of the overlay passes (the UI canvases, which draw the hosted renderers) in the
+// order they were added. The list is kept until the next frame and handed to the presenter, if
+// any.
 class FrameRenderer {
   public:
     using OverlayPass = std::function<void(DrawList&)>;

@@ -7,15 +7,34 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/renderer_host.h"
 
 namespace pawpair::engine {
+namespace {
+
+Corners ToWorld(const Transform& space, const Corners& local) {
+    Corners world;
+    for (size_t i = 0; i < local.size(); ++i) {
+        world[i] = space.TransformPoint(local[i]);
+    }
+    return world;
+}
+
+}  // namespace
 
 void ParticleSystem::Play() {
     Emit(settings_.burstCount);
 }
 
+const Transform* ParticleSystem::SimulationSpace() const {
+    const RendererHost* owner = host();
+    return owner != nullptr ? &owner->hostSpace() : nullptr;
+}
+
 void ParticleSystem::Emit(int count) {
-    const Vector3 origin = transform().position();
+    const Transform* space = SimulationSpace();
+    const Vector3 origin = space != nullptr ? space->InverseTransformPoint(transform().position())
+                                            : transform().position();
     for (int i = 0; i < count; ++i) {
         const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
         const float speed = Random::Range(settings_.minSpeed, settings_.maxSpeed);
@@ -44,6 +63,7 @@ void ParticleSystem::Draw(DrawContext& context) const {
     if (!settings_.sprite.empty() && sprite == nullptr) {
         return;
     }
+    const Transform* space = SimulationSpace();
     for (const Particle& particle : particles_) {
         const float t = settings_.lifetime > 0
                             ? std::clamp(particle.age / settings_.lifetime, 0.0f, 1.0f)
@@ -54,8 +74,8 @@ void ParticleSystem::Draw(DrawContext& context) const {
         const Corners corners = {
             Vector3{p.x - half, p.y - half, p.z}, Vector3{p.x + half, p.y - half, p.z},
             Vector3{p.x + half, p.y + half, p.z}, Vector3{p.x - half, p.y + half, p.z}};
-        AddQuad(context, color() * Lerp(settings_.startColor, settings_.endColor, t), corners,
-                sprite);
+        AddQuad(context, color() * Lerp(settings_.startColor, settings_.endColor, t),
+                space != nullptr ? ToWorld(*space, corners) : corners, sprite);
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace pawpair::engine {
 
-// How a burst looks and moves. Speeds and sizes are in world units (per second), times in
-// seconds of game time.
+// How a burst looks and moves. Speeds and sizes are in the units of the simulation space (world
+// units, or canvas units in a canvas) per second, times in seconds of game time.
 struct ParticleSettings {
     std::string sprite;  // empty: particles are squares of their colour
     int burstCount = 12;
@@ -23,7 +23,7 @@ struct ParticleSettings {
 };
 
 struct Particle {
-    Vector3 position;  // world space
+    Vector3 position;  // in the system's simulation space
     Vector3 velocity;
     float age = 0;
 
@@ -32,9 +32,12 @@ struct Particle {
 
 // Bursts of particles that fly out in random directions in the xy plane (the view plane of the
 // game's cameras) from where the system stands when played, fall under gravity and fade from
-// start to end colour and size over their lifetime. Particles live in world space: moving the
-// system afterwards does not move them. The simulation steps in LateUpdate, after the frame's
-// updates, routines and tweens have placed and played the system.
+// start to end colour and size over their lifetime. Particles live in world space, or, for a system
+// in the tree of a RendererHost (an interface canvas), in the host's space, so that positions,
+// speeds, sizes and gravity are in the host's units (canvas units) and the burst follows the host
+// when it is refitted to the screen. Moving the system afterwards does not move them. The
+// simulation steps in LateUpdate, after the frame's updates, routines and tweens have placed and
+// played the system.
 class ParticleSystem final : public Renderer {
   public:
     ParticleSettings& settings() { return settings_; }
@@ -57,6 +60,9 @@ class ParticleSystem final : public Renderer {
     void LateUpdate() override;
 
   private:
+    // The host's transform, or null for world space.
+    const Transform* SimulationSpace() const;
+
     ParticleSettings settings_;
     std::vector<Particle> particles_;
 };

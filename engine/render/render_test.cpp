@@ -168,6 +168,36 @@ TEST_F(RenderScene, UnknownArtAndLayersAreReportedOnceAndDrawSafely) {
                                            .pivot = {0.5f, 0.5f}}));
 }
 
+TEST_F(RenderScene, EachCameraDrawsTheLayersOfItsMask) {
+    Camera& overlay = Place<Camera>(world, "Pet Camera", {0, 0, -10});
+    overlay.taggedMain = false;
+    constexpr int kPetLayer = 5;
+    camera.cullingMask = LayerMask{~LayerMask::Only(kPetLayer).bits};
+    overlay.cullingMask = LayerMask::Only(kPetLayer);
+    Place<ModelRenderer>(world, "tile", {0, 0, 0}).SetBillboard("cat", {4, 4});
+    auto& pet = Place<ModelRenderer>(world, "pet", {0, 0, -2});
+    pet.SetBillboard("cat", {2, 2});
+    pet.gameObject().SetLayer(kPetLayer);
+    auto& topmost = Place<ModelRenderer>(world, "last layer", {0, 0, -1});
+    topmost.SetBillboard("cat", {1, 1});
+    topmost.gameObject().SetLayer(31);
+
+    ScopedLogCapture log;
+    pet.gameObject().SetLayer(32);
+    pet.gameObject().SetLayer(-1);
+    EXPECT_EQ(pet.gameObject().layer(), kPetLayer);
+    EXPECT_THAT(
+        log.Lines(),
+        ElementsAre(LogLine{LogLevel::Error, "GameObject::SetLayer : pet cannot go on layer 32"},
+                    LogLine{LogLevel::Error, "GameObject::SetLayer : pet cannot go on layer -1"}));
+
+    const DrawList& frame = Frame();
+    ASSERT_EQ(frame.views.size(), 2u);
+    EXPECT_THAT(Sources(frame), ElementsAre("tile", "last layer", "pet"));
+    EXPECT_EQ(frame.items[1].view, 0u);
+    EXPECT_EQ(frame.views[frame.items[2].view].camera, "Pet Camera");
+}
+
 struct ProjectionCase {
     const char* name;
     bool orthographic;

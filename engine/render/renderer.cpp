@@ -4,11 +4,22 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/renderer_host.h"
 
 namespace pawpair::engine {
 
 void Renderer::Awake() {
     World::Current().Service<FrameRenderer>();
+}
+
+const RendererHost* Renderer::host() const {
+    const RendererHost* outermost = nullptr;
+    for (const GameObject* up = &gameObject(); up != nullptr; up = up->parent()) {
+        if (const auto* found = up->GetComponent<RendererHost>()) {
+            outermost = found;
+        }
+    }
+    return outermost;
 }
 
 DrawItem Renderer::MakeItem(Color color) const {

@@ -12,6 +12,7 @@
 
 namespace pawpair::engine {
 
+class RendererHost;
 class Transform;
 
 // What a renderer may read while it adds its items to the frame.
@@ -23,7 +24,7 @@ struct DrawContext {
 
 // A component that draws in the world. Every frame the FrameRenderer asks each renderer that is
 // active and enabled for its items; the renderer fills shape, colour and material, and the frame
-// adds the view and depth.
+// adds the view and depth. A renderer in the tree of a RendererHost is drawn by the host instead.
 class Renderer : public Component {
   public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -37,6 +38,9 @@ class Renderer : public Component {
     void SetAlpha(float alpha) { color_.a = alpha; }
     Material& material() { return material_; }
     const Material& material() const { return material_; }
+
+    // The outermost RendererHost on this object or above it, or null when the cameras draw it.
+    const RendererHost* host() const;
 
     virtual void Draw(DrawContext& context) const = 0;
 

@@ -80,6 +80,19 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
     return aside;
 }
 
+// The lock on `file`, or null with an error line when another store holds it or the file cannot
+// be opened.
+std::unique_ptr<StoreLock> Lock(const fs::path& file) {
+    try {
+        return std::make_unique<StoreLock>(file);
+    } catch (const StoreInUseError&) {
+        LogFailure("Open", file.string() + " is in use by another running game");
+    } catch (const std::system_error& error) {
+        LogFailure("Open", "cannot open " + file.string() + ": " + error.code().message());
+    }
+    return nullptr;
+}
+
 bool SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -106,26 +119,21 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
         return nullptr;
     }
 
-    std::unique_ptr<StoreLock> lock;
-    try {
-        lock = std::make_unique<StoreLock>(WithSuffix(file, ".lock"));
-    } catch (const StoreInUseError&) {
-        LogFailure("Open", file.string() + " is in use by another running game");
-        return nullptr;
-    } catch (const std::system_error& error) {
-        LogFailure("Open", std::string{"cannot lock the store: "} + error.what());
+    std::unique_ptr<StoreLock> lock = Lock(file);
+    if (!lock) {
         return nullptr;
     }
-
-    auto openTable = [&](fs::path unsyncedFolder) {
+    // The folder is synced by the first Save of every opening: the file may have been created now
+    // (by the lock) or by an earlier opening that failed before it could save.
+    auto openTable = [&] {
         auto table = std::make_unique<PrefsTable>(file.string(), true);
         return std::unique_ptr<KeyValueStore>{
-            new KeyValueStore{std::move(lock), std::move(table), std::move(unsyncedFolder)}};
+            new KeyValueStore{std::move(lock), std::move(table), folder}};
     };
     try {
-        return openTable(Exists(file) ? fs::path{} : folder);
+        return openTable();
     } catch (const SqliteError& error) {
-        if (error.IsTransient()) {
+        if (!error.IsDamage()) {
             LogFailure("Open", "cannot open " + file.string() + ": " + error.what());
             return nullptr;
         }
@@ -138,8 +146,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
         LogFailure("Open", file.string() + " is not a readable store (" + error.what() +
                                "); moved it to " + aside->string() + " and started a fresh store");
     }
+    // The lock went aside with the damaged file; the fresh one needs its own.
+    lock = Lock(file);
+    if (!lock) {
+        return nullptr;
+    }
     try {
-        return openTable(folder);
+        return openTable();
     } catch (const SqliteError& error) {
         LogFailure("Open", "cannot create a store in " + file.string() + ": " + error.what());
         return nullptr;

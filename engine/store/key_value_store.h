@@ -21,9 +21,11 @@ class KeyValueStore {
     static std::filesystem::path DefaultPath();
 
     // Opens the store kept in `file`, creating the file and its folder when missing. A file that
-    // is not a readable store is moved aside, with an error line naming where, and a fresh store
-    // is used. Null, with an error line, when another open store holds the file (a second running
-    // game) or when no store can be opened there.
+    // SQLite finds damaged (not a database, failed pages, a table of another shape) is moved
+    // aside, with an error line naming where, and a fresh store is used. Null, with an error line,
+    // when another open store holds the file, under whatever name (a second running game), and
+    // when the file cannot be opened for reading and writing for any other reason (no permission,
+    // a read-only file, no descriptors left): such a file is left as it is.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
     // A store that lives only as long as the object: for tests, or a game that cannot write.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -52,7 +54,7 @@ class KeyValueStore {
     // Declared before the table so that the table closes before the lock is released.
     std::unique_ptr<StoreLock> lock_;
     std::unique_ptr<PrefsTable> table_;
-    // The folder of a store file created by this opening, until its entry is synced by Save.
+    // The store's folder, until the first Save has synced its entry for the file.
     std::filesystem::path unsyncedFolder_;
 };
 

@@ -1,10 +1,13 @@
 #include "engine/store/key_value_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/store/sqlite_database.h"
 
 namespace pawpair::engine {
 namespace {
@@ -25,6 +29,46 @@ std::string ReadFile(const fs::path& file) {
 
 std::string EntryText(int32_t index) {
     return std::string(300, static_cast<char>('a' + index % 26));
+}
+
+// Runs `body` in a forked child, so that it may lower limits or drop rights, and gives back the
+// text it returned.
+std::string InChild(const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return "no pipe";
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const std::string result = body();
+        (void)!::write(pipeEnds[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        result.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
+}
+
+// What an opening gave: "opened" with the value of COIN, or the lines it logged.
+std::string OpenOutcome(const fs::path& file) {
+    ScopedLogCapture log;
+    auto store = KeyValueStore::Open(file);
+    if (store) {
+        return "opened " + std::to_string(store->GetInt("COIN", -1));
+    }
+    std::string lines;
+    for (const LogLine& line : log.Lines()) {
+        lines += line.message + "\n";
+    }
+    return lines;
 }
 
 // Each test gets its own empty folder; the store file inside it does not exist yet.
@@ -47,6 +91,13 @@ class StoreFile : public testing::Test {
             }
         }
         return found;
+    }
+
+    void SaveCoins(int32_t coins) {
+        auto store = KeyValueStore::Open(file_);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("COIN", coins);
+        ASSERT_TRUE(store->Save());
     }
 
     fs::path folder_;
@@ -141,7 +192,14 @@ TEST_F(StoreFile, UnreadableFileIsMovedAsideAndAFreshStoreIsUsed) {
         out.seekp(4096);
         out << std::string(4096, '\xa5');
     };
-    for (const auto& damage : {std::function<void(const fs::path&)>{garbage}, {damagedPages}}) {
+    auto otherShape = [](const fs::path& file) {
+        auto store = KeyValueStore::Open(file);
+        store.reset();
+        SqliteDatabase database{file.string()};
+        database.Execute("DROP TABLE prefs; CREATE TABLE prefs (name TEXT, amount INTEGER)");
+    };
+    for (const auto& damage :
+         {std::function<void(const fs::path&)>{garbage}, {damagedPages}, {otherShape}}) {
         fs::remove_all(folder_);
         fs::create_directories(file_.parent_path());
         damage(file_);
@@ -190,6 +248,110 @@ TEST_F(StoreFile, SecondOpenerGetsAClearErrorAndTheFirstKeepsWorking) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetInt("COIN", 0), 310);
     EXPECT_TRUE(MovedAside().empty());
+}
+
+// Whatever opening step runs out of descriptors, the opening fails and the store stays whole.
+TEST_F(StoreFile, RunningOutOfDescriptorsLeavesTheStoreAsItIs) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The undefined-behaviour sanitizer probes memory through a pipe of its own; with no
+    // descriptor left it reports every virtual call as a fault.
+    GTEST_SKIP() << "needs descriptors that the sanitizers take";
+#endif
+    SaveCoins(250);
+    std::vector<std::string> failures;
+    bool opened = false;
+    for (rlim_t spare = 0; spare < 16 && !opened; ++spare) {
+        const std::string outcome = InChild([&] {
+            const int lowestFree = ::dup(0);
+            ::close(lowestFree);
+            const rlimit limit{static_cast<rlim_t>(lowestFree) + spare,
+                               static_cast<rlim_t>(lowestFree) + spare};
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+                return std::string{"no limit"};
+            }
+            return OpenOutcome(file_);
+        });
+        SCOPED_TRACE(outcome);
+        EXPECT_TRUE(MovedAside().empty());
+        opened = outcome.starts_with("opened");
+        if (opened) {
+            EXPECT_EQ(outcome, "opened 250");
+        } else {
+            EXPECT_TRUE(outcome.starts_with("KeyValueStore::Open : cannot open " + file_.string()));
+            failures.push_back(outcome);
+        }
+    }
+    EXPECT_TRUE(opened);
+    // At least one opening got past the lock before it ran out.
+    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [](const std::string& failure) {
+        return failure.find("Too many open files") == std::string::npos;
+    }));
+    EXPECT_EQ(OpenOutcome(file_), "opened 250");
+}
+
+// The store is made, refused and read back by an ordinary user, since root may read and write
+// any file.
+TEST_F(StoreFile, AFileThatMayNotBeWrittenOrReadIsRefusedAndLeftAsItIs) {
+    auto asOrdinaryUser = [](const std::function<std::string()>& body) {
+        return InChild([&] {
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return std::string{"cannot leave root"};
+            }
+            return body();
+        });
+    };
+    fs::create_directories(file_.parent_path());
+    fs::permissions(folder_, fs::perms::all);
+    fs::permissions(file_.parent_path(), fs::perms::all);
+    ASSERT_EQ(asOrdinaryUser([&] {
+                  auto store = KeyValueStore::Open(file_);
+                  if (store) {
+                      store->SetInt("COIN", 250);
+                  }
+                  return store && store->Save() ? "saved" : "not saved";
+              }),
+              "saved");
+    struct Case {
+        fs::perms file;
+        fs::perms folder;
+        const char* reason;
+    };
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const Case cases[] = {
+        {readable, fs::perms::all, "the file can be read but not written"},
+        {fs::perms::none, fs::perms::all, "Permission denied"},
+        {fs::perms::all, readable | fs::perms::owner_all | fs::perms::others_exec,
+         "attempt to write a readonly database"},
+    };
+    for (const Case& c : cases) {
+        fs::permissions(file_.parent_path(), c.folder);
+        fs::permissions(file_, c.file);
+        EXPECT_EQ(asOrdinaryUser([&] { return OpenOutcome(file_); }),
+                  "KeyValueStore::Open : cannot open " + file_.string() + ": " + c.reason + "\n");
+        fs::permissions(file_.parent_path(), fs::perms::all);
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(MovedAside().empty()) << c.reason;
+        EXPECT_EQ(asOrdinaryUser([&] { return OpenOutcome(file_); }), "opened 250") << c.reason;
+    }
+}
+
+TEST_F(StoreFile, AnotherNameOfTheSameFileIsInUse) {
+    auto first = KeyValueStore::Open(file_);
+    ASSERT_NE(first, nullptr);
+    const fs::path hardLink = folder_ / "hard.sqlite";
+    const fs::path symbolicLink = folder_ / "symbolic.sqlite";
+    fs::create_hard_link(file_, hardLink);
+    fs::create_symlink(file_, symbolicLink);
+    for (const fs::path& other : {hardLink, symbolicLink}) {
+        EXPECT_EQ(OpenOutcome(other), "KeyValueStore::Open : " + other.string() +
+                                          " is in use by another running game\n");
+    }
+    first->SetInt("COIN", 5);
+    EXPECT_TRUE(first->Save());
+    first.reset();
+    EXPECT_EQ(OpenOutcome(hardLink), "opened 5");
 }
 
 TEST(KeyValueStore, ReadingAnotherTypeThanStoredGivesTheDefault) {

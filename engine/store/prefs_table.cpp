@@ -10,14 +10,19 @@ std::unique_ptr<SqliteDatabase> OpenChecked(const std::string& path, bool onDisk
         // Write-ahead logging: each write is one appended, checksummed commit, so a kill at any
         // moment leaves either the old or the new value. NORMAL syncs at checkpoints (Save) only;
         // commits reach the operating system at once and so survive the process being killed.
-        if (database->QueryText("PRAGMA journal_mode=WAL") != "wal") {
-            throw SqliteError::Corrupt("the file refuses write-ahead logging");
-        }
+        database->UseWriteAheadLog();
         database->Execute("PRAGMA synchronous=NORMAL");
     }
     // The value column has no declared type, so SQLite keeps each value's own storage class.
     database->Execute(
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+    // A table of another shape is damage; told apart here, since the statements prepared on it
+    // would fail with an error that says nothing about the file.
+    if (database->QueryText("SELECT group_concat(name, ',') FROM "
+                            "(SELECT name FROM pragma_table_info('prefs') ORDER BY cid)") !=
+        "key,value") {
+        throw SqliteError::Corrupt("the prefs table has another shape");
+    }
     return database;
 }
 

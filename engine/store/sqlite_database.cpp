@@ -16,18 +16,9 @@ namespace {
 SqliteError::SqliteError(int code, const std::string& message)
     : std::runtime_error{message}, code_{code} {}
 
-bool SqliteError::IsTransient() const {
-    switch (code_ & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
-    }
+bool SqliteError::IsDamage() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 SqliteError SqliteError::Corrupt(const std::string& message) {
@@ -43,6 +34,12 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
         throw error;
     }
     sqlite3_extended_result_codes(db_, 1);
+    // SQLite falls back to reading only when the system refuses write access; every write would
+    // then fail while the store seemed open.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close(db_);
+        throw SqliteError{SQLITE_READONLY, "the file can be read but not written"};
+    }
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -74,6 +71,12 @@ void SqliteDatabase::CheckIntegrity() {
         verdict = verdict.substr(0, kShownLength) + "...";
     }
     throw SqliteError::Corrupt("integrity check failed: " + verdict);
+}
+
+void SqliteDatabase::UseWriteAheadLog() {
+    if (QueryText("PRAGMA journal_mode=WAL") != "wal") {
+        throw SqliteError{SQLITE_CANTOPEN, "the file refuses write-ahead logging"};
+    }
 }
 
 void SqliteDatabase::CheckpointAndSync() {

@@ -19,9 +19,10 @@ using SqliteValue = std::variant<std::monostate, int64_t, double, std::string>;
 class SqliteError : public std::runtime_error {
   public:
     SqliteError(int code, const std::string& message);
-    // Busy, out of memory, disk full or an I/O error: the file may be fine, so it must not be
-    // treated as corrupt.
-    bool IsTransient() const;
+    // The file is not a database or its contents are damaged. Every other failure (busy, out of
+    // memory or descriptors, no permission, disk full, an I/O error) says nothing against the
+    // file, which must then be left as it is.
+    bool IsDamage() const;
     static SqliteError Corrupt(const std::string& message);
 
   private:
@@ -31,6 +32,8 @@ class SqliteError : public std::runtime_error {
 // One open SQLite connection, closed on destruction. Every call throws SqliteError on failure.
 class SqliteDatabase {
   public:
+    // Opens for reading and writing, creating the file when missing; a file that the system lets
+    // this process only read is refused rather than opened read-only.
     explicit SqliteDatabase(const std::string& path);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -42,6 +45,8 @@ class SqliteDatabase {
     std::string QueryText(const char* sql);
     // Throws a corruption error unless SQLite's quick check finds the file sound.
     void CheckIntegrity();
+    // Switches to write-ahead logging; a refusal is not damage of the file.
+    void UseWriteAheadLog();
     // Moves the write-ahead log into the database file, syncing both to the disk.
     void CheckpointAndSync();
 

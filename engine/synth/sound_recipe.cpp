@@ -4,13 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace pawpair::engine {
 namespace {
 
 constexpr float kSecondsPerMinute = 60;
-constexpr int kMinSampleRate = 8000;
-constexpr int kMaxSampleRate = 96000;
+// Past the top of hearing; also the highest cut-off of the low-pass filter.
+constexpr double kMaxHz = 20000;
+// Loudness is clamped after mixing, so a louder layer only distorts.
+constexpr double kMaxVolume = 10;
+constexpr double kMinBpm = 1;
+constexpr double kMaxBpm = 1000;
 
 struct WaveName {
     std::string_view name;
@@ -34,39 +39,86 @@ std::optional<float> ParseNumber(std::string_view text) {
     return value;
 }
 
-float NonNegative(const nlohmann::json& layer, const char* key, float fallback,
-                  const std::string& where) {
-    const float value = layer.value(key, fallback);
-    if (!(value >= 0)) {
-        Reject(layer, where + ": \"" + key + "\" must not be negative");
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The number at `key` of `object`, `fallback` when absent. Read as a double and checked before
+// any narrowing: converting a number outside a type's range is undefined.
+double Number(const nlohmann::json& object, const char* key, double fallback, double low,
+              double high, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    const std::string field = where + ": \"" + key + "\"";
+    if (!found->is_number()) {
+        Reject(object, field + " must be a number");
+    }
+    const auto value = found->get<double>();
+    if (value < 0 && low == 0) {
+        Reject(object, field + " must not be negative");
+    }
+    if (!std::isfinite(value) || value < low || value > high) {
+        Reject(object, field + " is " + Shown(value) + ", out of range [" + Shown(low) + ", " +
+                           Shown(high) + "]");
     }
     return value;
 }
 
+float NonNegative(const nlohmann::json& object, const char* key, float fallback, double high,
+                  const std::string& where) {
+    return static_cast<float>(Number(object, key, fallback, 0, high, where));
+}
+
+std::string Text(const nlohmann::json& object, const char* key, const std::string& fallback,
+                 const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (!found->is_string()) {
+        Reject(object, where + ": \"" + key + "\" must be a text");
+    }
+    return found->get<std::string>();
+}
+
+void RequireObject(const nlohmann::json& json, const std::string& where) {
+    if (!json.is_object()) {
+        Reject(json, where + " must be an object");
+    }
+}
+
 SoundLayer ReadLayer(const nlohmann::json& json, const std::string& where) {
+    RequireObject(json, where);
     SoundLayer layer;
-    const std::string wave = json.value("wave", std::string{"sine"});
+    const std::string wave = Text(json, "wave", "sine", where);
     auto known = std::find_if(std::begin(kWaveNames), std::end(kWaveNames),
                               [&](const WaveName& entry) { return entry.name == wave; });
     if (known == std::end(kWaveNames)) {
         Reject(json, where + ": unknown wave \"" + wave + "\"");
     }
     layer.wave = known->wave;
-    const float hz = NonNegative(json, "hz", layer.fromHz, where);
-    layer.fromHz = NonNegative(json, "from", hz, where);
-    layer.toHz = NonNegative(json, "to", layer.fromHz, where);
-    layer.start = NonNegative(json, "start", layer.start, where);
-    layer.length = NonNegative(json, "length", layer.length, where);
-    layer.volume = NonNegative(json, "volume", layer.volume, where);
-    layer.envelope.attack = NonNegative(json, "attack", layer.envelope.attack, where);
-    layer.envelope.decay = NonNegative(json, "decay", layer.envelope.decay, where);
-    layer.envelope.sustain = std::min(NonNegative(json, "sustain", 1, where), 1.0f);
-    layer.envelope.release = NonNegative(json, "release", layer.envelope.release, where);
-    layer.lowpassHz = NonNegative(json, "lowpass", 0, where);
-    layer.melody = json.value("melody", std::string{});
-    layer.bpm = NonNegative(json, "bpm", layer.bpm, where);
+    const float hz = NonNegative(json, "hz", layer.fromHz, kMaxHz, where);
+    layer.fromHz = NonNegative(json, "from", hz, kMaxHz, where);
+    layer.toHz = NonNegative(json, "to", layer.fromHz, kMaxHz, where);
+    layer.start = NonNegative(json, "start", layer.start, kMaxSoundSeconds, where);
+    layer.length = NonNegative(json, "length", layer.length, kMaxSoundSeconds, where);
+    layer.volume = NonNegative(json, "volume", layer.volume, kMaxVolume, where);
+    layer.envelope.attack =
+        NonNegative(json, "attack", layer.envelope.attack, kMaxSoundSeconds, where);
+    layer.envelope.decay =
+        NonNegative(json, "decay", layer.envelope.decay, kMaxSoundSeconds, where);
+    layer.envelope.sustain = NonNegative(json, "sustain", layer.envelope.sustain, 1, where);
+    layer.envelope.release =
+        NonNegative(json, "release", layer.envelope.release, kMaxSoundSeconds, where);
+    layer.lowpassHz = NonNegative(json, "lowpass", 0, kMaxHz, where);
+    layer.melody = Text(json, "melody", "", where);
+    layer.bpm = static_cast<float>(Number(json, "bpm", layer.bpm, kMinBpm, kMaxBpm, where));
     if (!layer.melody.empty()) {
-        auto notes = layer.bpm > 0 ? ParseMelody(layer.melody, layer.bpm) : std::nullopt;
+        auto notes = ParseMelody(layer.melody, layer.bpm);
         if (!notes) {
             Reject(json, where + ": melody \"" + layer.melody + "\" is not a list of notes");
         }
@@ -138,13 +190,16 @@ std::optional<std::vector<MelodyNote>> ParseMelody(std::string_view melody, floa
         float beats = 1;
         if (size_t colon = token.find(':'); colon != std::string_view::npos) {
             auto parsed = ParseNumber(token.substr(colon + 1));
-            if (!parsed || !(*parsed > 0)) {
+            if (!parsed || !(*parsed > 0) || !std::isfinite(*parsed)) {
                 return std::nullopt;
             }
             beats = *parsed;
             token = token.substr(0, colon);
         }
         MelodyNote note{.hz = std::nullopt, .start = start, .length = beats * beatSeconds};
+        if (!std::isfinite(note.start + note.length)) {
+            return std::nullopt;
+        }
         if (token != "-") {
             note.hz = NoteFrequency(token);
             if (!note.hz) {
@@ -158,18 +213,31 @@ std::optional<std::vector<MelodyNote>> ParseMelody(std::string_view melody, floa
 }
 
 void from_json(const nlohmann::json& json, SoundRecipeBook& book) {
-    book.sampleRate = json.value("sampleRate", book.sampleRate);
-    if (book.sampleRate < kMinSampleRate || book.sampleRate > kMaxSampleRate) {
-        Reject(json, "sampleRate " + std::to_string(book.sampleRate) + " is out of range");
+    RequireObject(json, "the book");
+    const double sampleRate =
+        Number(json, "sampleRate", book.sampleRate, kMinSampleRate, kMaxSampleRate, "the book");
+    if (sampleRate != std::floor(sampleRate)) {
+        Reject(json, "the book: \"sampleRate\" is " + Shown(sampleRate) + ", not a whole number");
     }
+    book.sampleRate = static_cast<int>(sampleRate);
     book.sounds.clear();
-    for (const auto& [name, sound] : json.at("sounds").items()) {
+    const nlohmann::json& sounds = json.at("sounds");
+    RequireObject(sounds, "\"sounds\"");
+    for (const auto& [name, sound] : sounds.items()) {
+        const std::string where = "sound \"" + name + "\"";
+        RequireObject(sound, where);
         SoundRecipe recipe;
-        recipe.volume = NonNegative(sound, "volume", 1, "sound \"" + name + "\"");
+        recipe.volume = NonNegative(sound, "volume", 1, kMaxVolume, where);
         const nlohmann::json& layers = sound.at("layers");
+        if (!layers.is_array()) {
+            Reject(sound, where + ": \"layers\" must be a list");
+        }
         for (size_t i = 0; i < layers.size(); ++i) {
-            recipe.layers.push_back(
-                ReadLayer(layers.at(i), "sound \"" + name + "\" layer " + std::to_string(i)));
+            recipe.layers.push_back(ReadLayer(layers.at(i), where + " layer " + std::to_string(i)));
+        }
+        if (recipe.Length() > kMaxSoundSeconds) {
+            Reject(sound, where + " lasts " + Shown(recipe.Length()) + " s, longer than " +
+                              Shown(kMaxSoundSeconds) + " s");
         }
         book.sounds.emplace(name, std::move(recipe));
     }

@@ -10,6 +10,13 @@
 
 namespace pawpair::engine {
 
+// The sample rates a clip may be made at, per second.
+inline constexpr int kMinSampleRate = 8000;
+inline constexpr int kMaxSampleRate = 96000;
+// No sound lasts longer, in seconds: at the highest rate a clip holds at most 11.52 million
+// samples (46 MB).
+inline constexpr float kMaxSoundSeconds = 120;
+
 enum class Waveform : uint8_t { Sine, Square, Triangle, Saw, Noise };
 
 // Loudness over one tone's life, in seconds: up to 1 in `attack`, down to `sustain` in `decay`,
@@ -63,10 +70,13 @@ struct MelodyNote {
     float start = 0;          // seconds from the melody's start
     float length = 0;
 };
-// The notes of a melody at `bpm` beats per minute; none when a token is not a note or a rest.
+// The notes of a melody at `bpm` beats per minute; none when a token is not a note or a rest, or
+// a length is not a finite, positive number of beats.
 std::optional<std::vector<MelodyNote>> ParseMelody(std::string_view melody, float bpm);
 
-// Unknown waveforms, bad notes and negative times are reported as json errors naming the field.
+// Unknown waveforms, bad notes, fields of the wrong type and numbers outside their range (negative
+// or absurdly large times, pitches, volumes and tempi, a sound longer than kMaxSoundSeconds) are
+// reported as json errors naming the sound, the layer and the field.
 void from_json(const nlohmann::json& json, SoundRecipeBook& book);
 
 }  // namespace pawpair::engine

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "engine/synth/synthesizer.h"
 
 namespace pawpair::engine {
@@ -127,6 +133,27 @@ TEST(SoundRecipeBook, ReadsLayersAndNamesWhatIsWrong) {
         {R"({"sounds": {"s": {"layers": [{"length": -1}]}}})", "\"length\" must not be negative"},
         {R"({"sounds": {"s": {"layers": [{"melody": "C4 Q"}]}}})", "is not a list of notes"},
         {R"({"sampleRate": 10, "sounds": {}})", "out of range"},
+        {R"({"sampleRate": 1e20, "sounds": {}})",
+         "the book: \"sampleRate\" is 1e+20, out of range [8000, 96000]"},
+        {R"({"sampleRate": 22050.5, "sounds": {}})", "\"sampleRate\" is 22050.5, not a whole"},
+        {R"({"sounds": {"s": {"layers": [{"length": 1e39}]}}})",
+         "sound \"s\" layer 0: \"length\" is 1e+39, out of range [0, 120]"},
+        {R"({"sounds": {"s": {"layers": [{"length": 200000}]}}})",
+         "sound \"s\" layer 0: \"length\" is 200000"},
+        {R"({"sounds": {"s": {"layers": [{"start": 100, "length": 100}]}}})",
+         "sound \"s\" lasts 200 s, longer than 120 s"},
+        {R"({"sounds": {"s": {"layers": [{"hz": 1e39}]}}})", "layer 0: \"hz\" is 1e+39"},
+        {R"({"sounds": {"s": {"layers": [{"to": "high"}]}}})", "\"to\" must be a number"},
+        {R"({"sounds": {"s": {"layers": [{"volume": 1e39}]}}})", "layer 0: \"volume\" is 1e+39"},
+        {R"({"sounds": {"s": {"volume": 1e39, "layers": []}}})", "sound \"s\": \"volume\" is"},
+        {R"({"sounds": {"s": {"layers": [{"sustain": 2}]}}})", "\"sustain\" is 2, out of range"},
+        {R"({"sounds": {"s": {"layers": [{"melody": "C4", "bpm": 1e-30}]}}})",
+         "\"bpm\" is 1e-30, out of range [1, 1000]"},
+        {R"({"sounds": {"s": {"layers": [{"melody": "C4:inf"}]}}})", "is not a list of notes"},
+        {R"({"sounds": {"s": {"layers": [{"melody": "C4:1e30 D4"}]}}})",
+         "sound \"s\" lasts 5e+29 s"},
+        {R"({"sounds": {"s": {"layers": [{"melody": 5}]}}})", "\"melody\" must be a text"},
+        {R"({"sounds": {"s": {"layers": [7]}}})", "sound \"s\" layer 0 must be an object"},
     };
     for (const auto& [text, message] : bad) {
         SCOPED_TRACE(text);
@@ -137,6 +164,55 @@ TEST(SoundRecipeBook, ReadsLayersAndNamesWhatIsWrong) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(message));
         }
     }
+}
+
+// Recipes made in code are not checked as a file is; whatever they hold, the clip stays bounded
+// and free of NaN.
+TEST(Synthesize, AbsurdRecipesGiveABoundedClipOfNumbers) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        SoundLayer layer;
+    };
+    SoundLayer late = Layer(Waveform::Sine, 440, 440, 0.1f);
+    late.start = 1e30f;
+    const Case cases[] = {
+        {"endless", Layer(Waveform::Saw, 440, 440, 1e30f)},
+        {"starting past the cap", late},
+        {"infinite pitch", Layer(Waveform::Sine, inf, inf, 0.1f)},
+        {"NaN pitch", Layer(Waveform::Square, nan, 440, 0.1f)},
+        {"infinite volume", Layer(Waveform::Triangle, 440, 440, 0.1f, inf)},
+        {"NaN volume", Layer(Waveform::Noise, 0, 0, 0.1f, nan)},
+    };
+    ScopedLogCapture log;
+    for (const Case& c : cases) {
+        const std::vector<float> samples = Synthesize(OneTone(c.layer), kRate);
+        EXPECT_LE(samples.size(), static_cast<size_t>(kMaxSoundSeconds * kRate)) << c.name;
+        EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float sample) {
+            return sample >= -1 && sample <= 1;
+        })) << c.name;
+    }
+    EXPECT_TRUE(Synthesize(OneTone(Layer(Waveform::Sine, 440, 440, 1)), 2'000'000'000).empty());
+}
+
+TEST(GameSounds, ABadBookIsOneErrorNamingTheFileAndTheField) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("pawpair-recipes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "data");
+    std::ofstream{root / "data" / "SoundRecipes.json"}
+        << R"({"sounds": {"Sounds/win": {"layers": [{"length": 1e39}]}}})";
+    const auto content = Resources::contentDirectory();
+    Resources::SetContentDirectory(root);
+    ScopedLogCapture log;
+    EXPECT_EQ(LoadSoundRecipes(), nullptr);
+    Resources::SetContentDirectory(content);
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(
+        log.Lines()[0].message,
+        ::testing::AllOf(::testing::HasSubstr((root / "data" / "SoundRecipes.json").string()),
+                         ::testing::HasSubstr("sound \"Sounds/win\" layer 0: \"length\"")));
 }
 
 TEST(GameSounds, EveryNamedSoundHasAnAudibleRecipe) {

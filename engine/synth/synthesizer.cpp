@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <string>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -42,11 +45,22 @@ float WaveAt(Waveform wave, double phase, NoiseSource& noise) {
     return 0;
 }
 
-// Adds one tone of `layer` that starts `start` seconds in and lasts `length`.
+// The sample at `seconds`, in [0, `limit`]. The position is compared while still a float, so
+// that no absurd time overflows the integer it becomes.
+size_t SampleAt(float seconds, int sampleRate, size_t limit) {
+    const float at = std::round(seconds * static_cast<float>(sampleRate));
+    if (!(at > 0)) {
+        return 0;
+    }
+    return static_cast<double>(at) < static_cast<double>(limit) ? static_cast<size_t>(at) : limit;
+}
+
+// Adds one tone of `layer` that starts `start` seconds in and lasts `length`; the part past the
+// end of `out` is left out.
 void AddTone(const SoundLayer& layer, float fromHz, float toHz, float start, float length,
              uint32_t seed, int sampleRate, std::vector<float>& out) {
-    const auto first = static_cast<size_t>(std::lround(start * static_cast<float>(sampleRate)));
-    const auto count = static_cast<size_t>(std::lround(length * static_cast<float>(sampleRate)));
+    const size_t first = SampleAt(start, sampleRate, out.size());
+    const size_t count = SampleAt(length, sampleRate, out.size() - first);
     const float rate = static_cast<float>(sampleRate);
     // A glide between two pitches is exponential, as the ear hears pitch.
     const bool exponential = fromHz > 0 && toHz > 0;
@@ -56,7 +70,7 @@ void AddTone(const SoundLayer& layer, float fromHz, float toHz, float start, flo
     NoiseSource noise{seed};
     double phase = 0;
     float filtered = 0;
-    for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / rate;
         const float progress = length > 0 ? t / length : 0;
         const float hz = exponential ? fromHz * std::pow(toHz / fromHz, progress)
@@ -71,9 +85,20 @@ void AddTone(const SoundLayer& layer, float fromHz, float toHz, float start, flo
 }  // namespace
 
 std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
-    const auto total =
-        static_cast<size_t>(std::lround(recipe.Length() * static_cast<float>(sampleRate)));
-    std::vector<float> samples(total, 0.0f);
+    if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
+        Log::Error("Synthesize : a sample rate of " + std::to_string(sampleRate) +
+                   " per second is out of range; the clip is silent");
+        return {};
+    }
+    const float length = recipe.Length();
+    if (!(length <= kMaxSoundSeconds)) {
+        Log::Error("Synthesize : a sound of " + std::to_string(length) + " s is cut to " +
+                   std::to_string(kMaxSoundSeconds) + " s");
+    }
+    std::vector<float> samples(
+        SampleAt(length, sampleRate,
+                 static_cast<size_t>(kMaxSoundSeconds) * static_cast<size_t>(sampleRate)),
+        0.0f);
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
         const SoundLayer& layer = recipe.layers[i];
         const auto seed = static_cast<uint32_t>(i + 1);
@@ -91,8 +116,10 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
             }
         }
     }
+    // NaN, from an infinite pitch or volume, would pass a clamp; it is heard as silence.
     for (float& sample : samples) {
-        sample = std::clamp(sample * recipe.volume, -1.0f, 1.0f);
+        const float scaled = sample * recipe.volume;
+        sample = std::isnan(scaled) ? 0.0f : std::clamp(scaled, -1.0f, 1.0f);
     }
     return samples;
 }
@@ -113,9 +140,11 @@ std::vector<std::shared_ptr<const AudioClip>> MakeClips(const SoundRecipeBook& b
 
 const SoundRecipeBook* LoadSoundRecipes() {
     const auto* book = Resources::LoadData<SoundRecipeBook>("SoundRecipes");
-    if (!book) {
-        Log::Error("LoadSoundRecipes : no sound recipes at " +
-                   (Resources::contentDirectory() / "data" / "SoundRecipes.json").string());
+    const auto file = Resources::contentDirectory() / "data" / "SoundRecipes.json";
+    std::error_code error;
+    // A file that is there but wrong has been reported, naming what is wrong in it.
+    if (!book && !std::filesystem::exists(file, error)) {
+        Log::Error("LoadSoundRecipes : no sound recipes at " + file.string());
     }
     return book;
 }

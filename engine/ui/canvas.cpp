@@ -6,6 +6,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/event_system.h"
@@ -13,6 +14,13 @@
 #include "engine/ui/rect_transform.h"
 
 namespace pawpair::engine {
+namespace {
+
+bool IsDrawn(const Graphic& graphic) {
+    return graphic.isActiveAndEnabled() && graphic.rectTransform() != nullptr;
+}
+
+}  // namespace
 
 void Canvas::Awake() {
     World& world = World::Current();
@@ -76,11 +84,32 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> graphics;
     for (Graphic* graphic : gameObject().GetComponentsInChildren<Graphic>()) {
-        if (graphic->isActiveAndEnabled() && graphic->rectTransform() != nullptr) {
+        if (IsDrawn(*graphic)) {
             graphics.push_back(graphic);
         }
     }
     return graphics;
+}
+
+std::vector<Canvas::Part> Canvas::PartsInDrawOrder() const {
+    std::vector<Part> parts;
+    gameObject().VisitTree(
+        [&](const GameObject& object) {
+            for (size_t i = 0; i < object.componentCount(); ++i) {
+                const Component& component = object.GetComponentAt(i);
+                if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+                    if (IsDrawn(*graphic)) {
+                        parts.push_back({.graphic = graphic});
+                    }
+                } else if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
+                    if (renderer->isActiveAndEnabled()) {
+                        parts.push_back({.renderer = renderer});
+                    }
+                }
+            }
+        },
+        false);
+    return parts;
 }
 
 bool Canvas::isNested() const {

@@ -5,11 +5,13 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/renderer_host.h"
 
 namespace pawpair::engine {
 
 class Camera;
 class Graphic;
+class Renderer;
 
 enum class CanvasRenderMode : uint8_t {
     // The canvas is the screen: world units are pixels, the origin at the bottom-left corner.
@@ -23,8 +25,10 @@ enum class CanvasRenderMode : uint8_t {
 // The root of an interface tree, drawn over the world. Each frame, before the interface handles
 // the pointer and again before drawing, the canvas fits its own RectTransform (added when
 // missing) to the screen: the size is the screen over the scale factor of a CanvasScaler on the
-// same object (1 without one). A canvas below another canvas is part of the outer one.
-class Canvas final : public Component {
+// same object (1 without one). A canvas below another canvas is part of the outer one. The
+// renderers of the tree (a model on a card, a burst over a panel) are drawn by the canvas among
+// its graphics, not by the cameras.
+class Canvas final : public Component, public RendererHost {
   public:
     CanvasRenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
@@ -43,8 +47,19 @@ class Canvas final : public Component {
     Vector2 WorldToScreen(Vector3 world) const;
     // The live graphics of this canvas with a RectTransform, back to front (hierarchy order).
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // One thing the canvas draws: a graphic or a renderer, the other null.
+    struct Part {
+        const Graphic* graphic = nullptr;
+        const Renderer* renderer = nullptr;
+    };
+    // Those graphics and the live renderers of the tree, back to front: hierarchy order, and on
+    // one object the order of its components.
+    std::vector<Part> PartsInDrawOrder() const;
     // Under another canvas, so drawn as part of it.
     bool isNested() const;
+
+    // Canvas units: particles of the tree live here.
+    const Transform& hostSpace() const override { return transform(); }
 
   protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hosted_renderer.h"
 
 namespace pawpair::engine {
 
@@ -32,8 +33,12 @@ void Canvases::Draw(DrawList& list) {
     const auto& fonts = world_.Service<Fonts>();
     for (const Canvas* canvas : FitAndOrder()) {
         UiDrawContext context{textures, fonts, *canvas, list.items};
-        for (const Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            graphic->Draw(context);
+        for (const Canvas::Part& part : canvas->PartsInDrawOrder()) {
+            if (part.graphic != nullptr) {
+                part.graphic->Draw(context);
+            } else {
+                DrawHostedRenderer(*part.renderer, context);
+            }
         }
     }
 }

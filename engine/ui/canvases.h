@@ -9,7 +9,8 @@ class World;
 struct DrawList;
 
 // The world's interface layer (world.Service<Canvases>()): finds the root canvases, fits them
-// to the screen and adds their graphics to every frame's draw list after the world's items.
+// to the screen and adds their graphics and hosted renderers to every frame's draw list after the
+// world's items.
 class Canvases {
   public:
     explicit Canvases(World& world);

@@ -137,6 +137,19 @@ TEST_F(Interface, ClickNeedsTheReleaseOverThePressedControlAndBubblesUpFromLabel
     EXPECT_THAT(journal, ElementsAre("shuffle down"));
 }
 
+TEST_F(Interface, HoverFollowsTheMouseWithNoButtonHeld) {
+    GameObject& button = Control(canvas.gameObject(), "wheel", {0, -700}, {300, 120});
+    input.InjectPointer(PointerPhase::Moved, Screen({0, -700}));
+    driver.Step();
+    EXPECT_EQ(EventSystem::Current().hoveredObject(), &button);
+    EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
+    input.InjectPointer(PointerPhase::Moved, Screen({0, 300}));
+    driver.Step();
+    EXPECT_EQ(EventSystem::Current().hoveredObject(), nullptr);
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
+    EXPECT_THAT(journal, IsEmpty());
+}
+
 struct ScalerCase {
     const char* name;
     int width;

@@ -206,9 +206,7 @@ ParticleSystem& MakeBurst(World& world, const std::string& name) {
     return burst;
 }
 
-void Build(SdlDriver& driver) {
-    World& world = driver.world();
-    driver.painter().SetBackground({0.62f, 0.83f, 0.76f, 1});
+void Build(World& world) {
     // The board fills the view's width, with room above and below for the interface.
     MakeCamera(world, 44).transform().SetLocalPosition({0, 1.5f, -10});
     BuildBoard(world);
@@ -232,6 +230,7 @@ Example BoardExample() {
     return {
         .name = "board",
         .summary = "a Hard board of emoji tiles; click two tiles to join them with a line",
+        .background = {0.62f, 0.83f, 0.76f, 1},
         .build = Build,
         .script = [](World& world, int frame) -> std::vector<ScriptedPointer> {
             if (frame == 20) {

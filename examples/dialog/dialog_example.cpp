@@ -64,9 +64,7 @@ void BuildScenery(World& world) {
     }
 }
 
-void Build(SdlDriver& driver) {
-    World& world = driver.world();
-    driver.painter().SetBackground({0.62f, 0.83f, 0.76f, 1});
+void Build(World& world) {
     BuildScenery(world);
     world.CreateObject("Sounds").AddComponent<SoundBoard>();
 
@@ -98,6 +96,7 @@ void Build(SdlDriver& driver) {
 Example DialogExample() {
     return {.name = "dialog",
             .summary = "a modal dialog whose buttons grow while pressed",
+            .background = {0.62f, 0.83f, 0.76f, 1},
             .build = Build,
             .script = [](World& world, int frame) -> std::vector<ScriptedPointer> {
                 if (frame == 30) {

@@ -74,9 +74,7 @@ void AddFountain(World& world, const std::string& name, Vector3 at, float delay,
     fountain.delay = delay;
 }
 
-void Build(SdlDriver& driver) {
-    World& world = driver.world();
-    driver.painter().SetBackground({0.16f, 0.15f, 0.3f, 1});
+void Build(World& world) {
     MakeCamera(world, 20);
     world.CreateObject("Sounds").AddComponent<SoundBoard>();
     AddFountain(
@@ -107,6 +105,7 @@ void Build(SdlDriver& driver) {
 Example ParticlesExample() {
     return {.name = "particles",
             .summary = "fountains of particle bursts; click for one more",
+            .background = {0.16f, 0.15f, 0.3f, 1},
             .build = Build,
             .script = [](World& world, int frame) -> std::vector<ScriptedPointer> {
                 if (frame == 48) {

@@ -100,9 +100,7 @@ void AddWorldText(World& world) {
     counter.SetColor(palette::kPink);
 }
 
-void Build(SdlDriver& driver) {
-    World& world = driver.world();
-    driver.painter().SetBackground(palette::kCream);
+void Build(World& world) {
     AddWorldText(world);
     GameObject& canvas = MakeCanvas(world, "Labels");
     AddLabel(canvas, "title", "Text and fills", 76, palette::kInk, {0.5f, 1}, {0, -120},
@@ -119,6 +117,7 @@ void Build(SdlDriver& driver) {
 Example TextExample() {
     return {.name = "text",
             .summary = "text alignments, sizes, emoji in text, world text and image fills",
+            .background = palette::kCream,
             .build = Build,
             .script = {}};
 }

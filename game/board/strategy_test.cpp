@@ -149,7 +149,8 @@ TEST(StrategyFactory, MakesTheClassOfEachValueAndNothingOutside) {
     for (const auto& [value, type] : classes) {
         const auto strategy = StrategyFactory::CreateInstance(static_cast<GameStrategy>(value));
         ASSERT_NE(strategy, nullptr) << value;
-        EXPECT_EQ(typeid(*strategy), *type) << value;
+        const IGameStrategy& made = *strategy;
+        EXPECT_EQ(typeid(made), *type) << value;
     }
     for (const int32_t value : {0, 10, -1}) {
         EXPECT_EQ(StrategyFactory::CreateInstance(static_cast<GameStrategy>(value)), nullptr)

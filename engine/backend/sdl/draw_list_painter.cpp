@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/pixel_image.h"
 #include "engine/backend/sdl/text_layout.h"
 
 namespace pawpair::engine {

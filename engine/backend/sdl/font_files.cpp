@@ -9,12 +9,6 @@
 namespace pawpair::engine {
 namespace {
 
-struct Wanted {
-    const char* pattern;  // fontconfig pattern
-    const char* family;   // what the match must be, or fontconfig's fallback was returned
-    const char* package;
-};
-
 bool SameName(std::string a, std::string b) {
     auto lower = [](std::string& s) {
         std::transform(s.begin(), s.end(), s.begin(),
@@ -25,9 +19,14 @@ bool SameName(std::string a, std::string b) {
     return a == b;
 }
 
-std::filesystem::path Match(FcConfig* config, const Wanted& wanted) {
+std::string PatternOf(const FontRequest& font) {
+    return font.style.empty() ? font.family : font.family + ":style=" + font.style;
+}
+
+// The match must be of the family asked for, or fontconfig returned its fallback.
+std::filesystem::path Match(FcConfig* config, const FontRequest& wanted) {
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern{
-        FcNameParse(reinterpret_cast<const FcChar8*>(wanted.pattern)), FcPatternDestroy};
+        FcNameParse(reinterpret_cast<const FcChar8*>(PatternOf(wanted).c_str())), FcPatternDestroy};
     if (!pattern) {
         return {};
     }
@@ -48,24 +47,33 @@ std::filesystem::path Match(FcConfig* config, const Wanted& wanted) {
 
 }  // namespace
 
-bool LocateFonts(FontFiles& files, std::string& error) {
-    const std::pair<std::filesystem::path*, Wanted> wanted[] = {
-        {&files.regular, {"Quicksand:style=Regular", "Quicksand", "fonts-quicksand"}},
-        {&files.bold, {"Quicksand:style=Bold", "Quicksand", "fonts-quicksand"}},
-        {&files.emoji, {"Noto Color Emoji", "Noto Color Emoji", "fonts-noto-color-emoji"}},
+bool LocateFonts(FontFiles& files, const FontChoice& choice, std::string& error) {
+    struct Wanted {
+        const char* face;
+        std::filesystem::path* path;
+        const FontRequest* font;
+    };
+    const Wanted wanted[] = {
+        {"regular", &files.regular, &choice.regular},
+        {"bold", &files.bold, &choice.bold},
+        {"emoji", &files.emoji, &choice.emoji},
     };
     std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(),
                                                                  FcConfigDestroy};
-    for (const auto& [path, font] : wanted) {
-        if (!path->empty()) {
+    for (const Wanted& face : wanted) {
+        if (!face.path->empty()) {
             continue;
         }
-        if (config) {
-            *path = Match(config.get(), font);
+        if (face.font->family.empty()) {
+            error = std::string{"No font is named for the "} + face.face + " face";
+            return false;
         }
-        if (path->empty()) {
-            error = std::string{"The font \""} + font.pattern +
-                    "\" is not installed: install the Debian package " + font.package +
+        if (config) {
+            *face.path = Match(config.get(), *face.font);
+        }
+        if (face.path->empty()) {
+            error = "The font \"" + PatternOf(*face.font) +
+                    "\" is not installed: install the Debian package " + face.font->package +
                     " (scripts/setup does), or name the font file in the backend's settings";
             return false;
         }

@@ -3,18 +3,21 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/backend/font_choice.h"
+
 namespace pawpair::engine {
 
-// The font files the window backend draws with: Quicksand for interface text (regular and bold)
-// and Noto Color Emoji for tile models, icons and emoji inside text.
+// The font files the window backend draws with: the interface text face (regular and bold) and
+// the colour emoji face for the emoji art and emoji inside text.
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;
     std::filesystem::path emoji;
 };
 
-// Fills in, through fontconfig, every path that was left empty; a path that was set is taken as
-// it is. False when a font cannot be found, with `error` naming the Debian package to install.
-bool LocateFonts(FontFiles& files, std::string& error);
+// Fills in, through fontconfig, every path that was left empty with the font `choice` asks for; a
+// path that was set is taken as it is. False when a font is not named or cannot be found, with
+// `error` saying which and the Debian package to install.
+bool LocateFonts(FontFiles& files, const FontChoice& choice, std::string& error);
 
 }  // namespace pawpair::engine

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/pixel_image.h"
 #include "engine/backend/sdl/font_library.h"
-#include "engine/backend/sdl/pixel_image.h"
 
 namespace pawpair::engine {
 

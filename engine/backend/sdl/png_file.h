@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/pixel_image.h"
 
 namespace pawpair::engine {
 

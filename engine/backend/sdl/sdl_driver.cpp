@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "engine/audio/audio_output.h"
+#include "engine/backend/art.h"
 #include "engine/backend/sdl/png_file.h"
+#include "engine/backend/sdl/sdl_art_painter.h"
 #include "engine/backend/sdl/sdl_mixer.h"
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/camera/screen.h"
@@ -44,7 +46,7 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     }
     FontFiles files = settings.fonts;
     std::string missing;
-    if (!LocateFonts(files, missing)) {
+    if (!LocateFonts(files, settings.fontChoice, missing)) {
         Log::Error("SdlDriver : " + missing);
         return nullptr;
     }
@@ -61,6 +63,8 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     driver->painter_ = std::make_unique<DrawListPainter>(driver->renderer_, *driver->textures_,
                                                          *driver->glyphs_, *driver->fonts_);
     DrawListPainter& painter = *driver->painter_;
+    world.Service<Art>().InstallPainter(
+        std::make_unique<SdlArtPainter>(*driver->textures_, *driver->fonts_));
     world.Service<FrameRenderer>().SetPresenter(
         [&painter](const DrawList& list) { painter.Paint(list); });
     if (settings.sound) {
@@ -190,7 +194,7 @@ Vector2 SdlDriver::ToScreen(float x, float y) const {
     return {x * scale.x, static_cast<float>(outputHeight_) - y * scale.y};
 }
 
-void SdlDriver::PostMouse(PointerPhase phase, Vector2 screenPoint) {
+void SdlDriver::PostPointer(PointerPhase phase, Vector2 screenPoint) {
     const Vector2 scale = WindowScale();
     const auto x = static_cast<Sint32>(screenPoint.x / scale.x);
     const auto y =
@@ -322,12 +326,12 @@ PixelImage SdlDriver::Capture(const DrawList& list) {
     return image;
 }
 
-PixelImage SdlDriver::Capture() {
+std::optional<PixelImage> SdlDriver::Capture() {
     return Capture(world_->Service<FrameRenderer>().lastFrame());
 }
 
 bool SdlDriver::SaveScreenshot(const std::filesystem::path& file) {
-    return SavePng(Capture(), file);
+    return SavePng(Capture(world_->Service<FrameRenderer>().lastFrame()), file);
 }
 
 }  // namespace pawpair::engine

@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/backend.h"
+#include "engine/backend/pixel_image.h"
 #include "engine/backend/sdl/draw_list_painter.h"
 #include "engine/backend/sdl/font_files.h"
 #include "engine/backend/sdl/font_library.h"
 #include "engine/backend/sdl/frame_pacer.h"
 #include "engine/backend/sdl/glyph_atlas.h"
-#include "engine/backend/sdl/pixel_image.h"
 #include "engine/backend/sdl/sdl_textures.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -28,7 +29,8 @@ struct SdlSettings {
     // fixed frame time of the headless driver, for screenshots and tests without a display.
     bool offscreen = false;
     bool sound = true;
-    // Paths left empty are found through fontconfig.
+    // The fonts to find through fontconfig for the paths of `fonts` left empty.
+    FontChoice fontChoice;
     FontFiles fonts;
 };
 
@@ -37,7 +39,7 @@ struct SdlSettings {
 // draw list and plays its sounds. The mouse and the first touch drive the primary pointer; Escape
 // is the back key; F11 toggles full screen. Losing focus or being minimised pauses the
 // application and coming back resumes it; closing the window quits.
-class SdlDriver {
+class SdlDriver final : public Backend {
   public:
     static constexpr float kOffscreenFrameSeconds = 1.0f / 60.0f;
 
@@ -47,28 +49,32 @@ class SdlDriver {
     SdlDriver(const SdlDriver&) = delete;
     SdlDriver& operator=(const SdlDriver&) = delete;
 
-    World& world() { return *world_; }
+    World& world() override { return *world_; }
     SdlTextures& textures() { return *textures_; }
     FontLibrary& fonts() { return *fonts_; }
     DrawListPainter& painter() { return *painter_; }
     bool offscreen() const { return surface_ != nullptr; }
 
     // One frame: the pending events, World::Step, drawing and presenting. False once quit.
-    bool Step();
+    bool Step() override;
     // Frames until the application quits, paced to its target frame rate (60 by default) and
     // synchronised to the display's refresh when its vSyncCount asks for it.
-    void Run();
-    bool hasQuit() const { return quit_; }
-    // Posts the SDL mouse event a person would cause with the pointer at an engine screen point
-    // (pixels from the bottom-left corner); it is handled in the next Step, as a real one is.
-    void PostMouse(PointerPhase phase, Vector2 screenPoint);
+    void Run() override;
+    bool hasQuit() const override { return quit_; }
+    void Pause() override { SetPaused(true); }
+    void Resume() override { SetPaused(false); }
+    void Quit() override;
+    // Posts the SDL mouse event a person would cause; it is handled in the next Step.
+    void PostPointer(PointerPhase phase, Vector2 screenPoint) override;
     uint64_t framesRun() const { return framesRun_; }
 
-    // The pixels of a draw list as this driver draws it (by default the latest frame's).
+    bool canDraw() const override { return true; }
+    void SetBackground(Color color) override { painter_->SetBackground(color); }
+    // The pixels of a draw list as this driver draws it.
     PixelImage Capture(const DrawList& list);
-    PixelImage Capture();
-    // The latest frame as a PNG file; false, logged, when it cannot be written.
-    bool SaveScreenshot(const std::filesystem::path& file);
+    // The latest frame's.
+    std::optional<PixelImage> Capture() override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
 
   private:
     SdlDriver() = default;
@@ -82,7 +88,6 @@ class SdlDriver {
     void SetPaused(bool paused);
     void SyncScreenSize();
     void ApplyVSync();
-    void Quit();
 
     // Destroyed in reverse: the world first, the SDL subsystems last.
     bool sdlStarted_ = false;

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/pixel_image.h"
 
 namespace pawpair::engine {
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_mixer.h"
+#include "engine/backend/art.h"
 #include "engine/backend/sdl/emoji_sheet.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/backend/sdl/sdl_mixer.h"
@@ -30,6 +31,11 @@ bool Inked(Rgba8 pixel) {
     return pixel.r + pixel.g + pixel.b > 3 * 128;
 }
 
+// The fonts scripts/setup installs.
+const FontChoice kFonts{.regular = {"Quicksand", "Regular", "fonts-quicksand"},
+                        .bold = {"Quicksand", "Bold", "fonts-quicksand"},
+                        .emoji = {"Noto Color Emoji", "", "fonts-noto-color-emoji"}};
+
 // Offscreen, on black, so that anything drawn in white shows.
 struct Offscreen : ::testing::Test {
     std::unique_ptr<SdlDriver> driver = Open();
@@ -39,6 +45,7 @@ struct Offscreen : ::testing::Test {
         SdlSettings settings;
         settings.offscreen = true;
         settings.sound = false;
+        settings.fontChoice = kFonts;
         settings.width = kSize;
         settings.height = kSize;
         auto driver = SdlDriver::Open(settings);
@@ -210,15 +217,17 @@ TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
 TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
     ASSERT_TRUE(driver);
     ScopedLogCapture log;
-    const int made = AddEmojiSheet(driver->textures(), driver->fonts(), "sheet",
-                                   {{"cat", "🐱"}, {"fox", "🦊"}, {"not emoji", "A"}});
-    EXPECT_EQ(made, 2);
+    world.Service<Art>().Add(
+        EmojiSheetArt{.name = "sheet",
+                      .cell = {144, 136},
+                      .pixelsPerUnit = 100,
+                      .emoji = {{"cat", "🐱"}, {"fox", "🦊"}, {"not emoji", "A"}}});
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "AddEmojiSheet : the emoji font cannot draw A for not emoji"));
+                             "PaintEmojiSheet : the emoji font cannot draw A for not emoji"));
     const Sprite* cat = world.Service<TextureRegistry>().FindSprite("cat");
     ASSERT_NE(cat, nullptr);
     EXPECT_EQ(cat->texture, "sheet");
-    EXPECT_EQ(cat->width % 8, 0);
+    EXPECT_EQ(driver->textures().SizeOf("sheet"), (Vector2{288, 272}));
     DrawItem item = Quad({0, 0}, {200, 200});
     std::get<QuadDraw>(item.shape).texture = "sheet";
     std::get<QuadDraw>(item.shape).uv = world.Service<TextureRegistry>().UvOf(*cat);
@@ -226,15 +235,16 @@ TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
     EXPECT_GT(face.r, face.b + 60);  // the cat is orange
 }
 
-TEST(RoundedRectangle, IsOpaqueInsideClearOutsideAndBordered) {
-    const PixelImage image =
-        RoundedRectangle(100, 60, 20, Color::White(), Color::White(), 4, Color::Black());
-    EXPECT_EQ(image.At(50, 30), (Rgba8{255, 255, 255, 255}));
-    EXPECT_EQ(image.At(1, 1).a, 0);                     // cut off by the corner's curve
-    EXPECT_EQ(image.At(50, 1), (Rgba8{0, 0, 0, 255}));  // in the border band
-    const PixelImage shadow = SoftShadow(100, 60, 20, 10);
-    EXPECT_EQ(shadow.width(), 120);
-    EXPECT_GT(shadow.At(60, 40).a, shadow.At(60, 5).a);
+TEST_F(Offscreen, AnEmojiLargerThanItsCellIsLeftOut) {
+    ASSERT_TRUE(driver);
+    ScopedLogCapture log;
+    const int drawn = PaintEmojiSheet(
+        driver->textures(), driver->fonts(),
+        EmojiSheetArt{
+            .name = "tiny", .cell = {16, 16}, .pixelsPerUnit = 100, .emoji = {{"cat", "🐱"}}});
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "PaintEmojiSheet : cat is larger than the cells of tiny"));
 }
 
 // A button that counts its clicks.
@@ -298,6 +308,31 @@ TEST_F(Offscreen, ClickingAButtonWithTheMouseReachesIt) {
     EXPECT_EQ(counter.clicks, 1);
 }
 
+TEST_F(Offscreen, TheMouseHoversAControlWithNoButtonHeld) {
+    ASSERT_TRUE(driver);
+    GameObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& button = canvas.CreateChild("button");
+    auto& rect = button.AddComponent<RectTransform>();
+    rect.SetSize({60, 40});
+    rect.SetAnchoredPosition({0, 50});  // centre at (100, 150) from the bottom-left
+    button.AddComponent<Image>();
+    driver->Step();
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 50;
+    Post(motion);
+    driver->Step();
+    EXPECT_EQ(world.Service<EventSystem>().hoveredObject(), &button);
+    motion.motion.y = 150;
+    Post(motion);
+    driver->Step();
+    EXPECT_EQ(world.Service<EventSystem>().hoveredObject(), nullptr);
+}
+
 TEST_F(Offscreen, TheFirstTouchIsThePointerAndEscapeIsTheBackKey) {
     ASSERT_TRUE(driver);
     SDL_Event finger{};
@@ -345,6 +380,7 @@ TEST(SdlDriverSetup, WithoutAnAudioDeviceSoundsAreRecordedWithOneInformationLine
     ScopedLogCapture log;
     SdlSettings settings;
     settings.offscreen = true;
+    settings.fontChoice = kFonts;
     auto driver = SdlDriver::Open(settings);
     ::unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(driver);
@@ -363,17 +399,22 @@ TEST(SdlDriverSetup, MissingFontsNameTheFileOrThePackage) {
     SdlSettings settings;
     settings.offscreen = true;
     settings.sound = false;
+    settings.fontChoice = kFonts;
     settings.fonts.regular = "/no/such/font.ttf";
     EXPECT_FALSE(SdlDriver::Open(settings));
     EXPECT_THAT(log.Lines().back().message, ::testing::HasSubstr("/no/such/font.ttf"));
+
+    FontFiles unnamed;
+    std::string error;
+    EXPECT_FALSE(LocateFonts(unnamed, FontChoice{}, error));
+    EXPECT_EQ(error, "No font is named for the regular face");
 
     // A fontconfig that knows no fonts at all.
     const auto config = std::filesystem::temp_directory_path() / "pawpair-no-fonts.conf";
     std::ofstream{config} << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
     ::setenv("FONTCONFIG_FILE", config.c_str(), 1);
     FontFiles files;
-    std::string error;
-    EXPECT_FALSE(LocateFonts(files, error));
+    EXPECT_FALSE(LocateFonts(files, kFonts, error));
     ::unsetenv("FONTCONFIG_FILE");
     EXPECT_THAT(error, ::testing::HasSubstr("install the Debian package fonts-quicksand"));
 }

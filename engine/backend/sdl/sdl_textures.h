@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/pixel_image.h"
 #include "engine/render/texture_registry.h"
 
 namespace pawpair::engine {

@@ -50,7 +50,7 @@ PixelImage RoundedRectangle(int width, int height, float radius, Color top, Colo
     });
 }
 
-PixelImage SoftShadow(int width, int height, float radius, float blur, float opacity) {
+PixelImage SoftShadow(int width, int height, float radius, float blur, float opacity, Color color) {
     const int margin = static_cast<int>(std::ceil(blur));
     const float hx = static_cast<float>(width) / 2;
     const float hy = static_cast<float>(height) / 2;
@@ -60,8 +60,37 @@ PixelImage SoftShadow(int width, int height, float radius, float blur, float opa
                      // Smoothstep from the edge inwards by half the blur to outwards by the rest.
                      const float t = std::clamp(0.5f - distance / std::max(blur, 1.0f), 0.0f, 1.0f);
                      const float alpha = t * t * (3 - 2 * t) * opacity;
-                     return ToRgba8(Color::Black().WithAlpha(alpha));
+                     return ToRgba8(color.WithAlpha(alpha));
                  });
+}
+
+namespace {
+
+PixelImage PaintLayer(const ShapeLayer& layer) {
+    if (const auto* shadow = std::get_if<SoftShadowLayer>(&layer)) {
+        return SoftShadow(shadow->width, shadow->height, shadow->radius, shadow->blur,
+                          shadow->opacity, shadow->color);
+    }
+    const auto& rect = std::get<RoundedRectLayer>(layer);
+    return RoundedRectangle(rect.width, rect.height, rect.radius, rect.top, rect.bottom,
+                            rect.borderWidth, rect.border);
+}
+
+}  // namespace
+
+PixelImage PaintShape(const ShapeArt& art) {
+    const PixelSize size = SizeOf(art);
+    PixelImage image{size.width, size.height};
+    for (const ShapeLayer& layer : art.layers) {
+        const auto [x, y] = std::visit([](const auto& l) { return std::pair{l.x, l.y}; }, layer);
+        if (art.layers.size() == 1 && x == 0 && y == 0) {
+            // Taken as it is: blending over nothing would blacken the colour of its clear pixels,
+            // which a filtering renderer blends in at the edges.
+            return PaintLayer(layer);
+        }
+        image.DrawOver(PaintLayer(layer), x, y);
+    }
+    return image;
 }
 
 }  // namespace pawpair::engine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/art.h"
+#include "engine/backend/pixel_image.h"
 
 namespace pawpair::engine {
 
@@ -11,8 +12,12 @@ namespace pawpair::engine {
 PixelImage RoundedRectangle(int width, int height, float radius, Color top, Color bottom,
                             float borderWidth = 0, Color border = Color::Black());
 
-// The soft shadow of a rounded rectangle of `width` x `height`: black, `opacity` at its core,
-// fading out over `blur` pixels. The image is `blur` larger on every side.
-PixelImage SoftShadow(int width, int height, float radius, float blur, float opacity = 0.5f);
+// The soft shadow of a rounded rectangle of `width` x `height`: `color` (black by default),
+// `opacity` at its core, fading out over `blur` pixels. The image is `blur` larger on every side.
+PixelImage SoftShadow(int width, int height, float radius, float blur, float opacity = 0.5f,
+                      Color color = Color::Black());
+
+// The pixels of a shape description, its layers drawn in order.
+PixelImage PaintShape(const ShapeArt& art);
 
 }  // namespace pawpair::engine

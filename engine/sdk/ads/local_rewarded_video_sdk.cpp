@@ -15,8 +15,8 @@ LocalAdSettings Checked(LocalAdSettings settings) {
 
 }  // namespace
 
-LocalRewardedVideoSdk::LocalRewardedVideoSdk(LocalAdSettings settings)
-    : settings_{Checked(settings)}, random_{settings.seed} {}
+LocalRewardedVideoSdk::LocalRewardedVideoSdk(LocalAdSettings settings, SdkClock& clock)
+    : settings_{Checked(settings)}, random_{settings.seed}, worker_{clock} {}
 
 void LocalRewardedVideoSdk::Initialize(const std::string& appId) {
     std::lock_guard lock{mutex_};
@@ -58,7 +58,7 @@ void LocalRewardedVideoSdk::Show() {
         return;
     }
     state_ = State::Showing;
-    shownAt_ = TaskThread::Clock::now();
+    shownAt_ = worker_.Now();
     rewardEarned_ = false;
     const uint64_t showing = ++showing_;
     PostEvent(&RewardedVideoEvents::opening);
@@ -71,9 +71,12 @@ VideoAdFrameState LocalRewardedVideoSdk::FrameState() const {
     if (state_ != State::Showing) {
         return {};
     }
-    const std::chrono::duration<float> left =
-        settings_.videoLength - (TaskThread::Clock::now() - shownAt_);
-    return {true, std::max(left.count(), 0.0f), rewardEarned_};
+    if (rewardEarned_) {
+        return {true, 0.0f, true};
+    }
+    const double left =
+        std::chrono::duration<double>(settings_.videoLength).count() - (worker_.Now() - shownAt_);
+    return {true, static_cast<float>(std::max(left, 0.0)), false};
 }
 
 void LocalRewardedVideoSdk::PressClose() {

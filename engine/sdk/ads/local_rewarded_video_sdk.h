@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/sdk/ads/rewarded_video_sdk.h"
+#include "engine/sdk/ads/sdk_clock.h"
 #include "engine/sdk/ads/task_thread.h"
 #include "engine/sdk/ads/video_ad_frame.h"
 
@@ -29,9 +30,15 @@ struct LocalAdSettings {
 // shown video is a full-screen frame (VideoAdFrame) with a countdown of the video length and a
 // close button; the reward is reported when the countdown runs out, and closing earlier gives
 // none. Every event is reported from the worker thread.
+//
+// The delays are counted on the clock the host gives: wall time in a window, a FrameSdkClock
+// driven by the world's frames when headless, which makes every report fall in the same frame
+// on every run of a seeded script.
 class LocalRewardedVideoSdk final : public RewardedVideoSdk, public VideoAdFrame {
   public:
-    explicit LocalRewardedVideoSdk(LocalAdSettings settings = {});
+    // The clock must outlive the SDK.
+    explicit LocalRewardedVideoSdk(LocalAdSettings settings = {},
+                                   SdkClock& clock = WallSdkClock::Shared());
 
     void Initialize(const std::string& appId) override;
     void Subscribe(RewardedVideoEvents events) override;
@@ -63,7 +70,7 @@ class LocalRewardedVideoSdk final : public RewardedVideoSdk, public VideoAdFrame
     std::mt19937_64 random_;
     // Counts showings, so that the countdown of a closed video cannot reward a later one.
     uint64_t showing_ = 0;
-    TaskThread::Clock::time_point shownAt_;
+    double shownAt_ = 0;  // seconds on the worker's clock
     bool rewardEarned_ = false;
     // Last member: its thread stops before the state its tasks use is destroyed.
     TaskThread worker_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -96,6 +97,10 @@ void VideoAdFrameView::Refresh() {
     }
     if (Text* countdown = countdown_.Get(); countdown != nullptr && state.showing) {
         countdown->SetText(CountdownText(state));
+    }
+    if (pausedForVideo_ != state.showing) {
+        pausedForVideo_ = state.showing;
+        World::Current().NotifyApplicationPause(state.showing);
     }
 }
 

@@ -11,8 +11,10 @@ class Text;
 
 // Puts a locally shown video on the screen: a full-screen overlay above every other canvas with
 // the countdown and a close button, shown while the frame reports a video. The overlay takes
-// every tap, so nothing behind it reacts while the "video" runs. The frame (the SDK) must outlive
-// this component; it lives for the whole run.
+// every tap, so nothing behind it reacts while the "video" runs, and the application is paused
+// meanwhile as a phone pauses it for a video: OnApplicationPause(true) in the Update that first
+// sees the video, OnApplicationPause(false) in the one that sees it gone. The frame (the SDK)
+// must outlive this component; it lives for the whole run.
 class VideoAdFrameView final : public Component {
   public:
     explicit VideoAdFrameView(VideoAdFrame& frame) : frame_{frame} {}
@@ -29,6 +31,7 @@ class VideoAdFrameView final : public Component {
     VideoAdFrame& frame_;
     WeakRef<GameObject> overlay_;
     WeakRef<Text> countdown_;
+    bool pausedForVideo_ = false;
 };
 
 }  // namespace pawpair::engine

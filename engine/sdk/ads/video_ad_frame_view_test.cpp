@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace pawpair::engine {
@@ -16,6 +22,16 @@ struct ScriptedFrame final : VideoAdFrame {
     int closes = 0;
     VideoAdFrameState FrameState() const override { return state; }
     void PressClose() override { ++closes; }
+};
+
+struct Clicks final : Component, PointerClickHandler {
+    int count = 0;
+    void OnPointerClick(const PointerEventData&) override { ++count; }
+};
+
+struct PauseLog final : Component {
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
 };
 
 struct VideoAdOverlay : ::testing::Test {
@@ -40,6 +56,20 @@ struct VideoAdOverlay : ::testing::Test {
         driver.Step();
     }
 
+    // A game button over the whole screen, on a canvas of its own.
+    Clicks& GameButtonEverywhere() {
+        GameObject& canvas = driver.world().CreateObject("Game");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
+        canvas.AddComponent<Canvas>();
+        GameObject& button = canvas.CreateChild("Button");
+        auto& layout = button.AddComponent<RectTransform>();
+        layout.SetAnchors({0, 0}, {1, 1});
+        layout.SetSizeDelta({0, 0});
+        button.AddComponent<Image>();
+        return button.AddComponent<Clicks>();
+    }
+
     static constexpr Vector2 kCloseButton{970, 1810};  // top-right corner, 40 px in
 };
 
@@ -62,16 +92,41 @@ TEST_F(VideoAdOverlay, ShowsOnlyWhileAVideoIsShownAndCountsDownInWholeSeconds) {
     EXPECT_FALSE(Overlay().activeSelf());
 }
 
-TEST_F(VideoAdOverlay, TheCloseButtonClosesAndTheBackdropSwallowsOtherTaps) {
+TEST_F(VideoAdOverlay, TakesEveryTapSoThatOnlyItsCloseButtonReacts) {
+    Clicks& game = GameButtonEverywhere();
+    Tap(kCloseButton);
+    ASSERT_EQ(game.count, 1) << "with no video the game's button takes the tap";
+
     frame.state = {.showing = true, .secondsLeft = 5};
     driver.Step();
-
-    Tap({540, 960});
+    for (Vector2 at : {Vector2{540, 960}, Vector2{5, 5}, Vector2{1075, 1000}}) {
+        Tap(at);
+        EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
+    }
     EXPECT_EQ(frame.closes, 0);
-    EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
-
     Tap(kCloseButton);
     EXPECT_EQ(frame.closes, 1);
+    EXPECT_EQ(game.count, 1);
+}
+
+TEST_F(VideoAdOverlay, PausesTheApplicationFromTheVideoOpeningToItsClosing) {
+    PauseLog& game = driver.world().CreateObject("Game").AddComponent<PauseLog>();
+    driver.RunFrames(3);
+    EXPECT_TRUE(game.calls.empty());
+
+    frame.state = {.showing = true, .secondsLeft = 5};
+    driver.Step();
+    EXPECT_EQ(game.calls, std::vector<bool>{true});
+    EXPECT_TRUE(driver.world().application().paused);
+
+    frame.state = {.showing = true, .secondsLeft = 0, .rewardEarned = true};
+    driver.RunFrames(3);
+    EXPECT_EQ(game.calls, std::vector<bool>{true}) << "paused once for the whole video";
+
+    frame.state = {};
+    driver.Step();
+    EXPECT_EQ(game.calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(driver.world().application().paused);
 }
 
 }  // namespace

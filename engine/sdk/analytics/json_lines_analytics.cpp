@@ -43,7 +43,8 @@ void JsonLinesAnalytics::Buffer(const char* service, const std::string& name,
                         {"event", name},
                         {"parameters", nlohmann::json::object()}};
     for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& v) { line["parameters"][key] = v; }, value);
+        nlohmann::json& slot = line["parameters"][key];
+        std::visit([&slot](const auto& v) { slot = v; }, value);
     }
     // Text from the game need not be valid UTF-8; replacing bad bytes keeps dump from throwing.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

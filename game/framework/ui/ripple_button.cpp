@@ -36,13 +36,7 @@ void RippleButton::OnPointerClick(const engine::PointerEventData& /*event*/) {
     if (playSoundClick) {
         engine::World::Current().Service<ClickSound>().Play();
     }
-    // A callback may change the list (or the button); run over a copy.
-    std::vector<std::function<void()>> callbacks = onClick;
-    for (const auto& callback : callbacks) {
-        if (callback) {
-            callback();
-        }
-    }
+    onClick.Invoke();
     invoked_ = true;
 }
 

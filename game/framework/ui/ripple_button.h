@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/routine/routines.h"
+#include "engine/ui/click_event.h"
 #include "engine/ui/event_system.h"
 
 namespace pawpair::framework {
@@ -27,7 +25,7 @@ class RippleButton final : public engine::Component,
     // When false the button neither grows nor fires.
     bool interactable = true;
     bool playSoundClick = true;
-    std::vector<std::function<void()>> onClick;
+    engine::ClickEvent onClick;
 
     // Fired since it was last enabled or reset.
     bool invoked() const { return invoked_; }

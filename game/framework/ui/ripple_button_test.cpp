@@ -35,7 +35,7 @@ class RippleButtonTest : public ::testing::Test {
         object.transform().SetLocalScale(scale);
         object.AddComponent<engine::Image>();
         button = &object.AddComponent<RippleButton>();
-        button->onClick.push_back([this] { ++clicks; });
+        listener = button->onClick.AddListener([this] { ++clicks; });
         driver.Step();
     }
 
@@ -58,6 +58,7 @@ class RippleButtonTest : public ::testing::Test {
     engine::GameObject& canvas = driver.world().CreateObject("Canvas");
     engine::Vector2 centre{540, 960};
     RippleButton* button = nullptr;
+    engine::ListenerRegistration listener;
     int clicks = 0;
     int clickSounds = 0;
 };
@@ -79,6 +80,17 @@ TEST_F(RippleButtonTest, AOnceOnlyButtonFiresOncePerShowing) {
     button->playSoundClick = false;
     Tap();
     EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clickSounds, 2);
+}
+
+TEST_F(RippleButtonTest, ARemovedListenerHearsNoMoreClicks) {
+    int others = 0;
+    button->onClick.AddListener([&] { ++others; });
+    Tap();
+    ASSERT_TRUE(button->onClick.RemoveListener(listener));
+    Tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(others, 2);
     EXPECT_EQ(clickSounds, 2);
 }
 

@@ -118,7 +118,12 @@ void from_json(const nlohmann::json& json, SoundManager& sounds) {
         {"backgroundMusic2", &SoundManager::backgroundMusic2},
     };
     for (const auto& [key, field] : kClips) {
-        json.at(key).get_to(sounds.*field);
+        const nlohmann::json& name = json.at(key);
+        if (!name.is_string()) {
+            throw nlohmann::json::other_error::create(
+                501, std::string{"\""} + key + "\" must be a clip name, not " + name.dump(), &name);
+        }
+        name.get_to(sounds.*field);
     }
 }
 

@@ -49,7 +49,8 @@ class SoundManager {
     static void PlayMusic(ClipField clip);
 };
 
-// Every one of the twelve clips must be named; a catalogue missing one is not read.
+// Every one of the twelve clips must be named by a text; a catalogue missing one, or holding
+// anything else in its place, is not read, and the error names the field.
 void from_json(const nlohmann::json& json, SoundManager& sounds);
 
 }  // namespace pawpair

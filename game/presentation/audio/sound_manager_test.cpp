@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,37 @@ class SoundManagerTest : public ::testing::Test, protected testing::AudioWorld {
 
     const SoundManager* sounds;
 };
+
+TEST(SoundManagerCatalogue, AFieldThatIsNotAClipNameIsRefusedByName) {
+    nlohmann::json catalogue = nlohmann::json::object();
+    for (const char* key :
+         {"buttonClick", "touchDown", "touchUp", "explosion", "lose", "win", "prizeWheel", "bonus",
+          "begin", "explosionEffect", "backgroundMusic", "backgroundMusic2"}) {
+        catalogue[key] = std::string{"Sounds/"} + key;
+    }
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"win", 1e39, "\"win\" must be a clip name, not 1e+39"},
+        {"touchDown", nullptr, "\"touchDown\" must be a clip name, not null"},
+        {"backgroundMusic2", {{"name", "x"}}, "\"backgroundMusic2\" must be a clip name"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json bad = catalogue;
+        bad[c.key] = c.value;
+        try {
+            (void)bad.get<SoundManager>();
+            ADD_FAILURE() << c.key << " accepted";
+        } catch (const nlohmann::json::exception& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message));
+        }
+    }
+    catalogue.erase("bonus");
+    EXPECT_THROW((void)catalogue.get<SoundManager>(), nlohmann::json::out_of_range);
+}
 
 TEST_F(SoundManagerTest, TheCatalogueNamesTwelveDistinctClips) {
     ASSERT_NE(sounds, nullptr);

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/pixel_image.h"
+#include "engine/backend/pixel_image.h"
 
 #include <algorithm>
 #include <cmath>

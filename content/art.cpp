@@ -1,0 +1,123 @@
+#include "content/art.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/backend/art.h"
+#include "engine/core/world.h"
+
+namespace pawpair::content {
+
+using namespace engine;
+
+namespace {
+
+// Faces, farm, forest, sea and birds. Entry 0 stands for the empty cell: it has art, so that
+// every kind has a sprite, but a board never shows it.
+const char* const kAnimals[kAnimalKinds] = {
+    "🐶", "🐱",    "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",    "🐨",    "🐯",    "🦁",
+    "🐮", "🐷",    "🐸", "🐵", "🐔", "🐧",    "🐤", "🦆", "🦉", "🐴",    "🦄",
+    "🐝", "🦋", "🐞", "🐢", "🐙", "🦀", "🐠", "🐬",    "🐳",    "🦔",
+};
+
+struct Icon {
+    const char* name;
+    const char* emoji;
+};
+const Icon kIcons[] = {
+    {"hint", "💡"},     {"shuffle", "🔀"}, {"undo", "↩️"}, {"time", "⏰"},
+    {"coin", "🪙"},  {"star", "⭐"},    {"heart", "❤"},     {"home", "🏠"},
+    {"sparkles", "✨"}, {"gift", "🎁"},    {"trophy", "🏆"},    {"paw", "🐾"},
+};
+
+// Noto Color Emoji draws its glyphs at most 136 x 128 pixels; with 4 transparent pixels around
+// each and rounded up to multiples of 8, every one fits this cell.
+constexpr PixelSize kEmojiCell{144, 136};
+// An emoji tile model 136 pixels wide is one world unit at scale 1.
+constexpr float kEmojiPixelsPerUnit = 136;
+
+ShapeArt Single(std::string name, ShapeLayer layer) {
+    return {std::move(name), {std::move(layer)}, 100};
+}
+
+// A raised face over a darker rim, so that tiles read as small blocks.
+ShapeArt TileBase() {
+    constexpr int kSize = 128;
+    constexpr int kRim = 10;
+    return {"Shapes/TileBase",
+            {RoundedRectLayer{.x = 0,
+                              .y = kRim,
+                              .width = kSize,
+                              .height = kSize,
+                              .radius = 26,
+                              .top = {0.78f, 0.72f, 0.66f, 1},
+                              .bottom = {0.7f, 0.63f, 0.58f, 1}},
+             RoundedRectLayer{.x = 0,
+                              .y = 0,
+                              .width = kSize,
+                              .height = kSize,
+                              .radius = 26,
+                              .top = Color::White(),
+                              .bottom = {0.94f, 0.92f, 0.9f, 1},
+                              .borderWidth = 3,
+                              .border = {0.9f, 0.86f, 0.82f, 1}}},
+            100};
+}
+
+std::vector<ShapeArt> Shapes() {
+    return {
+        TileBase(),
+        Single("Shapes/Panel",
+               RoundedRectLayer{
+                   .width = 512, .height = 512, .radius = 56, .bottom = {0.97f, 0.95f, 0.93f, 1}}),
+        Single("Shapes/Button", RoundedRectLayer{.width = 320,
+                                                 .height = 128,
+                                                 .radius = 64,
+                                                 .bottom = {0.86f, 0.86f, 0.86f, 1},
+                                                 .borderWidth = 4,
+                                                 .border = {0.8f, 0.8f, 0.8f, 1}}),
+        Single("Shapes/Circle", RoundedRectLayer{.width = 128, .height = 128, .radius = 64}),
+        Single("Shapes/Bar", RoundedRectLayer{.width = 256, .height = 32, .radius = 16}),
+        Single("Shapes/Shadow",
+               SoftShadowLayer{
+                   .width = 512, .height = 512, .radius = 56, .blur = 32, .opacity = 0.45f}),
+        // A white halo for sparks and bursts: a square's shadow blurred to a round glow.
+        Single("Shapes/Glow", SoftShadowLayer{.width = 32,
+                                              .height = 32,
+                                              .radius = 16,
+                                              .blur = 16,
+                                              .opacity = 1,
+                                              .color = Color::White()}),
+    };
+}
+
+EmojiSheetArt EmojiSheet() {
+    EmojiSheetArt sheet{"Emoji", kEmojiCell, kEmojiPixelsPerUnit, {}};
+    for (int kind = 0; kind < kAnimalKinds; ++kind) {
+        sheet.emoji.push_back({AnimalSprite(kind), kAnimals[kind]});
+    }
+    for (const Icon& icon : kIcons) {
+        sheet.emoji.push_back({IconSprite(icon.name), icon.emoji});
+    }
+    return sheet;
+}
+
+}  // namespace
+
+std::string AnimalSprite(int kind) {
+    return "Animals/" + std::to_string(std::clamp(kind, 0, kAnimalKinds - 1));
+}
+
+std::string IconSprite(std::string_view name) {
+    return "Icons/" + std::string{name};
+}
+
+void RegisterArt(World& world) {
+    Art& art = world.Service<Art>();
+    for (const ShapeArt& shape : Shapes()) {
+        art.Add(shape);
+    }
+    art.Add(EmojiSheet());
+}
+
+}  // namespace pawpair::content

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/art.h"
+#include "content/fonts.h"
+#include "content/register.h"
+#include "content/sounds.h"
+#include "engine/backend/headless/headless_driver.h"
+#include "engine/backend/open_backend.h"
+#include "engine/backend/sdl/sdl_driver.h"
+#include "engine/core/log.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/texture_registry.h"
+#include "game/framework/audio/audio_clips.h"
+#include "game/presentation/audio/sound_manager.h"
+
+namespace pawpair::content {
+namespace {
+
+using namespace engine;
+
+struct ExpectedSprite {
+    const char* name;
+    const char* texture;
+    int width;
+    int height;
+    float pixelsPerUnit;
+};
+
+// The sizes layout works with; the emoji cells are what the emoji font draws into.
+constexpr ExpectedSprite kSprites[] = {
+    {"Shapes/TileBase", "Shapes/TileBase", 128, 138, 100},
+    {"Shapes/Button", "Shapes/Button", 320, 128, 100},
+    {"Shapes/Shadow", "Shapes/Shadow", 576, 576, 100},
+    {"Shapes/Glow", "Shapes/Glow", 64, 64, 100},
+    {"Animals/1", "Emoji", 144, 136, 136},
+    {"Animals/31", "Emoji", 144, 136, 136},
+    {"Icons/paw", "Emoji", 144, 136, 136},
+};
+
+TEST(Content, RegistersSpritesWithTheirSizesWithoutAScreen) {
+    HeadlessDriver driver;
+    Register(driver.world());
+    const TextureRegistry& textures = driver.world().Service<TextureRegistry>();
+    for (const ExpectedSprite& expected : kSprites) {
+        SCOPED_TRACE(expected.name);
+        const Sprite* sprite = textures.FindSprite(expected.name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture, expected.texture);
+        EXPECT_EQ(sprite->width, expected.width);
+        EXPECT_EQ(sprite->height, expected.height);
+        EXPECT_EQ(sprite->pixelsPerUnit, expected.pixelsPerUnit);
+    }
+    EXPECT_EQ(driver.world().Service<SortingLayers>().names(),
+              (std::vector<std::string>{"Background", "Default", "Foreground"}));
+}
+
+TEST(Content, ItsFontsOpenAndItsArtIsPaintedAtTheRegisteredSizesEveryEmojiDrawn) {
+    BackendSettings settings;
+    settings.kind = BackendKind::Offscreen;
+    settings.fonts = Fonts();
+    ScopedLogCapture log;
+    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    ASSERT_TRUE(backend);
+    Register(backend->world());
+    const SdlTextures& pixels = dynamic_cast<SdlDriver&>(*backend).textures();
+    const TextureRegistry& textures = backend->world().Service<TextureRegistry>();
+    for (const ExpectedSprite& expected : kSprites) {
+        SCOPED_TRACE(expected.name);
+        const Texture* texture = textures.FindTexture(expected.texture);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(pixels.SizeOf(expected.texture), (Vector2{static_cast<float>(texture->width),
+                                                            static_cast<float>(texture->height)}));
+    }
+    for (const LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.level, LogLevel::Information) << line.message;
+    }
+}
+
+// The pixels of a sprite drawn at its own size, alone on the screen.
+std::vector<uint8_t> PixelsOf(SdlDriver& driver, const std::string& spriteName) {
+    const TextureRegistry& textures = driver.world().Service<TextureRegistry>();
+    const Sprite* sprite = textures.FindSprite(spriteName);
+    if (!sprite) {
+        return {};
+    }
+    const auto w = static_cast<float>(sprite->width);
+    const auto h = static_cast<float>(sprite->height);
+    DrawItem item;
+    item.space = DrawSpace::Screen;
+    item.color = Color::White();
+    item.shape = QuadDraw{
+        .corners = {Vector3{0, 0, 0}, Vector3{w, 0, 0}, Vector3{w, h, 0}, Vector3{0, h, 0}},
+        .texture = sprite->texture,
+        .uv = textures.UvOf(*sprite),
+        .fill = {}};
+    DrawList list;
+    list.screenWidth = sprite->width;
+    list.screenHeight = sprite->height;
+    list.items = {item};
+    const PixelImage image = driver.Capture(list);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(image.data());
+    return {bytes, bytes + static_cast<size_t>(image.width()) * image.height() * 4};
+}
+
+TEST(Content, TheAnimalsOfTheThirtyOneKindsLookDifferent) {
+    BackendSettings settings;
+    settings.kind = BackendKind::Offscreen;
+    settings.fonts = Fonts();
+    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    ASSERT_TRUE(backend);
+    RegisterArt(backend->world());
+    std::set<std::vector<uint8_t>> looks;
+    for (int kind = 1; kind < kAnimalKinds; ++kind) {
+        looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), AnimalSprite(kind)));
+    }
+    EXPECT_EQ(looks.size(), 31u);
+}
+
+TEST(Content, AnimalKindsOutsideTheThemeTakeTheNearestEnd) {
+    EXPECT_EQ(AnimalSprite(-3), "Animals/0");
+    EXPECT_EQ(AnimalSprite(7), "Animals/7");
+    EXPECT_EQ(AnimalSprite(1000), "Animals/31");
+}
+
+TEST(Content, EverySoundOfTheCatalogueHasASynthesisedClip) {
+    RegisterSounds();
+    const SoundManager* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    for (const std::string* name :
+         {&sounds->buttonClick, &sounds->touchDown, &sounds->touchUp, &sounds->explosion,
+          &sounds->lose, &sounds->win, &sounds->prizeWheel, &sounds->bonus, &sounds->begin,
+          &sounds->explosionEffect, &sounds->backgroundMusic, &sounds->backgroundMusic2}) {
+        SCOPED_TRACE(*name);
+        const framework::ClipRef clip = framework::AudioClips::Load(*name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->lengthSeconds(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace pawpair::content

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pawpair::engine {
+class World;
+}
+
+namespace pawpair::content {
+
+// Everything content provides, for any backend: the sorting layers and the art of `world`, and
+// the run's sounds, scenes and frame templates. Call it once the backend has made the world, so
+// that a backend that draws paints the art.
+void Register(engine::World& world);
+
+}  // namespace pawpair::content

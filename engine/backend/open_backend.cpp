@@ -1,0 +1,25 @@
+#include "engine/backend/open_backend.h"
+
+#include "engine/backend/headless/headless_driver.h"
+#include "engine/backend/sdl/sdl_driver.h"
+#include "engine/camera/screen.h"
+
+namespace pawpair::engine {
+
+std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings) {
+    if (settings.kind == BackendKind::Headless) {
+        auto driver = std::make_unique<HeadlessDriver>();
+        driver->world().Service<Screen>().SetSize(settings.width, settings.height);
+        return driver;
+    }
+    SdlSettings sdl;
+    sdl.title = settings.title;
+    sdl.width = settings.width;
+    sdl.height = settings.height;
+    sdl.offscreen = settings.kind == BackendKind::Offscreen;
+    sdl.sound = settings.sound && !sdl.offscreen;
+    sdl.fontChoice = settings.fonts;
+    return SdlDriver::Open(sdl);
+}
+
+}  // namespace pawpair::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/font_choice.h"
+
+namespace pawpair::engine {
+
+enum class BackendKind : uint8_t {
+    Window,     // a desktop window, paced to the target frame rate, with sound
+    Offscreen,  // drawn into an image in memory at a fixed 1/60 s, no display or sound needed
+    Headless,   // nothing drawn, a fixed 1/60 s: tests, bots
+};
+
+struct BackendSettings {
+    BackendKind kind = BackendKind::Window;
+    std::string title = "Pawpair";
+    // Of the window in screen coordinates, or of the image or virtual screen in pixels.
+    int width = 540;
+    int height = 960;
+    // Only a window plays sound; the others record what would play.
+    bool sound = true;
+    // What a backend that draws draws text and emoji with; headless text keeps fixed-advance
+    // measures.
+    FontChoice fonts;
+};
+
+// The backend of the kind asked for; null, with the reason logged, when it cannot be opened.
+std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings);
+
+}  // namespace pawpair::engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/backend/art.h"
+#include "engine/backend/sdl/font_library.h"
+#include "engine/backend/sdl/sdl_textures.h"
+
+namespace pawpair::engine {
+
+// Draws art descriptions into SdlTextures; the driver installs it into the world's Art.
+class SdlArtPainter final : public ArtPainter {
+  public:
+    SdlArtPainter(SdlTextures& textures, FontLibrary& fonts) : textures_{textures}, fonts_{fonts} {}
+
+    void Paint(const ShapeArt& art) override;
+    void Paint(const EmojiSheetArt& sheet) override;
+
+  private:
+    SdlTextures& textures_;
+    FontLibrary& fonts_;
+};
+
+}  // namespace pawpair::engine
