@@ -10,7 +10,7 @@
 #include "content/register.h"
 #include "content/sounds.h"
 #include "engine/backend/headless/headless_driver.h"
-#include "engine/backend/open_backend.h"
+#include "engine/backend/open/open_backend.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/log.h"
 #include "engine/render/sorting_layers.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/backend/open_backend.h"
+#include "engine/backend/open/open_backend.h"
 #include "examples/example.h"
 
 namespace pawpair::examples {

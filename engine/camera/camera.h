@@ -3,7 +3,7 @@
 #include "engine/camera/ray.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/physics/layer_mask.h"
+#include "engine/core/layer_mask.h"
 
 namespace pawpair::engine {
 

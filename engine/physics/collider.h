@@ -6,7 +6,7 @@
 #include "engine/camera/ray.h"
 #include "engine/core/component.h"
 #include "engine/physics/convex_hull.h"
-#include "engine/physics/layer_mask.h"
+#include "engine/core/layer_mask.h"
 
 namespace pawpair::engine {
 

@@ -8,7 +8,7 @@
 #include "engine/camera/ray.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/physics/layer_mask.h"
+#include "engine/core/layer_mask.h"
 
 namespace pawpair::engine {
 

@@ -4,7 +4,8 @@
 
 namespace pawpair::engine {
 
-// Colliders sit on one of 32 layers (0 to 31); queries take a mask of the layers they look at.
+// Objects and colliders sit on one of 32 layers (0 to 31); ray casts and cameras take a mask of
+// the layers they look at.
 inline constexpr int kDefaultLayer = 0;
 inline constexpr int kLayerCount = 32;
 

@@ -1,4 +1,4 @@
-#include "engine/backend/open_backend.h"
+#include "engine/backend/open/open_backend.h"
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/backend/sdl/sdl_driver.h"
