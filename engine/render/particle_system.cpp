@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace pawpair::engine {
 
@@ -35,7 +36,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::LateUpdate() {
-    Simulate(Time::deltaTime());
+    Simulate(WorldOf(*this).clock().deltaTime);
 }
 
 void ParticleSystem::Draw(DrawContext& context) const {

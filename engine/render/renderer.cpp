@@ -8,7 +8,7 @@
 namespace pawpair::engine {
 
 void Renderer::Awake() {
-    World::Current().Service<FrameRenderer>();
+    WorldOf(*this).Service<FrameRenderer>();
 }
 
 DrawItem Renderer::MakeItem(Color color) const {

@@ -216,7 +216,7 @@ void RoutineRunner::Compact() {
 }
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
-    return World::Current().Service<RoutineRunner>().Start(&owner, std::move(routine));
+    return WorldOf(owner).Service<RoutineRunner>().Start(&owner, std::move(routine));
 }
 
 RoutineHandle Routines::StartGlobal(Routine routine) {
@@ -224,7 +224,7 @@ RoutineHandle Routines::StartGlobal(Routine routine) {
 }
 
 void Routines::StopAll(const Component& owner) {
-    World::Current().Service<RoutineRunner>().StopAll(owner);
+    WorldOf(owner).Service<RoutineRunner>().StopAll(owner);
 }
 
 size_t Routines::runningCount() {

@@ -15,7 +15,7 @@
 namespace pawpair::engine {
 
 void Canvas::Awake() {
-    World& world = World::Current();
+    World& world = WorldOf(*this);
     world.Service<Canvases>();
     world.Service<EventSystem>();
 }
