@@ -123,5 +123,20 @@ TEST_F(TwoWorlds, ObjectsStayInTheWorldTheyWereMadeIn) {
     EXPECT_EQ(older.activeScene().rootCount(), 1u);
 }
 
+TEST_F(TwoWorlds, AnObjectMovedOutOfItsWorldIsDisabledByIt) {
+    Take();
+    std::unique_ptr<GameObject> loose = GameObject::Create("loose");
+    object.SetParent(loose.get());
+    EXPECT_THAT(Take(), ElementsAre("first.OnDisable"));
+    EXPECT_EQ(object.world(), nullptr);
+    EXPECT_EQ(older.liveComponentCount(), 0u);
+    EXPECT_EQ(newer.liveComponentCount(), 0u);
+
+    ScopedLogCapture capture;
+    object.SetParent(nullptr);  // a detached tree has no scene to make it a root of
+    EXPECT_EQ(object.parent(), loose.get());
+    EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
 }  // namespace
 }  // namespace pawpair::engine
