@@ -54,8 +54,9 @@ void RecordingMixer::Advance(float seconds) {
                 voice.elapsed = std::fmod(voice.elapsed, length);
             }
         }
-        std::erase_if(state.voices, [&](const Voice& voice) {
-            const bool looping = !voice.oneShot && state.settings.loop;
+        const bool sourceLoops = state.settings.loop;
+        std::erase_if(state.voices, [sourceLoops](const Voice& voice) {
+            const bool looping = !voice.oneShot && sourceLoops;
             return !looping && HasElapsed(voice.elapsed, voice.clip->lengthSeconds());
         });
     }

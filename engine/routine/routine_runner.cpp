@@ -116,7 +116,8 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineRunner::RoutineRunner(World& world)
-    : world_{world}, state_{std::make_unique<routine_detail::RunnerState>(&world)} {
+    : world_{world},
+      state_{std::make_unique<routine_detail::RunnerState>(routine_detail::RunnerState{&world})} {
     dueSystem_ = world.AddSystem(FramePhase::Routines, [this] { ResumeDue(); });
     endOfFrameSystem_ = world.AddSystem(FramePhase::EndOfFrame, [this] { ResumeAtEndOfFrame(); });
 }
