@@ -142,7 +142,7 @@ std::vector<Cell> ViaRow(const Cell& cell1, const Cell& cell2, int32_t x) {
 // connector beyond it (column to the right and left, then row above and below).
 std::vector<Cell> WayBetween(const Matrix& matrix, const Cell& cell1, const Cell& cell2) {
     const int32_t kind = matrix(cell1.row, cell1.col);
-    if (kind == 0 || matrix(cell2.row, cell2.col) != kind || cell1 == cell2) {
+    if (IsEmpty(kind) || matrix(cell2.row, cell2.col) != kind || cell1 == cell2) {
         return {};
     }
     constexpr Lanes kRows = Lanes::Rows;

@@ -115,22 +115,17 @@ void Settings::SetRemainTime(float seconds) {
                            " is not a time; the stored time is kept");
         return;
     }
-    // 2^31 is the first float past the int32 range; -2^31 itself is in it.
-    constexpr float kPastMax = 2147483648.0f;
-    constexpr float kMin = -2147483648.0f;
-    int32_t whole = 0;
-    if (seconds >= kPastMax) {
-        whole = std::numeric_limits<int32_t>::max();
-    } else if (seconds < kMin) {
-        whole = std::numeric_limits<int32_t>::min();
-    } else {
-        whole = static_cast<int32_t>(seconds);
-    }
-    if (whole != static_cast<int64_t>(std::trunc(double{seconds}))) {
+    constexpr float kPastMax = 2147483648.0f;  // 2^31, the first float beyond int32_t
+    constexpr float kMin = -2147483648.0f;     // -2^31, itself in range
+    if (seconds >= kPastMax || seconds < kMin) {
+        const int32_t limit =
+            seconds > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
         engine::Log::Warning("Settings::SetRemainTime : " + FloatToText(seconds) +
-                             " s is beyond the stored range; storing " + std::to_string(whole));
+                             " s is beyond the stored range; storing " + std::to_string(limit));
+        Write(kRemainTime, limit);
+        return;
     }
-    Write(kRemainTime, whole);
+    Write(kRemainTime, static_cast<int32_t>(seconds));
 }
 
 float Settings::MatchTime() {
