@@ -18,7 +18,9 @@ class Matrix {
     int32_t Rows() const { return rows_; }
     int32_t Cols() const { return cols_; }
     bool Contains(int32_t row, int32_t col) const {
-        return row >= 0 && row < rows_ && col >= 0 && col < cols_;
+        // The sizes are never negative, so a negative index wraps past them.
+        return static_cast<uint32_t>(row) < static_cast<uint32_t>(rows_) &&
+               static_cast<uint32_t>(col) < static_cast<uint32_t>(cols_);
     }
     // Inside the border ring.
     bool IsInterior(int32_t row, int32_t col) const {
