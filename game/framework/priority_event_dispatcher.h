@@ -26,8 +26,9 @@ concept KeyComparer = std::default_initializable<C> && requires(const C& compare
 // priority first. When every listener of a key has the same priority, as in the game, the most
 // recently registered is called first; mixed priorities place ties as PriorityList::Add says.
 //
-// The listeners belong to the instantiation, not to the instance: every dispatcher with the same
-// K, T and C sees the same listeners, and constructing one starts them afresh.
+// Each dispatcher holds its own listeners. A listener bound to an engine::Object that has been
+// freed without unsubscribing is never called: it is skipped, and dropped from its key's list by
+// the next dispatch, registration or removal under that key.
 //
 // Handlers run over a copy of the key's list, so a handler may add or remove listeners (itself
 // included) or dispatch again: a listener removed during a dispatch is still called in it if it
@@ -61,7 +62,7 @@ class PriorityEventDispatcher {
         Handler handler_;
     };
 
-    PriorityEventDispatcher();
+    PriorityEventDispatcher() = default;
     PriorityEventDispatcher(const PriorityEventDispatcher&) = delete;
     PriorityEventDispatcher& operator=(const PriorityEventDispatcher&) = delete;
 
@@ -105,54 +106,46 @@ class PriorityEventDispatcher {
     };
     using ListenerMap = std::unordered_map<K, PriorityList<Listener>, KeyHash, KeyEqual>;
 
-    static ListenerMap& Listeners();
     static std::string KeyText(const K& key);
     static auto WithHandler(const Handler& handler) {
         return [&handler](const Listener& listener) { return listener.GetHandler() == handler; };
     }
+    static bool IsExpired(const Listener& listener) { return listener.GetHandler().expired(); }
 
+    ListenerMap listeners_{0, KeyHash{C{}}, KeyEqual{C{}}};
     bool paused_ = false;
 };
 
 template <typename K, typename T, KeyComparer<K> C>
-auto PriorityEventDispatcher<K, T, C>::Listeners() -> ListenerMap& {
-    // Never destroyed, so that objects torn down at exit can still unsubscribe.
-    static auto* listeners = new ListenerMap{};
-    return *listeners;
-}
-
-template <typename K, typename T, KeyComparer<K> C>
-PriorityEventDispatcher<K, T, C>::PriorityEventDispatcher() {
-    const C comparer{};
-    Listeners() = ListenerMap{0, KeyHash{comparer}, KeyEqual{comparer}};
-}
-
-template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::AddListener(const K& key, Handler handler,
                                                    int32_t priority) {
-    ListenerMap& listeners = Listeners();
-    auto found = listeners.find(key);
-    if (found == listeners.end()) {
-        found = listeners.emplace(key, PriorityList<Listener>{}).first;
-    } else if (found->second.Exists(WithHandler(handler))) {
+    auto found = listeners_.find(key);
+    if (found == listeners_.end()) {
+        found = listeners_.emplace(key, PriorityList<Listener>{}).first;
+    }
+    PriorityList<Listener>& list = found->second;
+    // A freed listener's successor may share its address: the dead one goes before matching.
+    list.RemoveAll(&IsExpired);
+    if (list.Exists(WithHandler(handler))) {
         engine::Log::Warning("PriorityEventDispatcher::AddListener : (" + KeyText(key) + ", " +
                              handler.ToString() + ") already added");
         return;
     }
-    found->second.Add(Listener{handler, priority});
+    list.Add(Listener{handler, priority});
 }
 
 template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::RemoveListener(const K& key, const Handler& handler) {
-    ListenerMap& listeners = Listeners();
-    if (auto found = listeners.find(key); found != listeners.end()) {
-        found->second.RemoveAll(WithHandler(handler));
+    if (auto found = listeners_.find(key); found != listeners_.end()) {
+        found->second.RemoveAll([&handler](const Listener& listener) {
+            return IsExpired(listener) || listener.GetHandler() == handler;
+        });
     }
 }
 
 template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::RemoveAllListeners() {
-    Listeners().clear();
+    listeners_.clear();
 }
 
 template <typename K, typename T, KeyComparer<K> C>
@@ -160,14 +153,25 @@ void PriorityEventDispatcher<K, T, C>::Dispatch(const K& key, const T& data) {
     if (paused_) {
         return;
     }
-    ListenerMap& listeners = Listeners();
-    auto found = listeners.find(key);
-    if (found == listeners.end()) {
+    auto found = listeners_.find(key);
+    if (found == listeners_.end()) {
         return;
     }
     const PriorityList<Listener> snapshot = found->second.Copy();
+    bool sawExpired = false;
     for (const Listener& listener : snapshot) {
+        // Checked at each call: an earlier handler may have freed a later one's target.
+        if (IsExpired(listener)) {
+            sawExpired = true;
+            continue;
+        }
         listener.GetHandler()(key, data);
+    }
+    if (sawExpired) {
+        // Looked up again: the handlers may have changed the map.
+        if (auto again = listeners_.find(key); again != listeners_.end()) {
+            again->second.RemoveAll(&IsExpired);
+        }
     }
 }
 
