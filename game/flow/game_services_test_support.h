@@ -40,12 +40,13 @@ class TestGameServices {
     TestGameServices& operator=(const TestGameServices&) = delete;
 
     engine::World& world() { return driver.world(); }
-    engine::RunServices& services() { return world().Service<engine::RunServices>(); }
+    engine::RunServices& runServices() { return world().Service<engine::RunServices>(); }
 
     engine::HeadlessDriver driver;
     // Owned by the world's services.
-    engine::KeyValueStore* const store = &services().Install(engine::KeyValueStore::OpenInMemory());
-    FakePlatform& platform = services().Install(std::make_unique<FakePlatform>());
+    engine::KeyValueStore* const store =
+        &runServices().Install(engine::KeyValueStore::OpenInMemory());
+    FakePlatform& platform = runServices().Install(std::make_unique<FakePlatform>());
 };
 
 }  // namespace pawpair::testing
