@@ -23,33 +23,22 @@ struct KeptInt {
     int32_t value;
 };
 
-// The values GetIntKept has read, for the store they were read from. Held by the world, so that a
-// store installed for a later world never meets values kept for an earlier one at the same address.
+// The values GetIntKept has read. Held by the world beside its one store, so that a later world
+// with a store of its own never meets them.
 struct KeptInts {
     explicit KeptInts(engine::World& /*world*/) {}
 
-    const engine::KeyValueStore* store = nullptr;
     std::map<std::string, KeptInt, std::less<>> values;
 };
 
-KeptInts* Kept() {
-    engine::World* world = engine::World::TryCurrent();
-    if (world == nullptr) {
-        return nullptr;
-    }
-    KeptInts& kept = world->Service<KeptInts>();
-    if (kept.store != &Store()) {
-        kept.store = &Store();
-        kept.values.clear();
-    }
-    return &kept;
+KeptInts& Kept() {
+    return engine::World::Current().Service<KeptInts>();
 }
 
 void Forget(std::string_view key) {
-    if (KeptInts* kept = Kept()) {
-        if (auto found = kept->values.find(key); found != kept->values.end()) {
-            kept->values.erase(found);
-        }
+    auto& values = Kept().values;
+    if (auto found = values.find(key); found != values.end()) {
+        values.erase(found);
     }
 }
 
@@ -57,10 +46,9 @@ void Forget(std::string_view key) {
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
     Store().SetInt(key, value);
-    if (KeptInts* kept = Kept()) {
-        if (auto found = kept->values.find(key); found != kept->values.end()) {
-            found->second = KeptInt{std::nullopt, value};
-        }
+    auto& values = Kept().values;
+    if (auto found = values.find(key); found != values.end()) {
+        found->second = KeptInt{std::nullopt, value};
     }
 }
 
@@ -69,15 +57,12 @@ int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) {
 }
 
 int32_t PrefsStore::GetIntKept(std::string_view key, int32_t defaultValue) {
-    KeptInts* kept = Kept();
-    if (kept == nullptr) {
-        return GetInt(key, defaultValue);
-    }
-    auto found = kept->values.find(key);
-    if (found == kept->values.end() ||
+    auto& values = Kept().values;
+    auto found = values.find(key);
+    if (found == values.end() ||
         (found->second.defaultValue && *found->second.defaultValue != defaultValue)) {
         const KeptInt read{defaultValue, GetInt(key, defaultValue)};
-        found = kept->values.insert_or_assign(std::string{key}, read).first;
+        found = values.insert_or_assign(std::string{key}, read).first;
     }
     return found->second.value;
 }
@@ -130,9 +115,7 @@ void PrefsStore::DeleteKey(std::string_view key) {
 
 void PrefsStore::DeleteAll() {
     Store().DeleteAll();
-    if (KeptInts* kept = Kept()) {
-        kept->values.clear();
-    }
+    Kept().values.clear();
 }
 
 bool PrefsStore::Save() {

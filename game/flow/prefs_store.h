@@ -15,9 +15,9 @@ class PrefsStore {
   public:
     static void SetInt(std::string_view key, int32_t value);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
-    // GetInt, read from the store once per world and then kept for the installed store; every
-    // write or deletion of the key through PrefsStore replaces or forgets the kept value. Without
-    // a current world it reads through. For a key read on every access of others (SAVE_MODE).
+    // GetInt, read from the world's store once and then kept; every write or deletion of the key
+    // through PrefsStore replaces or forgets the kept value. For a key read on every access of
+    // others (SAVE_MODE).
     static int32_t GetIntKept(std::string_view key, int32_t defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

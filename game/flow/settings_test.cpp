@@ -276,12 +276,7 @@ TEST_F(SettingsTest, SavePinSetsTheShadowsAndRateOpensTheStorePage) {
 
 // The mode names the key of every per-mode access, so it is read once per world and then kept;
 // writes and deletions through PrefsStore keep the kept mode true to the store.
-class SettingsInAWorldTest : public SettingsTest {
-  protected:
-    engine::World world;
-};
-
-TEST_F(SettingsInAWorldTest, TheModeIsReadOnceAndFollowsEveryWriteThroughTheProfile) {
+TEST_F(SettingsTest, TheModeIsReadOnceAndFollowsEveryWriteThroughTheProfile) {
     EXPECT_EQ(Settings::SaveMode(), -1);
     Settings::SetSaveMode(1);
     store().SetInt("SAVE_MODE", 0);  // behind the profile's back: not read again
@@ -307,13 +302,13 @@ TEST_F(SettingsInAWorldTest, TheModeIsReadOnceAndFollowsEveryWriteThroughTheProf
     }
 }
 
-TEST_F(SettingsInAWorldTest, AnotherStoreIsReadAfresh) {
+TEST_F(SettingsTest, ALaterWorldReadsTheModeOfItsOwnStore) {
     Settings::SetSaveMode(1);
-    std::unique_ptr<engine::KeyValueStore> other = engine::KeyValueStore::OpenInMemory();
-    other->SetInt("SAVE_MODE", 0);
-    GameServices::Install(*other, services.platform);
-    EXPECT_EQ(Settings::SaveMode(), 0);
-    GameServices::Install(*services.store, services.platform);
+    {
+        testing::TestGameServices later;
+        later.store->SetInt("SAVE_MODE", 0);
+        EXPECT_EQ(Settings::SaveMode(), 0);
+    }
     EXPECT_EQ(Settings::SaveMode(), 1);
 }
 
