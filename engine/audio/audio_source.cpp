@@ -11,8 +11,9 @@
 namespace pawpair::engine {
 namespace {
 
-Mixer& WorldMixer() {
-    return World::Current().Service<AudioOutput>().mixer();
+// The mixer of the source's own world.
+Mixer& MixerOf(const AudioSource& source) {
+    return WorldOf(source).Service<AudioOutput>().mixer();
 }
 
 }  // namespace
@@ -62,13 +63,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 
 void AudioSource::Stop() {
     if (sounding_) {
-        WorldMixer().Stop(id_);
+        MixerOf(*this).Stop(id_);
         sounding_ = false;
     }
 }
 
 bool AudioSource::isPlaying() const {
-    return sounding_ && WorldMixer().IsPlaying(id_);
+    return sounding_ && MixerOf(*this).IsPlaying(id_);
 }
 
 void AudioSource::OnDisable() {
@@ -81,13 +82,13 @@ Mixer* AudioSource::PlayableMixer(const char* operation) const {
                      " is disabled and cannot play");
         return nullptr;
     }
-    return &WorldMixer();
+    return &MixerOf(*this);
 }
 
 void AudioSource::SendSettings() {
     // A silent source has no voices to change; the mixer gets the settings with its next Play.
     if (sounding_) {
-        WorldMixer().Configure(id_, settings_);
+        MixerOf(*this).Configure(id_, settings_);
     }
 }
 

@@ -18,7 +18,7 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-    const Screen& screen = Screen::Current();
+    const Screen& screen = WorldOf(*this).Service<Screen>();
     return static_cast<float>(screen.width()) / static_cast<float>(screen.height());
 }
 
@@ -38,7 +38,7 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 local = transform().rotation().Inverse().Rotate(world - transform().position());
-    const Screen& screen = Screen::Current();
+    const Screen& screen = WorldOf(*this).Service<Screen>();
     Vector2 half = HalfExtentAt(local.z);
     // A point in the camera's own plane has no perspective projection; it maps to the centre.
     float x = half.x != 0 ? local.x / half.x : 0;
@@ -48,7 +48,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
-    const Screen& screen = Screen::Current();
+    const Screen& screen = WorldOf(*this).Service<Screen>();
     Vector2 half = HalfExtentAt(screenPoint.z);
     float x = screenPoint.x / static_cast<float>(screen.width()) * 2 - 1;
     float y = screenPoint.y / static_cast<float>(screen.height()) * 2 - 1;

@@ -5,6 +5,10 @@
 
 namespace pawpair::engine {
 
+World* Component::world() const {
+    return gameObject_ != nullptr ? gameObject_->world() : nullptr;
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
@@ -18,8 +22,9 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    // Active in the hierarchy means in a loaded scene, so in a world.
     if (gameObject_ != nullptr && gameObject_->activeInHierarchy()) {
-        World::Current().Reconcile(*this);
+        gameObject_->world()->lifecycle().Reconcile(*this);
     }
 }
 

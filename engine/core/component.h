@@ -20,6 +20,8 @@ class Component : public Object {
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // Its object's world; null while the object is detached.
+    World* world() const override;
     Transform& transform() const;
     const std::string& name() const;
 
@@ -50,7 +52,7 @@ class Component : public Object {
 
   private:
     friend class GameObject;
-    friend class World;
+    friend class Lifecycle;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -58,7 +60,7 @@ class Component : public Object {
     bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    // Index in the world's list of live components; meaningful only while live_.
+    // Index in the lifecycle's list of live components; meaningful only while live_.
     uint32_t frameSlot_ = 0;
 };
 

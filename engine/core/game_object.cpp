@@ -51,6 +51,11 @@ Scene* GameObject::scene() const {
     return top->scene_;
 }
 
+World* GameObject::world() const {
+    const Scene* home = scene();
+    return home != nullptr ? home->world() : nullptr;
+}
+
 GameObject& GameObject::root() {
     GameObject* top = this;
     while (top->parent_ != nullptr) {
@@ -70,16 +75,7 @@ GameObject& GameObject::CreateChild(std::string name) {
 }
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child, bool worldPositionStays) {
-    GameObject& added = *child;
-    Vector3 position = added.transform_.position();
-    Quaternion rotation = added.transform_.rotation();
-    AdoptChild(std::move(child));
-    if (worldPositionStays) {
-        added.transform_.SetPosition(position);
-        added.transform_.SetRotation(rotation);
-    }
-    added.RefreshActivation();
-    return added;
+    return Adopt(std::move(child), worldPositionStays, nullptr);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -92,8 +88,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         return;
     }
     Scene* home = scene();
-    if (home == nullptr && parent_ == nullptr) {
+    if (home == nullptr && (parent_ == nullptr || parent == nullptr)) {
         Log::Error("GameObject::SetParent : " + name_ + " is detached; use AddChild");
+        return;
+    }
+    World* from = world();
+    if (parent != nullptr && from != nullptr && parent->world() != nullptr &&
+        parent->world() != from) {
+        // Its components are registered with this world's lifecycle and services.
+        Log::Error("GameObject::SetParent : cannot move " + name_ + " into another world");
         return;
     }
     if (parent == nullptr) {
@@ -106,15 +109,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
         return;
     }
-    parent->AddChild(Detach(), worldPositionStays);
+    parent->Adopt(Detach(), worldPositionStays, from);
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject_ = this;
     components_.push_back(std::move(component));
+    // Active in the hierarchy means in a loaded scene, so in a world.
     if (activeInHierarchy_) {
-        World::Current().Reconcile(added);
+        world()->lifecycle().Reconcile(added);
     }
     return added;
 }
@@ -132,10 +136,20 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     return taken;
 }
 
-void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child, bool worldPositionStays,
+                              World* formerWorld) {
+    GameObject& added = *child;
+    Vector3 position = added.transform_.position();
+    Quaternion rotation = added.transform_.rotation();
     child->parent_ = this;
     child->scene_ = nullptr;
     children_.push_back(std::move(child));
+    if (worldPositionStays) {
+        added.transform_.SetPosition(position);
+        added.transform_.SetRotation(rotation);
+    }
+    added.RefreshActivation(formerWorld);
+    return added;
 }
 
 bool GameObject::IsAncestorOf(const GameObject& other) const {
@@ -147,7 +161,7 @@ bool GameObject::IsAncestorOf(const GameObject& other) const {
     return false;
 }
 
-void GameObject::RefreshActivation() {
+void GameObject::RefreshActivation(World* formerWorld) {
     Scene* home = scene();
     bool parentActive =
         parent_ != nullptr ? parent_->activeInHierarchy_ : home != nullptr && home->isLoaded();
@@ -170,9 +184,9 @@ void GameObject::RefreshActivation() {
         }
     };
     flip(flip, *this);
-    // Only one world runs at a time; an object leaving it may no longer reach it through a scene.
-    if (World* world = World::TryCurrent()) {
-        world->DeliverActivation(changed, nowActive);
+    World* target = home != nullptr ? home->world() : formerWorld;
+    if (target != nullptr) {
+        target->lifecycle().DeliverActivation(changed, nowActive);
     }
 }
 

@@ -47,6 +47,8 @@ class GameObject final : public Object {
 
     // The scene of the root of this object's tree; null while detached.
     Scene* scene() const;
+    // The world of that scene; null while detached or in a scene that was never loaded.
+    World* world() const override;
     GameObject* parent() const { return parent_; }
     GameObject& root();
     size_t childCount() const { return children_.size(); }
@@ -58,7 +60,8 @@ class GameObject final : public Object {
     // Takes ownership of a detached object and places it last among the children.
     GameObject& AddChild(std::unique_ptr<GameObject> child, bool worldPositionStays = false);
     // Moves this object under `parent`, or to the roots of its scene when `parent` is null. Refused
-    // (with an error) for a move under itself or a descendant, or out of a detached tree.
+    // (with an error) for a move under itself or a descendant, out of a detached tree, or into
+    // another world.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
     template <class T, class... Args>
@@ -80,16 +83,17 @@ class GameObject final : public Object {
     void VisitTree(Visit&& visit, bool includeInactive = true) const;
 
   private:
-    friend class Component;
+    friend class Lifecycle;
     friend class Scene;
-    friend class World;
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> Detach();
-    void AdoptChild(std::unique_ptr<GameObject> child);
+    GameObject& Adopt(std::unique_ptr<GameObject> child, bool worldPositionStays,
+                      World* formerWorld);
     bool IsAncestorOf(const GameObject& other) const;
-    // Recomputes activeInHierarchy below here and delivers the lifecycle calls it implies.
-    void RefreshActivation();
+    // Recomputes activeInHierarchy below here and delivers the lifecycle calls it implies to the
+    // object's world, or to `formerWorld` when the object has just left every world.
+    void RefreshActivation(World* formerWorld = nullptr);
 
     std::string name_;
     Transform transform_;

@@ -4,14 +4,14 @@
 
 namespace pawpair::engine {
 
-// Hands work from other threads (SDK callbacks) to the main thread. Actions queued from any thread
-// run in the next frame's MainThread phase, in the order they were queued.
+// The current world's main-thread queue, for game code on the main thread (a step to run in the
+// next frame, or after a delay in unscaled seconds). Another thread posts through the
+// MainThreadHandle of the world it reports to (World::mainThread()), never through this: which
+// world is current is known on the main thread only.
 class MainThreadDispatcher {
   public:
     static void Enqueue(std::function<void()> action);
-    // Main thread only: runs every action queued before the call; actions they queue wait for the
-    // next call.
-    static void RunPending();
+    static void EnqueueDelayed(double unscaledSeconds, std::function<void()> action);
 };
 
 }  // namespace pawpair::engine

@@ -5,6 +5,8 @@
 
 namespace pawpair::engine {
 
+class World;
+
 // Anything that another party may destroy: game objects and components. Holders that may outlive
 // it keep a WeakRef, never a plain pointer.
 class Object {
@@ -13,6 +15,9 @@ class Object {
     virtual ~Object() { *anchor_ = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // The world whose scene holds it; null while it is detached.
+    virtual World* world() const = 0;
 
   private:
     template <class T>

@@ -12,7 +12,8 @@ namespace pawpair::engine {
 class World;
 
 // A named set of root objects. A scene under construction is not loaded: its objects receive no
-// lifecycle calls until the World loads it.
+// lifecycle calls until a World loads it. A loaded scene belongs to that world until it is freed;
+// once unloaded (replaced, or the world ending) its objects are torn down and new ones stay inert.
 class Scene {
   public:
     explicit Scene(std::string name) : name_{std::move(name)} {}
@@ -21,7 +22,9 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
-    bool isLoaded() const { return world_ != nullptr; }
+    bool isLoaded() const { return loaded_; }
+    // The world that loaded it; null before.
+    World* world() const { return world_; }
 
     GameObject& CreateRoot(std::string name);
     GameObject& AddRoot(std::unique_ptr<GameObject> root);
@@ -35,10 +38,16 @@ class Scene {
     friend class World;
 
     std::unique_ptr<GameObject> TakeRoot(const GameObject& root);
+    void Load(World& world) {
+        world_ = &world;
+        loaded_ = true;
+    }
+    void Unload() { loaded_ = false; }
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     World* world_ = nullptr;
+    bool loaded_ = false;
 };
 
 }  // namespace pawpair::engine

@@ -5,59 +5,78 @@
 
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
-#include "engine/core/main_thread.h"
 
 namespace pawpair::engine {
 namespace {
 
-World* currentWorld = nullptr;
+// The newest live world; each world links to the one made before it that is still alive. Worlds
+// are made, run and destroyed on one thread.
+World* newestWorld = nullptr;
 
 }  // namespace
 
 World::World()
-    : previous_{currentWorld},
+    : older_{newestWorld},
+      lifecycle_{[this] {
+          // Scene loads asked for between frames wait for the outermost callback to end.
+          if (!stepping_) {
+              ApplyPendingScenes();
+          }
+      }},
+      mainThread_{std::make_shared<MainThreadQueue>()},
       activeScene_{std::make_unique<Scene>("Untitled")},
       persistentScene_{std::make_unique<Scene>("DontDestroyOnLoad")} {
+    if (older_ != nullptr) {
+        older_->newer_ = this;
+    }
+    newestWorld = this;
     application_.version = std::string{AppVersion()};
     application_.identifier = std::string{AppIdentifier()};
-    activeScene_->world_ = this;
-    persistentScene_->world_ = this;
-    currentWorld = this;
-    AddSystem(FramePhase::Update, [this] {
-        RunStarts();
-        WalkLive(&Component::Update);
-    });
-    AddSystem(FramePhase::LateUpdate, [this] { WalkLive(&Component::LateUpdate); });
-    AddSystem(FramePhase::MainThread, [] { MainThreadDispatcher::RunPending(); });
-    AddSystem(FramePhase::Destruction, [this] { ProcessDestruction(); });
+    activeScene_->Load(*this);
+    persistentScene_->Load(*this);
+    AddSystem(FramePhase::Update, [this] { lifecycle_.RunUpdate(); });
+    AddSystem(FramePhase::LateUpdate, [this] { lifecycle_.RunLateUpdate(); });
+    AddSystem(FramePhase::MainThread, [this] { mainThread_->RunDue(); });
+    AddSystem(FramePhase::Destruction, [this] { lifecycle_.ProcessDestruction(); });
 }
 
 World::~World() {
+    // Nothing queued for this world may run in another; threads still holding a handle to the
+    // queue find it closed.
+    mainThread_->Close();
     stepping_ = true;  // scene requests made by teardown callbacks are dropped with the world
     TearDownScene(std::move(activeScene_));
     TearDownScene(std::move(persistentScene_));
     while (!services_.empty()) {
         services_.pop_back();
     }
-    currentWorld = previous_;
+    if (older_ != nullptr) {
+        older_->newer_ = newer_;
+    }
+    if (newer_ != nullptr) {
+        newer_->older_ = older_;
+    } else {
+        newestWorld = older_;
+    }
 }
 
 World& World::Current() {
-    assert(currentWorld != nullptr && "no World exists");
-    return *currentWorld;
+    assert(newestWorld != nullptr && "no World exists");
+    return *newestWorld;
 }
 
 World* World::TryCurrent() {
-    return currentWorld;
+    return newestWorld;
 }
 
 void World::Step(float unscaledDeltaSeconds) {
     stepping_ = true;
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = unscaledDeltaSeconds;
-    clock_.deltaTime = unscaledDeltaSeconds * clock_.timeScale;
+    clock_.deltaTime = application_.paused ? 0.0f : unscaledDeltaSeconds * clock_.timeScale;
     clock_.unscaledTime += unscaledDeltaSeconds;
     clock_.time += clock_.deltaTime;
+    mainThread_->SetTime(clock_.unscaledTime);
     for (size_t phase = 0; phase < kFramePhaseCount; ++phase) {
         RunPhase(static_cast<FramePhase>(phase));
     }
@@ -78,7 +97,7 @@ GameObject& World::CreateObject(std::string name) {
 
 void World::LoadScene(std::unique_ptr<Scene> scene, std::function<void()> onLoaded) {
     PendingScene pending{std::move(scene), std::move(onLoaded)};
-    if (stepping_ || inCallbacks_ > 0) {
+    if (stepping_ || lifecycle_.inCallbacks()) {
         pendingScenes_.push_back(std::move(pending));
     } else {
         ApplyScene(std::move(pending));
@@ -87,25 +106,22 @@ void World::LoadScene(std::unique_ptr<Scene> scene, std::function<void()> onLoad
 
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject& top = object.root();
-    Scene* home = top.scene_;
-    if (home == nullptr || home == persistentScene_.get() || top.destroyed_) {
+    Scene* home = top.scene();
+    if (home == nullptr || home->world() != this || home == persistentScene_.get() ||
+        top.isDestroying()) {
         return;
     }
     persistentScene_->AddRoot(home->TakeRoot(top));
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.destroyPending_ || object.destroyed_) {
-        return;
-    }
-    object.destroyPending_ = true;
-    destroyQueue_.push_back({&object, {}});
+    World* own = object.world();
+    (own != nullptr ? own->lifecycle_ : lifecycle_).Destroy(object);
 }
 
 void World::Destroy(Component& component) {
-    if (!component.destroyed_) {
-        destroyQueue_.push_back({{}, &component});
-    }
+    World* own = component.world();
+    (own != nullptr ? own->lifecycle_ : lifecycle_).Destroy(component);
 }
 
 World::SystemId World::AddSystem(FramePhase phase, std::function<void()> run) {
@@ -136,227 +152,26 @@ void World::RunPhase(FramePhase phase) {
     }
 }
 
-void World::RunStarts() {
-    // Components enabled by a Start also start before this frame's Update walk.
-    while (!pendingStart_.empty()) {
-        std::vector<WeakRef<Component>> batch;
-        batch.swap(pendingStart_);
-        for (const auto& entry : batch) {
-            Component* component = entry.Get();
-            if (component != nullptr && component->live_ && !component->started_) {
-                component->started_ = true;
-                component->Start();
-            }
-        }
-    }
-}
-
-World::CallbackScope::~CallbackScope() {
-    if (--world_.inCallbacks_ == 0 && !world_.stepping_) {
-        world_.ApplyPendingScenes();
-    }
-}
-
-template <class Call>
-void World::ForEachLive(Call&& call) {
-    // Components enabled during the walk join after it; those disabled leave a gap that is closed
-    // once no walk is running.
-    CallbackScope scope{*this};
-    ++walking_;
-    size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* component = live_[i]) {
-            call(*component);
-        }
-    }
-    --walking_;
-    CompactLive();
-}
-
-void World::WalkLive(void (Component::*hook)()) {
-    ForEachLive([hook](Component& component) {
-        if (component.started_) {
-            (component.*hook)();
-        }
-    });
-}
-
-void World::CompactLive() {
-    if (walking_ > 0 || !liveHasGaps_) {
-        return;
-    }
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) {
-        live_[i]->frameSlot_ = static_cast<uint32_t>(i);
-    }
-    liveHasGaps_ = false;
-}
-
 void World::NotifyApplicationPause(bool paused) {
     application_.paused = paused;
-    ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); });
+    lifecycle_.NotifyApplicationPause(paused);
 }
 
 void World::NotifyApplicationQuit() {
-    ForEachLive([](Component& component) { component.OnApplicationQuit(); });
-}
-
-size_t World::liveComponentCount() const {
-    return static_cast<size_t>(
-        std::count_if(live_.begin(), live_.end(), [](const Component* c) { return c != nullptr; }));
-}
-
-void World::Reconcile(Component& component) {
-    CallbackScope scope{*this};
-    GameObject& owner = *component.gameObject_;
-    if (component.destroyed_ || !owner.activeInHierarchy_) {
-        if (component.live_) {
-            Disable(component);
-        }
-        return;
-    }
-    if (!component.awoken_) {
-        component.awoken_ = true;
-        component.Awake();
-    }
-    // Awake may have changed the state; read it again.
-    bool wanted = component.enabled_ && !component.destroyed_ && owner.activeInHierarchy_;
-    if (wanted && !component.live_) {
-        Enable(component);
-    } else if (!wanted && component.live_) {
-        Disable(component);
-    }
-}
-
-void World::Enable(Component& component) {
-    component.live_ = true;
-    component.frameSlot_ = static_cast<uint32_t>(live_.size());
-    live_.push_back(&component);
-    if (!component.started_) {
-        pendingStart_.emplace_back(&component);
-    }
-    component.OnEnable();
-}
-
-void World::Disable(Component& component) {
-    component.live_ = false;
-    live_[component.frameSlot_] = nullptr;
-    liveHasGaps_ = true;
-    component.OnDisable();
-}
-
-void World::DeliverActivation(const std::vector<GameObject*>& changed, bool nowActive) {
-    CallbackScope scope{*this};
-    // Snapshot first: callbacks may add components or objects, which get their own calls.
-    std::vector<Component*> components;
-    for (GameObject* object : changed) {
-        for (const auto& component : object->components_) {
-            components.push_back(component.get());
-        }
-    }
-    if (nowActive) {
-        for (Component* component : components) {
-            Reconcile(*component);
-        }
-    } else {
-        for (auto it = components.rbegin(); it != components.rend(); ++it) {
-            Reconcile(**it);
-        }
-    }
-}
-
-void World::ProcessDestruction() {
-    // Teardown callbacks may destroy more; those go in the same frame.
-    while (!destroyQueue_.empty()) {
-        std::vector<PendingDestroy> batch;
-        batch.swap(destroyQueue_);
-        for (const auto& entry : batch) {
-            if (GameObject* object = entry.object.Get()) {
-                TearDown(*object);
-            } else if (Component* component = entry.component.Get()) {
-                TearDown(*component);
-            }
-        }
-    }
-    graveyard_.clear();
-}
-
-void World::TearDown(GameObject& object) {
-    if (object.destroyed_) {
-        return;
-    }
-    CallbackScope scope{*this};
-    std::vector<GameObject*> tree;
-    object.VisitTree([&](GameObject& node) { tree.push_back(&node); });
-    std::vector<Component*> components;
-    for (GameObject* node : tree) {
-        node->destroyed_ = true;
-        if (node->activeInHierarchy_) {
-            node->activeInHierarchy_ = false;
-            node->deactivationCount_ += 1;
-        }
-        for (const auto& component : node->components_) {
-            components.push_back(component.get());
-        }
-    }
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        Reconcile(**it);
-    }
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        Component& component = **it;
-        bool awoken = component.awoken_ && !component.destroyed_;
-        component.destroyed_ = true;
-        if (awoken) {
-            component.OnDestroy();
-        }
-    }
-    if (std::unique_ptr<GameObject> owned = object.Detach()) {
-        graveyard_.push_back(std::move(owned));
-    }
-}
-
-void World::TearDown(Component& component) {
-    if (component.destroyed_) {
-        return;
-    }
-    CallbackScope scope{*this};
-    component.destroyed_ = true;
-    Reconcile(component);
-    if (component.awoken_) {
-        component.OnDestroy();
-    }
-    auto& siblings = component.gameObject_->components_;
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& candidate) { return candidate.get() == &component; });
-    graveyard_.push_back(std::move(*found));
-    siblings.erase(found);
+    lifecycle_.NotifyApplicationQuit();
 }
 
 void World::TearDownScene(std::unique_ptr<Scene> scene) {
     // Unloaded first, so objects that teardown callbacks put in it stay inert.
-    scene->world_ = nullptr;
-    for (size_t i = scene->roots_.size(); i > 0; --i) {
-        TearDown(*scene->roots_[i - 1]);
-    }
-    graveyard_.clear();
+    scene->Unload();
+    lifecycle_.TearDownRoots(*scene);
 }
 
 void World::ApplyScene(PendingScene pending) {
-    CallbackScope scope{*this};
+    Lifecycle::CallbackScope scope{lifecycle_};
     TearDownScene(std::exchange(activeScene_, std::move(pending.scene)));
-    activeScene_->world_ = this;
-    // A root's Awake may move it to the persistent scene (DontDestroyOnLoad) or add roots, so walk
-    // a snapshot: an index into the live list would skip the root after one that moved away.
-    std::vector<WeakRef<GameObject>> roots;
-    roots.reserve(activeScene_->roots_.size());
-    for (const auto& root : activeScene_->roots_) {
-        roots.emplace_back(root.get());
-    }
-    for (const WeakRef<GameObject>& root : roots) {
-        if (GameObject* object = root.Get(); object != nullptr && !object->isDestroying()) {
-            object->RefreshActivation();
-        }
-    }
+    activeScene_->Load(*this);
+    lifecycle_.ActivateRoots(*activeScene_);
     if (pending.onLoaded) {
         pending.onLoaded();
     }
@@ -370,14 +185,19 @@ void World::ApplyPendingScenes() {
     }
 }
 
+World& WorldOf(const Object& object) {
+    World* own = object.world();
+    return own != nullptr ? *own : World::Current();
+}
+
 void Destroy(GameObject& object) {
-    World::Current().Destroy(object);
+    WorldOf(object).Destroy(object);
 }
 void Destroy(Component& component) {
-    World::Current().Destroy(component);
+    WorldOf(component).Destroy(component);
 }
 void DontDestroyOnLoad(GameObject& object) {
-    World::Current().DontDestroyOnLoad(object);
+    WorldOf(object).DontDestroyOnLoad(object);
 }
 
 }  // namespace pawpair::engine

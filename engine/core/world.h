@@ -11,6 +11,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 
@@ -24,7 +26,7 @@ enum class FramePhase : uint8_t {
     Routines,     // routines waiting for a frame, for seconds or for a condition resume
     Tweens,       // running tweens advance
     LateUpdate,   // LateUpdate on every live component
-    MainThread,   // actions queued from other threads run
+    MainThread,   // actions queued for the main thread run
     Render,       // the frame is drawn
     EndOfFrame,   // routines waiting for the end of the frame resume
     Destruction,  // deferred Destroy takes effect, then scene loads complete
@@ -32,8 +34,10 @@ enum class FramePhase : uint8_t {
 inline constexpr size_t kFramePhaseCount = 9;
 
 // Everything loaded and running: the active scene and the scene of objects that survive loads, the
-// lifecycle bookkeeping, the frame clock, the application state, frame systems and services. One
-// world is current at a time (the newest one); game code reaches it through the static facades.
+// frame clock, the application state, frame systems, services, the main-thread queue, and the
+// lifecycle of its objects (Lifecycle). Several worlds may exist at once, on one thread; the
+// newest one still alive is current, and game code reaches it through the static facades. Engine
+// operations on an object use the object's own world.
 class World {
   public:
     World();
@@ -41,10 +45,12 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The newest world still alive; asserts that there is one.
     static World& Current();
     static World* TryCurrent();
 
-    // Runs one frame of `unscaledDeltaSeconds` through every phase.
+    // Runs one frame of `unscaledDeltaSeconds` through every phase. While the application is
+    // paused no game time passes: deltaTime is 0 and time stands still; unscaled time runs on.
     void Step(float unscaledDeltaSeconds);
     bool isStepping() const { return stepping_; }
     const FrameClock& clock() const { return clock_; }
@@ -61,10 +67,12 @@ class World {
     // and inside a lifecycle callback for the end of the callbacks, so that no object is freed
     // under a running component. `onLoaded` runs once the scene is in.
     void LoadScene(std::unique_ptr<Scene> scene, std::function<void()> onLoaded = {});
-    // Moves the root of the object's tree to the persistent scene.
+    // Moves the root of the object's tree to the persistent scene; objects of another world or
+    // of no scene are left alone.
     void DontDestroyOnLoad(GameObject& object);
     // Deferred: the object (with its subtree) or component is torn down and freed in this frame's
-    // Destruction phase, or in the next frame's when called between frames.
+    // Destruction phase, or in the next frame's when called between frames. An object of another
+    // world goes with that world's frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
 
@@ -84,24 +92,22 @@ class World {
     template <class T>
     T& Service();
 
+    // Posts to this world's MainThread phase; the handle may be kept and used on any thread.
+    MainThreadHandle mainThread() const { return MainThreadHandle{mainThread_}; }
+
     void NotifyApplicationPause(bool paused);
     void NotifyApplicationQuit();
 
     // Components that are active and enabled.
-    size_t liveComponentCount() const;
+    size_t liveComponentCount() const { return lifecycle_.liveComponentCount(); }
+    // What the world's objects and components report their changes to.
+    Lifecycle& lifecycle() { return lifecycle_; }
 
   private:
-    friend class Component;
-    friend class GameObject;
-
     struct System {
         SystemId id;
         std::function<void()> run;
         bool removed = false;
-    };
-    struct PendingDestroy {
-        WeakRef<GameObject> object;
-        WeakRef<Component> component;
     };
     struct PendingScene {
         std::unique_ptr<Scene> scene;
@@ -116,34 +122,7 @@ class World {
         T value;
     };
 
-    // Marks a stretch in which components' callbacks run; scene loads requested inside wait for
-    // the outermost one to end.
-    class CallbackScope {
-      public:
-        explicit CallbackScope(World& world) : world_{world} { ++world_.inCallbacks_; }
-        ~CallbackScope();
-        CallbackScope(const CallbackScope&) = delete;
-        CallbackScope& operator=(const CallbackScope&) = delete;
-
-      private:
-        World& world_;
-    };
-
     void RunPhase(FramePhase phase);
-    void RunStarts();
-    void WalkLive(void (Component::*hook)());
-    void CompactLive();
-    template <class Call>
-    void ForEachLive(Call&& call);
-
-    // Brings a component's callbacks in line with its state: Awake, OnEnable or OnDisable as due.
-    void Reconcile(Component& component);
-    void Enable(Component& component);
-    void Disable(Component& component);
-    void DeliverActivation(const std::vector<GameObject*>& changed, bool nowActive);
-    void ProcessDestruction();
-    void TearDown(GameObject& object);
-    void TearDown(Component& component);
     void TearDownScene(std::unique_ptr<Scene> scene);
     void ApplyScene(PendingScene pending);
     void ApplyPendingScenes();
@@ -152,28 +131,30 @@ class World {
     static void Collect(const Scene& scene, bool includeInactive, std::vector<T*>& found,
                         bool firstOnly);
 
-    World* previous_ = nullptr;
+    // The registry of live worlds: a list from the oldest to the newest.
+    World* older_ = nullptr;
+    World* newer_ = nullptr;
+
+    Lifecycle lifecycle_;
     FrameClock clock_;
     ApplicationState application_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-
-    std::vector<Component*> live_;  // live components in enable order; null marks a gap
-    bool liveHasGaps_ = false;
-    int walking_ = 0;
-    std::vector<WeakRef<Component>> pendingStart_;
-    std::vector<PendingDestroy> destroyQueue_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<PendingScene> pendingScenes_;
     bool stepping_ = false;
-    int inCallbacks_ = 0;
 
     std::array<std::vector<std::unique_ptr<System>>, kFramePhaseCount> systems_;
     SystemId nextSystemId_ = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<ServiceSlot>>> services_;
 };
 
-// The current world's operations, as game code calls them.
+// The world an object lives in; while it is detached (a template, a scene under construction),
+// the current world, whose services it will use once placed.
+World& WorldOf(const Object& object);
+
+// Game code's operations: on the object's own world (Destroy, DontDestroyOnLoad), or on the
+// current one (the searches).
 void Destroy(GameObject& object);
 void Destroy(Component& component);
 void DontDestroyOnLoad(GameObject& object);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/backend/headless/headless_driver.h"
@@ -207,6 +208,27 @@ TEST(Frame, ClockCountsScaledAndUnscaledTime) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
+TEST(Frame, NoGameTimePassesWhileTheApplicationIsPaused) {
+    std::vector<std::string> journal;  // outlives the driver
+    HeadlessDriver driver(0.02f);
+    driver.world().CreateObject("o").AddComponent<Recorder>(journal, "c");
+    Time::SetTimeScale(0.5f);
+    driver.RunFrames(2);
+    driver.Pause();
+    journal.clear();
+    driver.RunFrames(3);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_NEAR(Time::time(), 0.02, 1e-6);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.02f);
+    EXPECT_NEAR(Time::unscaledTime(), 0.1, 1e-6);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Update"), 3);
+    driver.Resume();
+    driver.Step();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.01f);
+    EXPECT_NEAR(Time::time(), 0.03, 1e-6);
+}
+
 TEST(Application, CarriesVersionIdentifierAndFrameSettings) {
     HeadlessDriver driver;
     // One source for both: the build's settings.
@@ -221,6 +243,7 @@ TEST(Application, CarriesVersionIdentifierAndFrameSettings) {
 
 TEST(MainThreadDispatcher, ActionsQueuedFromOtherThreadsRunInTheNextFrameInOrder) {
     HeadlessDriver driver;
+    MainThreadHandle queue = driver.world().mainThread();
     std::vector<int> ran;  // touched by the main thread only
     std::thread::id mainThread = std::this_thread::get_id();
     bool allOnMain = true;
@@ -228,7 +251,7 @@ TEST(MainThreadDispatcher, ActionsQueuedFromOtherThreadsRunInTheNextFrameInOrder
     for (int worker = 0; worker < 4; ++worker) {
         workers.emplace_back([&, worker] {
             for (int i = 0; i < 50; ++i) {
-                MainThreadDispatcher::Enqueue([&, value = worker * 100 + i] {
+                queue.Enqueue([&, value = worker * 100 + i] {
                     allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
                     ran.push_back(value);
                 });

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/navigation.h"
 
@@ -17,19 +18,20 @@ constexpr float kMoveTolerance = 1e-5f;
 }  // namespace
 
 void NavMeshAgent::OnEnable() {
-    Navigation::Current().Register(*this);
+    WorldOf(*this).Service<Navigation>().Register(*this);
     lastPosition_ = destination_ = transform().position();
 }
 
 void NavMeshAgent::OnDisable() {
-    Navigation::Current().Unregister(*this);
+    WorldOf(*this).Service<Navigation>().Unregister(*this);
     ResetPath();
     surface_ = nullptr;
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     Vector3 here = transform().position();
-    auto under = Navigation::Current().NearestPoint(here, std::numeric_limits<float>::infinity());
+    auto under = WorldOf(*this).Service<Navigation>().NearestPoint(
+        here, std::numeric_limits<float>::infinity());
     std::vector<Vector3> corners;
     if (under) {
         corners = under->surface->FindPath(here, target, radius);

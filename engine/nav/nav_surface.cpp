@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/nav/navigation.h"
 
 namespace pawpair::engine {
@@ -18,12 +19,12 @@ void NavSurface::SetPolygons(std::vector<GroundMesh::Polygon> polygons) {
 
 void NavSurface::OnEnable() {
     Collider::OnEnable();
-    Navigation::Current().Register(*this);
+    WorldOf(*this).Service<Navigation>().Register(*this);
 }
 
 void NavSurface::OnDisable() {
     Collider::OnDisable();
-    Navigation::Current().Unregister(*this);
+    WorldOf(*this).Service<Navigation>().Unregister(*this);
 }
 
 GroundPoint NavSurface::ToGround(Vector3 world) const {

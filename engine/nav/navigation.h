@@ -23,6 +23,7 @@ class Navigation {
   public:
     explicit Navigation(World& world);
 
+    // The current world's; components reach their own world's through World::Service.
     static Navigation& Current();
 
     // The point of any surface in play nearest to `point`, if it lies within `maxDistance`.

@@ -1,15 +1,16 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/world.h"
 #include "engine/physics/physics.h"
 
 namespace pawpair::engine {
 
 void Collider::OnEnable() {
-    Physics::Current().Register(*this);
+    WorldOf(*this).Service<Physics>().Register(*this);
 }
 
 void Collider::OnDisable() {
-    Physics::Current().Unregister(*this);
+    WorldOf(*this).Service<Physics>().Unregister(*this);
 }
 
 }  // namespace pawpair::engine

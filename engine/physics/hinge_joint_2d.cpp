@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics.h"
 
 namespace pawpair::engine {
 
 void HingeJoint2D::OnEnable() {
-    Physics::Current().Register(*this);
+    WorldOf(*this).Service<Physics>().Register(*this);
 }
 
 void HingeJoint2D::OnDisable() {
-    Physics::Current().Unregister(*this);
+    WorldOf(*this).Service<Physics>().Unregister(*this);
 }
 
 void HingeJoint2D::Advance(float seconds) {

@@ -36,6 +36,7 @@ class Physics {
   public:
     explicit Physics(World& world);
 
+    // The current world's; components reach their own world's through World::Service.
     static Physics& Current();
 
     Vector3 gravity{0, -9.81f, 0};

@@ -338,5 +338,22 @@ TEST(HingeJoint2D, BrakesWithItsTorqueWhenTheSpeedDropsAndCoastsWithoutMotor) {
     EXPECT_NEAR(joint.transform().localEulerAngles().z - before, 5, 1e-2f);
 }
 
+TEST(Physics, ACollidersPlayIsInItsOwnWorldWhenAnotherIsNewer) {
+    World older;
+    GameObject& box = older.CreateObject("box");
+    AddBox(box, {1, 1, 1});
+    World newer;  // current from here on
+    const Ray ray{{0, 0, -5}, {0, 0, 1}};
+    Physics& physics = older.Service<Physics>();
+    ASSERT_TRUE(physics.Raycast(ray).has_value());
+    box.SetActive(false);
+    EXPECT_FALSE(physics.Raycast(ray).has_value());
+    box.SetActive(true);
+    Destroy(box);
+    older.Step(0.5f);
+    EXPECT_FALSE(physics.Raycast(ray).has_value());  // a freed collider left play first
+    EXPECT_FALSE(newer.Service<Physics>().Raycast(ray).has_value());
+}
+
 }  // namespace
 }  // namespace pawpair::engine

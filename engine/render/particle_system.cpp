@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer_host.h"
+#include "engine/core/world.h"
 
 namespace pawpair::engine {
 namespace {
@@ -54,7 +55,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::LateUpdate() {
-    Simulate(Time::deltaTime());
+    Simulate(WorldOf(*this).clock().deltaTime);
 }
 
 void ParticleSystem::Draw(DrawContext& context) const {

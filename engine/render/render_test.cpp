@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/draw_list_test_support.h"
 #include "engine/render/draw_view.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/line_renderer.h"
@@ -24,13 +25,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> Sources(const DrawList& list) {
-    std::vector<std::string> names;
-    for (const DrawItem& item : list.items) {
-        names.push_back(item.source);
-    }
-    return names;
-}
+using testing::Sources;
 
 template <class T>
 T& Place(World& world, const char* name, Vector3 position) {

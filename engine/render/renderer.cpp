@@ -9,7 +9,7 @@
 namespace pawpair::engine {
 
 void Renderer::Awake() {
-    World::Current().Service<FrameRenderer>();
+    WorldOf(*this).Service<FrameRenderer>();
 }
 
 const RendererHost* Renderer::host() const {

@@ -8,7 +8,7 @@ Vector2 SpriteRenderer::spriteSize() const {
     if (sprite_.empty()) {
         return {};
     }
-    const Sprite* found = World::Current().Service<TextureRegistry>().FindSprite(sprite_);
+    const Sprite* found = WorldOf(*this).Service<TextureRegistry>().FindSprite(sprite_);
     return found != nullptr ? found->worldSize() : Vector2{};
 }
 

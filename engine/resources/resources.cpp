@@ -35,6 +35,18 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     return found != templates.end() ? &found->second : nullptr;
 }
 
+std::vector<const Template*> Resources::TemplatesIn(std::string_view folder) {
+    std::vector<const Template*> found;
+    auto& templates = TheStore().templates;
+    for (auto it = templates.lower_bound(folder);
+         it != templates.end() && it->first.starts_with(folder); ++it) {
+        if (it->first.find('/', folder.size()) == std::string::npos) {
+            found.push_back(&it->second);
+        }
+    }
+    return found;
+}
+
 const std::string* Resources::LoadText(std::string_view name) {
     auto& texts = TheStore().texts;
     if (auto found = texts.find(name); found != texts.end()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,9 @@ class Resources {
   public:
     static void RegisterTemplate(std::string path, TemplateBuilder builder);
     static const Template* LoadTemplate(std::string_view path);
+    // The templates registered directly in `folder` (a path ending in "/", or empty for the
+    // root), in path order; those of its subfolders are not included.
+    static std::vector<const Template*> TemplatesIn(std::string_view folder);
 
     template <class T>
     static const T* LoadData(std::string_view name);

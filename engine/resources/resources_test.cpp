@@ -83,6 +83,19 @@ struct Popup : Component {
     void Awake() override { titleInAwake = title; }
 };
 
+TEST(Templates, AFolderListsTheTemplatesRegisteredDirectlyInIt) {
+    const auto build = [] { return GameObject::Create("Effect"); };
+    for (const char* path : {"Fx/Boom", "Fx/Arc", "Fx/Deep/Spark", "Fxx/Other", "Fy/Boom"}) {
+        Resources::RegisterTemplate(path, build);
+    }
+    std::vector<std::string> paths;
+    for (const Template* found : Resources::TemplatesIn("Fx/")) {
+        paths.push_back(found->path());
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"Fx/Arc", "Fx/Boom"}));
+    EXPECT_TRUE(Resources::TemplatesIn("Nothing/").empty());
+}
+
 TEST(Templates, InstantiateBuildsAFreshTreeUnderTheParent) {
     HeadlessDriver driver;
     Resources::RegisterTemplate("YesNoPopup/YesNoPopup", [] {

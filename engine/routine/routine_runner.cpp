@@ -116,7 +116,8 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineRunner::RoutineRunner(World& world)
-    : world_{world}, state_{std::make_unique<routine_detail::RunnerState>(routine_detail::RunnerState{&world})} {
+    : world_{world},
+      state_{std::make_unique<routine_detail::RunnerState>(routine_detail::RunnerState{&world})} {
     dueSystem_ = world.AddSystem(FramePhase::Routines, [this] { ResumeDue(); });
     endOfFrameSystem_ = world.AddSystem(FramePhase::EndOfFrame, [this] { ResumeAtEndOfFrame(); });
 }
@@ -216,7 +217,7 @@ void RoutineRunner::Compact() {
 }
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
-    return World::Current().Service<RoutineRunner>().Start(&owner, std::move(routine));
+    return WorldOf(owner).Service<RoutineRunner>().Start(&owner, std::move(routine));
 }
 
 RoutineHandle Routines::StartGlobal(Routine routine) {
@@ -224,7 +225,7 @@ RoutineHandle Routines::StartGlobal(Routine routine) {
 }
 
 void Routines::StopAll(const Component& owner) {
-    World::Current().Service<RoutineRunner>().StopAll(owner);
+    WorldOf(owner).Service<RoutineRunner>().StopAll(owner);
 }
 
 size_t Routines::runningCount() {

@@ -115,6 +115,19 @@ TEST(Routine, GameTimeWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     EXPECT_THAT(journal, ElementsAre("real@6", "game@12"));
 }
 
+TEST(Routine, WhileTheApplicationIsPausedOnlyRealtimeWaitsGoOn) {
+    HeadlessDriver driver;
+    Journal journal;
+    driver.Pause();
+    Routines::StartGlobal(WaitBoth(&journal));
+    Routines::StartGlobal(WaitReal(&journal));
+    driver.RunFrames(30);
+    EXPECT_THAT(journal, ElementsAre("real@6"));
+    driver.Resume();
+    driver.RunFrames(6);
+    EXPECT_THAT(journal, ElementsAre("real@6", "game@36"));
+}
+
 Routine Forever(Journal* journal, std::string name) {
     for (;;) {
         co_await NextFrame();
@@ -179,6 +192,29 @@ TEST(Routine, FailuresAndRefusedStartsAreLogged) {
     EXPECT_EQ(capture.Lines(),
               (std::vector<LogLine>{{LogLevel::Error, "Routine stopped by an exception: boom"},
                                     {LogLevel::Error, "Routines::Start : sleeping is inactive"}}));
+}
+
+Routine CountFrames(int* frames) {
+    for (;;) {
+        co_await NextFrame();
+        ++*frames;
+    }
+}
+
+TEST(Routine, ARoutineOfAnOlderWorldsComponentRunsAndStopsWithThatWorld) {
+    World older;
+    Host& host = older.CreateObject("host").AddComponent<Host>();
+    World newer;  // current from here on
+    int frames = 0;
+    RoutineHandle counting = Routines::Start(host, CountFrames(&frames));
+    newer.Step(0.5f);
+    EXPECT_EQ(frames, 0);
+    older.Step(0.5f);
+    EXPECT_EQ(frames, 1);
+    host.gameObject().SetActive(false);
+    older.Step(0.5f);
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(counting.IsRunning());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class RoutineHandle {
     std::weak_ptr<routine_detail::Task> task_;
 };
 
-// Starting and stopping routines in the current world.
+// Starting and stopping routines: those of a component in the component's world, the others in
+// the current world.
 class Routines {
   public:
     // Belongs to `owner`: it stops when the owner's object is deactivated or the owner destroyed.

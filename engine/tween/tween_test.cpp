@@ -120,6 +120,22 @@ TEST_F(TweenTest, UnscaledFreeTweenRunsWhileGameTimeStandsStill) {
     EXPECT_EQ(frozen, 0.0f);
 }
 
+TEST_F(TweenTest, WhileTheApplicationIsPausedOnlyUnscaledTweensMove) {
+    Tweens::LocalMoveX(transform, 1, 1).SetEase(Ease::Linear);
+    float unscaled = 0;
+    Tweens::To([&] { return unscaled; }, [&](float value) { unscaled = value; }, 1, 1)
+        .SetEase(Ease::Linear)
+        .SetIgnoreTimeScale();
+    driver.Pause();
+    driver.RunFrames(30);
+    EXPECT_EQ(transform.localPosition().x, 0.0f);
+    EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
+    driver.Resume();
+    driver.RunFrames(30);
+    EXPECT_NEAR(transform.localPosition().x, 0.5f, 1e-4f);
+    EXPECT_EQ(unscaled, 1.0f);
+}
+
 struct Panel : Component {
     float value = 1;
     float alpha() const { return value; }
@@ -179,6 +195,18 @@ TEST_F(TweenTest, ARoutineWaitingForATweenGoesOnInTheFrameAfterItEnds) {
     endless.Kill();
     driver.Step();
     EXPECT_EQ(afterKill, 10);
+}
+
+TEST(Tween, ATweenOnAnOlderWorldsObjectMovesAndDiesWithThatWorld) {
+    World older;
+    Transform& moved = older.CreateObject("tile").transform();
+    World newer;  // current from here on
+    Tweens::LocalMoveX(moved, 1, 1).SetEase(Ease::Linear);
+    newer.Step(0.5f);
+    EXPECT_EQ(moved.localPosition().x, 0.0f);
+    older.Step(0.5f);
+    EXPECT_NEAR(moved.localPosition().x, 0.5f, 1e-6f);
+    EXPECT_EQ(Tweens::Kill(moved), 1);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace pawpair::engine {
 namespace {
 
-TweenRunner& Runner() {
-    return World::Current().Service<TweenRunner>();
+TweenRunner& RunnerOf(const Object& target) {
+    return WorldOf(target).Service<TweenRunner>();
 }
 
 float ShortestTurn(float from, float to) {
@@ -63,16 +63,16 @@ Vector3 AlongPath(const std::vector<Vector3>& offsets, float progress) {
 
 }  // namespace
 
-Tween Tweens::Make(const Object* target, std::function<void(float)> apply, float duration,
-                   Ease ease) {
-    return Runner().Add(target, std::move(apply), duration, ease);
+Tween Tweens::Make(World& world, const Object* target, std::function<void(float)> apply,
+                   float duration, Ease ease) {
+    return world.Service<TweenRunner>().Add(target, std::move(apply), duration, ease);
 }
 
 Tween Tweens::LocalMove(Transform& target, Vector3 to, float duration) {
     Vector3 from = target.localPosition();
     Transform* moved = &target;
     return Make(
-        &target.gameObject(),
+        WorldOf(target.gameObject()), &target.gameObject(),
         [moved, from, to](float eased) { moved->SetLocalPosition(Lerp(from, to, eased)); },
         duration);
 }
@@ -81,7 +81,7 @@ Tween Tweens::MoveAxis(Transform& target, float Vector3::*axis, float to, float 
     float from = target.localPosition().*axis;
     Transform* moved = &target;
     return Make(
-        &target.gameObject(),
+        WorldOf(target.gameObject()), &target.gameObject(),
         [moved, axis, from, to](float eased) {
             Vector3 position = moved->localPosition();
             position.*axis = Lerp(from, to, eased);
@@ -106,7 +106,7 @@ Tween Tweens::Scale(Transform& target, Vector3 to, float duration) {
     Vector3 from = target.localScale();
     Transform* scaled = &target;
     return Make(
-        &target.gameObject(),
+        WorldOf(target.gameObject()), &target.gameObject(),
         [scaled, from, to](float eased) { scaled->SetLocalScale(Lerp(from, to, eased)); },
         duration);
 }
@@ -120,7 +120,7 @@ Tween Tweens::ShakeScale(Transform& target, float duration, Vector3 strength, in
     Vector3 rest = target.localScale();
     Transform* shaken = &target;
     return Make(
-        &target.gameObject(),
+        WorldOf(target.gameObject()), &target.gameObject(),
         [shaken, rest, path = ShakePath(duration, strength, vibrato, randomness, fadeOut)](
             float eased) { shaken->SetLocalScale(rest + AlongPath(path, eased)); },
         duration, Ease::Linear);
@@ -135,7 +135,7 @@ Tween Tweens::LocalRotate(Transform& target, Vector3 eulerTo, float duration, Ro
     }
     Transform* turned = &target;
     return Make(
-        &target.gameObject(),
+        WorldOf(target.gameObject()), &target.gameObject(),
         [turned, from, turn](float eased) { turned->SetLocalEulerAngles(from + turn * eased); },
         duration);
 }
@@ -144,21 +144,21 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
                  float duration) {
     float from = getter();
     return Make(
-        nullptr,
+        World::Current(), nullptr,
         [setter = std::move(setter), from, to](float eased) { setter(Lerp(from, to, eased)); },
         duration);
 }
 
 int Tweens::Kill(const Object& target, bool complete) {
-    return Runner().Kill(target, complete);
+    return RunnerOf(target).Kill(target, complete);
 }
 
 int Tweens::Kill(const Transform& target, bool complete) {
-    return Runner().Kill(target.gameObject(), complete);
+    return RunnerOf(target.gameObject()).Kill(target.gameObject(), complete);
 }
 
 size_t Tweens::activeCount() {
-    return Runner().activeCount();
+    return World::Current().Service<TweenRunner>().activeCount();
 }
 
 }  // namespace pawpair::engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/tween/tween.h"
 
 namespace pawpair::engine {
@@ -23,9 +24,10 @@ concept AlphaFadeable = std::derived_from<T, Object> && requires(T& target, floa
     target.SetAlpha(alpha);
 };
 
-// Tweens in the current world. Each reads its start value when created and first moves in the
-// next frame's Tweens phase, by that frame's delta: a 0.2 s tween made in frame F holds its end
-// value in frame F + 12 at 60 frames per second. Durations are in seconds.
+// Tweens, each in its target's world (a free value tween in the current one). Each reads its start
+// value when created and first moves in the next frame's Tweens phase, by that frame's delta: a 0.2
+// s tween made in frame F holds its end value in frame F + 12 at 60 frames per second. Durations
+// are in seconds.
 class Tweens {
   public:
     static Tween LocalMove(Transform& target, Vector3 to, float duration);
@@ -51,11 +53,12 @@ class Tweens {
     // Kills every tween whose target is `target` (for a transform: its object); returns how many.
     static int Kill(const Object& target, bool complete = false);
     static int Kill(const Transform& target, bool complete = false);
+    // In the current world.
     static size_t activeCount();
 
   private:
-    static Tween Make(const Object* target, std::function<void(float)> apply, float duration,
-                      Ease ease = kDefaultEase);
+    static Tween Make(World& world, const Object* target, std::function<void(float)> apply,
+                      float duration, Ease ease = kDefaultEase);
     static Tween MoveAxis(Transform& target, float Vector3::*axis, float to, float duration);
 };
 
@@ -64,8 +67,8 @@ Tween Tweens::Fade(T& target, float to, float duration) {
     float from = target.alpha();
     T* faded = &target;
     return Make(
-        &target, [faded, from, to](float eased) { faded->SetAlpha(Lerp(from, to, eased)); },
-        duration);
+        WorldOf(target), &target,
+        [faded, from, to](float eased) { faded->SetAlpha(Lerp(from, to, eased)); }, duration);
 }
 
 }  // namespace pawpair::engine

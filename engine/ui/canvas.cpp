@@ -23,7 +23,7 @@ bool IsDrawn(const Graphic& graphic) {
 }  // namespace
 
 void Canvas::Awake() {
-    World& world = World::Current();
+    World& world = WorldOf(*this);
     world.Service<Canvases>();
     world.Service<EventSystem>();
 }

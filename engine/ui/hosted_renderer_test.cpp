@@ -8,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/core/random.h"
+#include "engine/render/draw_list_test_support.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particle_system.h"
@@ -23,13 +24,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> Sources(const DrawList& list) {
-    std::vector<std::string> names;
-    for (const DrawItem& item : list.items) {
-        names.push_back(item.source);
-    }
-    return names;
-}
+using testing::Sources;
 
 const Corners& QuadCorners(const DrawItem& item) {
     return std::get<QuadDraw>(item.shape).corners;

@@ -23,7 +23,7 @@ void Image::SetNativeSize() {
     if (layout == nullptr || sprite_.empty()) {
         return;
     }
-    if (const Sprite* found = World::Current().Service<TextureRegistry>().FindSprite(sprite_)) {
+    if (const Sprite* found = WorldOf(*this).Service<TextureRegistry>().FindSprite(sprite_)) {
         layout->SetSize(found->worldSize() * kReferencePixelsPerUnit);
     }
 }

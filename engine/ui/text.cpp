@@ -8,7 +8,7 @@
 namespace pawpair::engine {
 
 Vector2 Text::preferredSize() const {
-    return World::Current().Service<Fonts>().Measure(text_, style_);
+    return WorldOf(*this).Service<Fonts>().Measure(text_, style_);
 }
 
 void Text::Draw(UiDrawContext& context) const {

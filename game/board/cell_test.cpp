@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/board/base_util.h"
 #include "game/board/board_test_support.h"
@@ -25,6 +26,26 @@ TEST(Matrix, StartsEmptyAndKeepsEachCellApart) {
     EXPECT_TRUE(matrix.Contains(2, 3));
     EXPECT_FALSE(matrix.Contains(3, 0));
     EXPECT_FALSE(matrix.Contains(0, -1));
+}
+
+TEST(Matrix, CheckedAccessRefusesCellsOffTheBoard) {
+    Matrix matrix{3, 4};
+    matrix.At(2, 3) = 7;
+    EXPECT_EQ(std::as_const(matrix).At(2, 3), 7);
+    for (const auto& [row, col] : {std::pair{3, 0}, {0, 4}, {-1, 0}, {0, -1}, {1 << 30, 1 << 30}}) {
+        EXPECT_THROW(matrix.At(row, col), std::out_of_range) << row << "," << col;
+        EXPECT_THROW(std::as_const(matrix).At(row, col), std::out_of_range) << row << "," << col;
+    }
+    try {
+        matrix.At(3, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Matrix : cell (3,0) is off the 3 x 4 board");
+    }
+    EXPECT_NO_THROW(matrix.RequireInterior(1, 2));
+    for (const auto& [row, col] : {std::pair{0, 1}, {1, 0}, {2, 1}, {1, 3}, {5, 5}}) {
+        EXPECT_THROW(matrix.RequireInterior(row, col), std::out_of_range) << row << "," << col;
+    }
 }
 
 TEST(Matrix, RefusesNegativeSizes) {

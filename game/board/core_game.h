@@ -27,7 +27,7 @@ class CoreGame {
     // The path from cell1 to cell2: empty when they do not connect, else [cell1, cell2] for a
     // straight segment or [cell1, corner, corner, cell2], where a corner may repeat an end cell.
     // The path shapes are tried in a fixed order and the first one found is returned; the board
-    // view draws exactly that path.
+    // view draws exactly that path. A cell off the board throws std::out_of_range.
     static std::vector<Cell> GetWayBetweenTwoCell(const Matrix& matrix, const Cell& cell1,
                                                   const Cell& cell2);
 
@@ -35,6 +35,10 @@ class CoreGame {
     // empty map on a dead board.
     static std::map<int32_t, int32_t> GetAvailablePair(const Matrix& matrix);
 
+    // The helpers of the search, public for tests. They take their cells and lines on the board
+    // as given (checked by a debug assertion only), as the search guarantees; a path may cross or
+    // turn only in a cell holding Consts::NotBarrier.
+    //
     // The run along row x strictly between columns y1 and y2 (either order) holds no tile.
     static bool CheckLineX(const Matrix& matrix, int32_t y1, int32_t y2, int32_t x);
     // The run along column y strictly between rows x1 and x2 holds no tile.

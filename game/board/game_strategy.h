@@ -25,7 +25,8 @@ class IGameStrategy {
   public:
     virtual ~IGameStrategy() = default;
 
-    // Removes the pair at the two interior cells and slides the remaining tiles, in place.
+    // Removes the pair at the two interior cells and slides the remaining tiles, in place. A cell
+    // outside the interior throws std::out_of_range before anything changes.
     virtual void DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,28 @@ INSTANTIATE_TEST_SUITE_P(, PathFinder, testing::ValuesIn(kPathCases),
                          [](const testing::TestParamInfo<PathCase>& test) {
                              return std::string{test.param.name};
                          });
+
+TEST(PathFinderInput, RefusesACellOffTheBoardWithoutReadingIt) {
+    const Matrix matrix = BoardData::Parse("0,0,0,0,0 - 0,1,0,1,0 - 0,0,0,0,0");
+    const Cell onBoard{1, 1};
+    for (const Cell& off : {Cell{3, 1}, Cell{1, 5}, Cell{-1, 1}, Cell{1, -1}, Cell{1 << 30, 0}}) {
+        EXPECT_THROW(CoreGame::GetWayBetweenTwoCell(matrix, onBoard, off), std::out_of_range)
+            << off.ToString();
+        EXPECT_THROW(CoreGame::GetWayBetweenTwoCell(matrix, off, onBoard), std::out_of_range)
+            << off.ToString();
+    }
+}
+
+// No board should hold a negative value (a stored game could); it blocks a straight run as it
+// blocks a corner, so the path goes round it.
+TEST(PathFinderInput, AValueThatIsNoTileStillBlocksTheWay) {
+    Matrix matrix{5, 5};
+    matrix(2, 1) = 1;
+    matrix(2, 2) = -1;
+    matrix(2, 3) = 1;
+    EXPECT_EQ(CoreGame::GetWayBetweenTwoCell(matrix, {2, 1}, {2, 3}),
+              (Path{{2, 1}, {3, 1}, {3, 3}, {2, 3}}));
+}
 
 TEST(AvailablePair, FindsTheFirstPairInScanOrder) {
     struct Case {

@@ -1,7 +1,5 @@
 #include "game/board/slide_strategy.h"
 
-#include <cassert>
-
 namespace pawpair {
 namespace {
 
@@ -11,11 +9,6 @@ int32_t Along(SlideAxis axis, const Cell& cell) {
 
 int32_t Across(SlideAxis axis, const Cell& cell) {
     return axis == SlideAxis::Vertical ? cell.col : cell.row;
-}
-
-[[maybe_unused]] bool IsInterior(const Matrix& matrix, const Cell& cell) {
-    return cell.row >= 1 && cell.row <= matrix.Rows() - 2 && cell.col >= 1 &&
-           cell.col <= matrix.Cols() - 2;
 }
 
 // The row or column through a cell, indexed along the slide axis.
@@ -78,7 +71,8 @@ bool ClosesFirst(const Region& region, int32_t a, int32_t b) {
 }  // namespace
 
 void SlideStrategy::DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const {
-    assert(IsInterior(matrix, cell1) && IsInterior(matrix, cell2));
+    matrix.RequireInterior(cell1.row, cell1.col);
+    matrix.RequireInterior(cell2.row, cell2.col);
     matrix(cell1.row, cell1.col) = 0;
     matrix(cell2.row, cell2.col) = 0;
 

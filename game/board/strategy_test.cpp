@@ -4,10 +4,12 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "game/board/board_data.h"
 #include "game/board/board_test_support.h"
 #include "game/board/strategies.h"
 #include "game/board/strategy_factory.h"
@@ -155,6 +157,21 @@ TEST(StrategyFactory, MakesTheClassOfEachValueAndNothingOutside) {
     for (const int32_t value : {0, 10, -1}) {
         EXPECT_EQ(StrategyFactory::CreateInstance(static_cast<GameStrategy>(value)), nullptr)
             << value;
+    }
+}
+
+TEST(StrategyInput, RefusesACellOutsideTheInteriorAndLeavesTheBoardAsItWas) {
+    const Matrix before = BoardData::Parse("0,0,0,0,0 - 0,1,2,3,0 - 0,4,5,6,0 - 0,0,0,0,0");
+    for (int32_t value = 1; value <= 9; ++value) {
+        const auto strategy = StrategyFactory::CreateInstance(static_cast<GameStrategy>(value));
+        for (const Cell& outside : {Cell{0, 1}, Cell{2, 4}, Cell{4, 1}, Cell{-1, 2}, Cell{1, 9}}) {
+            Matrix matrix = before;
+            EXPECT_THROW(strategy->DoPair(matrix, Cell{1, 1}, outside), std::out_of_range)
+                << value << " " << outside.ToString();
+            EXPECT_THROW(strategy->DoPair(matrix, outside, Cell{1, 1}), std::out_of_range)
+                << value << " " << outside.ToString();
+            EXPECT_EQ(matrix, before) << value << " " << outside.ToString();
+        }
     }
 }
 

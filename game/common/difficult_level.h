@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace pawpair {
 
 enum class DifficultLevel : int32_t { Normal = 0, Hard = 1, Tutorial = 2 };
+
+// The value's name ("Hard"); a number without a name gives its decimal text. Part of stored keys,
+// like the names of GameMode.
+std::string ToString(DifficultLevel level);
 
 }  // namespace pawpair

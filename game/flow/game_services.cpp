@@ -4,12 +4,16 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/services/run_services.h"
 
 namespace pawpair {
 namespace {
 
-engine::KeyValueStore* installedStore = nullptr;
-engine::Platform* installedPlatform = nullptr;
+engine::RunServices* CurrentServices() {
+    engine::World* world = engine::World::TryCurrent();
+    return world != nullptr ? &world->Service<engine::RunServices>() : nullptr;
+}
 
 template <class Service>
 Service& Require(Service* service, const char* what) {
@@ -23,22 +27,14 @@ Service& Require(Service* service, const char* what) {
 
 }  // namespace
 
-void GameServices::Install(engine::KeyValueStore& store, engine::Platform& platform) {
-    installedStore = &store;
-    installedPlatform = &platform;
-}
-
-void GameServices::Uninstall() {
-    installedStore = nullptr;
-    installedPlatform = nullptr;
-}
-
 engine::KeyValueStore& GameServices::store() {
-    return Require(installedStore, "key-value store");
+    engine::RunServices* services = CurrentServices();
+    return Require(services != nullptr ? services->store() : nullptr, "key-value store");
 }
 
 engine::Platform& GameServices::platform() {
-    return Require(installedPlatform, "platform");
+    engine::RunServices* services = CurrentServices();
+    return Require(services != nullptr ? services->platform() : nullptr, "platform");
 }
 
 }  // namespace pawpair

@@ -7,18 +7,16 @@ class Platform;
 
 namespace pawpair {
 
-// The process's persistent key-value store and device services, as the game reaches them. The app
-// opens both at start-up, installs them here before the first scene loads and uninstalls them
-// after the last one is torn down; the player profile (PrefsStore, Settings) and every other game
-// service read them from here and nowhere else. Tests install an in-memory store and a fake
-// platform (game_services_test_support.h). The caller keeps ownership.
+// The current world's persistent key-value store and device services, as the game reaches them.
+// They belong to the world's engine::RunServices, where the app installs them before the first
+// scene loads (engine/services/README.md); the player profile (PrefsStore, Settings) and every
+// other game service read them from here and nowhere else. Tests use testing::TestGameServices
+// (game_services_test_support.h): a headless world with an in-memory store and a fake platform.
 class GameServices {
   public:
-    static void Install(engine::KeyValueStore& store, engine::Platform& platform);
-    static void Uninstall();
-
-    // Using either before Install is a programming error: it is logged and the process aborts,
-    // since a game that went on without its store would lose the player's progress unseen.
+    // Using either with no world, or with none installed in the current one, is a programming
+    // error: it is logged and the process aborts, since a game that went on without its store
+    // would lose the player's progress unseen.
     static engine::KeyValueStore& store();
     static engine::Platform& platform();
 };

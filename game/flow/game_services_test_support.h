@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/headless_driver.h"
+#include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "game/flow/game_services.h"
 
@@ -27,16 +30,23 @@ class FakePlatform final : public engine::Platform {
     engine::ShadowQuality shadowQuality = engine::ShadowQuality::All;
 };
 
-// A fresh in-memory store and a fake platform, installed for as long as this lives.
+// A headless world of its own with a fresh in-memory store and a fake platform installed in its
+// services; tests step frames through `driver`. The world is current until a newer one is made,
+// and a newer world has none of these services.
 class TestGameServices {
   public:
-    TestGameServices() { GameServices::Install(*store, platform); }
-    ~TestGameServices() { GameServices::Uninstall(); }
+    TestGameServices() = default;
     TestGameServices(const TestGameServices&) = delete;
     TestGameServices& operator=(const TestGameServices&) = delete;
 
-    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
-    FakePlatform platform;
+    engine::World& world() { return driver.world(); }
+    engine::RunServices& runServices() { return world().Service<engine::RunServices>(); }
+
+    engine::HeadlessDriver driver;
+    // Owned by the world's services.
+    engine::KeyValueStore* const store =
+        &runServices().Install(engine::KeyValueStore::OpenInMemory());
+    FakePlatform& platform = runServices().Install(std::make_unique<FakePlatform>());
 };
 
 }  // namespace pawpair::testing

@@ -1,5 +1,10 @@
 #include "game/flow/prefs_store.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/stored_int_array.h"
 #include "game/flow/game_services.h"
@@ -11,18 +16,60 @@ engine::KeyValueStore& Store() {
     return GameServices::store();
 }
 
+// A stored integer, or what GetInt gave with a default for a key that is missing or holds another
+// type (which read as the default).
+struct KeptInt {
+    std::optional<int32_t> defaultValue;  // none: `value` is stored and holds for every default
+    int32_t value;
+};
+
+// The values GetIntKept has read. Held by the world beside its one store, so that a later world
+// with a store of its own never meets them.
+struct KeptInts {
+    explicit KeptInts(engine::World& /*world*/) {}
+
+    std::map<std::string, KeptInt, std::less<>> values;
+};
+
+KeptInts& Kept() {
+    return engine::World::Current().Service<KeptInts>();
+}
+
+void Forget(std::string_view key) {
+    auto& values = Kept().values;
+    if (auto found = values.find(key); found != values.end()) {
+        values.erase(found);
+    }
+}
+
 }  // namespace
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
     Store().SetInt(key, value);
+    auto& values = Kept().values;
+    if (auto found = values.find(key); found != values.end()) {
+        found->second = KeptInt{std::nullopt, value};
+    }
 }
 
 int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) {
     return Store().GetInt(key, defaultValue);
 }
 
+int32_t PrefsStore::GetIntKept(std::string_view key, int32_t defaultValue) {
+    auto& values = Kept().values;
+    auto found = values.find(key);
+    if (found == values.end() ||
+        (found->second.defaultValue && *found->second.defaultValue != defaultValue)) {
+        const KeptInt read{defaultValue, GetInt(key, defaultValue)};
+        found = values.insert_or_assign(std::string{key}, read).first;
+    }
+    return found->second.value;
+}
+
 void PrefsStore::SetFloat(std::string_view key, float value) {
     Store().SetFloat(key, value);
+    Forget(key);
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
@@ -31,6 +78,7 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
     Store().SetString(key, value);
+    Forget(key);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -62,10 +110,12 @@ bool PrefsStore::HasKey(std::string_view key) {
 
 void PrefsStore::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
+    Forget(key);
 }
 
 void PrefsStore::DeleteAll() {
     Store().DeleteAll();
+    Kept().values.clear();
 }
 
 bool PrefsStore::Save() {

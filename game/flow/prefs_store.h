@@ -10,11 +10,15 @@ namespace pawpair {
 
 // The installed key-value store (GameServices) with the encodings of the player's stored data on
 // top: booleans as the integers 1 and 0, integer arrays as Base64 text. Every call goes straight
-// to the store; there is no cache.
+// to the store, except GetIntKept.
 class PrefsStore {
   public:
     static void SetInt(std::string_view key, int32_t value);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    // GetInt, read from the world's store once and then kept; every write or deletion of the key
+    // through PrefsStore replaces or forgets the kept value. For a key read on every access of
+    // others (SAVE_MODE).
+    static int32_t GetIntKept(std::string_view key, int32_t defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static void SetString(std::string_view key, std::string_view value);

@@ -1,10 +1,16 @@
 #include "game/flow/settings.h"
 
 #include <any>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/core/build_info.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "game/common/event_type.h"
+#include "game/common/float_text.h"
 #include "game/flow/game_services.h"
 #include "game/flow/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
@@ -29,21 +35,11 @@ struct BoolKey {
 constexpr std::string_view kSaveModeKey = "SAVE_MODE";
 constexpr int32_t kNoModeChosen = -1;
 
-constexpr IntKey kSearchNum{"SEARCH_NUM", Scope::PerMode, 5, EventType::SEARCH_CHANGE};
-constexpr IntKey kShuffeNum{"SHUFFE_NUM", Scope::PerMode, 10, EventType::SHUFFE_CHANGE};
-constexpr IntKey kRevertNum{"REVERT_NUM", Scope::PerMode, 5, EventType::REVERT_CHANGED};
-constexpr IntKey kRemoveBoomNum{"REMOVE_BOOM_NUM", Scope::PerMode, 5,
-                                EventType::REMOVE_BOOM_CHANGED};
-constexpr IntKey kTimeNum{"TIME_NUM", Scope::PerMode, 0};
-constexpr IntKey kHasSave{"HAS_SAVE", Scope::PerMode, 0};
-constexpr IntKey kGameMode{"GAME_MODE", Scope::PerMode, 0};
-constexpr IntKey kDifficultLevel{"DIFFICULT_LEVER", Scope::PerMode, 0};
-constexpr IntKey kLevel{"LEVEL", Scope::PerMode, 0};
-constexpr IntKey kLevelSave{"LEVEL_SAVE", Scope::PerMode, 1};
-constexpr IntKey kScore{"SCORE", Scope::PerMode, 0};
+#define PAWPAIR_INT_KEY(name, key, scope, fallback, event) \
+    constexpr IntKey k##name{key, Scope::scope, fallback, EventType::event};
+PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_INT_KEY)
+#undef PAWPAIR_INT_KEY
 constexpr IntKey kRemainTime{"REMAIN_TIME", Scope::PerMode, 0};
-constexpr IntKey kCoin{"COIN", Scope::Shared, 100, EventType::COIN_CHANED};
-constexpr IntKey kSaveMode{kSaveModeKey, Scope::Shared, kNoModeChosen};
 
 constexpr std::string_view kMatchTime = "MATCHTIME";
 constexpr std::string_view kMatrix = "MATRIX";
@@ -51,16 +47,13 @@ constexpr std::string_view kTheme = "THEME";
 constexpr std::string_view kDefaultTheme = "CardSprites";
 constexpr std::string_view kCurrentTheme = "CURRENT_THEME";
 
-constexpr BoolKey kVibrate{"VIBRATE", true};
-constexpr BoolKey kGdpr{"GDPR", false};
-constexpr BoolKey kTracking{"TRACKING", true};
-constexpr BoolKey kRated{"RATED_KEY", false};
-constexpr BoolKey kHasDemo{"DEMO_KEY", false};
-constexpr BoolKey kThemeChanged{"ThemeChanged", false};
+#define PAWPAIR_BOOL_KEY(name, key, fallback) constexpr BoolKey k##name{key, fallback};
+PAWPAIR_SETTINGS_BOOL_PROPERTIES(PAWPAIR_BOOL_KEY)
+#undef PAWPAIR_BOOL_KEY
 constexpr BoolKey kSavePin{"SAVE_PIN", false};
 
 std::string PerModeKey(std::string_view base) {
-    return std::string{base} + std::to_string(PrefsStore::GetInt(kSaveModeKey, kNoModeChosen));
+    return std::string{base} + std::to_string(Settings::SaveMode());
 }
 
 std::string KeyOf(const IntKey& key) {
@@ -93,77 +86,45 @@ void Write(const BoolKey& key, bool value) {
 
 }  // namespace
 
-int32_t Settings::SearchNum() {
-    return Read(kSearchNum);
-}
-void Settings::SetSearchNum(int32_t value) {
-    Write(kSearchNum, value);
-}
-int32_t Settings::ShuffeNum() {
-    return Read(kShuffeNum);
-}
-void Settings::SetShuffeNum(int32_t value) {
-    Write(kShuffeNum, value);
-}
-int32_t Settings::RevertNum() {
-    return Read(kRevertNum);
-}
-void Settings::SetRevertNum(int32_t value) {
-    Write(kRevertNum, value);
-}
-int32_t Settings::RemoveBoomNum() {
-    return Read(kRemoveBoomNum);
-}
-void Settings::SetRemoveBoomNum(int32_t value) {
-    Write(kRemoveBoomNum, value);
-}
+#define PAWPAIR_DEFINE_INT_PROPERTY(name, key, scope, fallback, event) \
+    int32_t Settings::name() {                                         \
+        return Read(k##name);                                          \
+    }                                                                  \
+    void Settings::Set##name(int32_t value) {                          \
+        Write(k##name, value);                                         \
+    }
+PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_DEFINE_INT_PROPERTY)
+#undef PAWPAIR_DEFINE_INT_PROPERTY
 
-int32_t Settings::TimeNum() {
-    return Read(kTimeNum);
-}
-void Settings::SetTimeNum(int32_t value) {
-    Write(kTimeNum, value);
-}
-int32_t Settings::HasSave() {
-    return Read(kHasSave);
-}
-void Settings::SetHasSave(int32_t value) {
-    Write(kHasSave, value);
-}
-int32_t Settings::GameMode() {
-    return Read(kGameMode);
-}
-void Settings::SetGameMode(int32_t value) {
-    Write(kGameMode, value);
-}
-int32_t Settings::DifficultLevel() {
-    return Read(kDifficultLevel);
-}
-void Settings::SetDifficultLevel(int32_t value) {
-    Write(kDifficultLevel, value);
-}
-int32_t Settings::Level() {
-    return Read(kLevel);
-}
-void Settings::SetLevel(int32_t value) {
-    Write(kLevel, value);
-}
-int32_t Settings::LevelSave() {
-    return Read(kLevelSave);
-}
-void Settings::SetLevelSave(int32_t value) {
-    Write(kLevelSave, value);
-}
-int32_t Settings::Score() {
-    return Read(kScore);
-}
-void Settings::SetScore(int32_t value) {
-    Write(kScore, value);
-}
+#define PAWPAIR_DEFINE_BOOL_PROPERTY(name, key, fallback) \
+    bool Settings::name() {                               \
+        return Read(k##name);                             \
+    }                                                     \
+    void Settings::Set##name(bool value) {                \
+        Write(k##name, value);                            \
+    }
+PAWPAIR_SETTINGS_BOOL_PROPERTIES(PAWPAIR_DEFINE_BOOL_PROPERTY)
+#undef PAWPAIR_DEFINE_BOOL_PROPERTY
+
 int32_t Settings::RemainTime() {
     return Read(kRemainTime);
 }
 void Settings::SetRemainTime(float seconds) {
+    if (!std::isfinite(seconds)) {
+        engine::Log::Error("Settings::SetRemainTime : " + FloatToText(seconds) +
+                           " is not a time; the stored time is kept");
+        return;
+    }
+    constexpr float kPastMax = 2147483648.0f;  // 2^31, the first float beyond int32_t
+    constexpr float kMin = -2147483648.0f;     // -2^31, itself in range
+    if (seconds >= kPastMax || seconds < kMin) {
+        const int32_t limit =
+            seconds > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+        engine::Log::Warning("Settings::SetRemainTime : " + FloatToText(seconds) +
+                             " s is beyond the stored range; storing " + std::to_string(limit));
+        Write(kRemainTime, limit);
+        return;
+    }
     Write(kRemainTime, static_cast<int32_t>(seconds));
 }
 
@@ -196,53 +157,12 @@ void Settings::SetCurrentTheme(std::string_view resourceName) {
     PrefsStore::SetString(PerModeKey(kCurrentTheme), resourceName);
 }
 
-int32_t Settings::Coin() {
-    return Read(kCoin);
-}
-void Settings::SetCoin(int32_t value) {
-    Write(kCoin, value);
-}
 int32_t Settings::SaveMode() {
-    return Read(kSaveMode);
+    return PrefsStore::GetIntKept(kSaveModeKey, kNoModeChosen);
 }
 void Settings::SetSaveMode(int32_t mode) {
-    Write(kSaveMode, mode);
-}
-bool Settings::Vibrate() {
-    return Read(kVibrate);
-}
-void Settings::SetVibrate(bool value) {
-    Write(kVibrate, value);
-}
-bool Settings::Gdpr() {
-    return Read(kGdpr);
-}
-void Settings::SetGdpr(bool value) {
-    Write(kGdpr, value);
-}
-bool Settings::Tracking() {
-    return Read(kTracking);
-}
-void Settings::SetTracking(bool value) {
-    Write(kTracking, value);
-}
-bool Settings::Rated() {
-    return Read(kRated);
-}
-void Settings::SetRated(bool value) {
-    Write(kRated, value);
-}
-bool Settings::HasDemo() {
-    return Read(kHasDemo);
-}
-void Settings::SetHasDemo(bool value) {
-    Write(kHasDemo, value);
-}
-bool Settings::ThemeChanged() {
-    return Read(kThemeChanged);
-}
-void Settings::SetThemeChanged(bool value) {
-    Write(kThemeChanged, value);
+    // Through PrefsStore, which replaces the kept mode with the new one.
+    PrefsStore::SetInt(kSaveModeKey, mode);
 }
 bool Settings::SavePin() {
     return Read(kSavePin);
@@ -287,6 +207,11 @@ void Settings::AddCoin(int32_t value) {
     Change(kCoin, value);
 }
 bool Settings::SpendCoin(int32_t value) {
+    if (value < 0) {
+        engine::Log::Warning("Settings::SpendCoin : cannot spend " + std::to_string(value) +
+                             " coins");
+        return false;
+    }
     if (Coin() < value) {
         return false;
     }

@@ -5,12 +5,17 @@
 
 #include <any>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/store/key_value_store.h"
 #include "game/flow/game_services_test_support.h"
 #include "game/flow/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
@@ -159,6 +164,16 @@ TEST_F(SettingsTest, SpendingCoinsNeedsEnoughOfThem) {
     EXPECT_THAT(events.heard, IsEmpty());
     EXPECT_EQ(Settings::Coin(), 100);
 
+    {
+        ScopedLogCapture log;
+        EXPECT_FALSE(Settings::SpendCoin(-50));  // would pay the player
+        EXPECT_THAT(log.Lines(),
+                    ElementsAre(engine::LogLine{LogLevel::Warning,
+                                                "Settings::SpendCoin : cannot spend -50 coins"}));
+    }
+    EXPECT_THAT(events.heard, IsEmpty());
+    EXPECT_EQ(Settings::Coin(), 100);
+
     EXPECT_TRUE(Settings::SpendCoin(100));
     EXPECT_THAT(events.heard, ElementsAre(std::pair{EventType::COIN_CHANED, 0}));
     EXPECT_EQ(Settings::Coin(), 0);
@@ -180,10 +195,41 @@ TEST_F(SettingsTest, BooleansAreTheIntegersOneAndZeroAndOnlyOneReadsTrue) {
 }
 
 TEST_F(SettingsTest, RemainingTimeIsStoredInWholeSecondsTowardZero) {
-    Settings::SetRemainTime(12.9f);
-    EXPECT_EQ(Settings::RemainTime(), 12);
-    Settings::SetRemainTime(-0.5f);
-    EXPECT_EQ(Settings::RemainTime(), 0);
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr int32_t kBefore = 77;  // what a refused time leaves stored
+    struct Case {
+        float seconds;
+        int32_t stored;
+        std::optional<LogLevel> logged;
+    };
+    const Case cases[] = {
+        {12.9f, 12, std::nullopt},
+        {-0.5f, 0, std::nullopt},
+        {-12.9f, -12, std::nullopt},
+        {2147483520.0f, 2147483520, std::nullopt},  // the largest float below 2^31
+        {-2147483648.0f, kMin, std::nullopt},
+        {2147483648.0f, kMax, LogLevel::Warning},  // 2^31: saturated
+        {1e30f, kMax, LogLevel::Warning},
+        {-2147483904.0f, kMin, LogLevel::Warning},
+        {kInf, kBefore, LogLevel::Error},
+        {-kInf, kBefore, LogLevel::Error},
+        {std::numeric_limits<float>::quiet_NaN(), kBefore, LogLevel::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Settings::SetRemainTime(kBefore);
+        ScopedLogCapture log;
+        Settings::SetRemainTime(c.seconds);
+        EXPECT_EQ(Settings::RemainTime(), c.stored);
+        if (c.logged) {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_EQ(log.Lines()[0].level, *c.logged);
+        } else {
+            EXPECT_THAT(log.Lines(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(SettingsTest, TheBoardIsStoredAsBase64AndReadBack) {
@@ -226,6 +272,44 @@ TEST_F(SettingsTest, SavePinSetsTheShadowsAndRateOpensTheStorePage) {
     const std::string url = Settings::StorePageUrl();
     EXPECT_TRUE(url.starts_with("https://"));
     EXPECT_TRUE(url.ends_with(engine::AppIdentifier()));
+}
+
+// The mode names the key of every per-mode access, so it is read once per world and then kept;
+// writes and deletions through PrefsStore keep the kept mode true to the store.
+TEST_F(SettingsTest, TheModeIsReadOnceAndFollowsEveryWriteThroughTheProfile) {
+    EXPECT_EQ(Settings::SaveMode(), -1);
+    Settings::SetSaveMode(1);
+    store().SetInt("SAVE_MODE", 0);  // behind the profile's back: not read again
+    Settings::SetLevel(5);
+    EXPECT_EQ(store().GetInt("LEVEL1"), 5);
+    EXPECT_FALSE(store().HasKey("LEVEL0"));
+
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[] { Settings::SetSaveMode(0); }, "LEVEL0"},
+        {[] { PrefsStore::SetInt("SAVE_MODE", 1); }, "LEVEL1"},
+        {[] { PrefsStore::DeleteKey("SAVE_MODE"); }, "LEVEL-1"},
+        {[] { PrefsStore::DeleteAll(); }, "LEVEL-1"},
+        {[] { PrefsStore::SetString("SAVE_MODE", "1"); }, "LEVEL-1"},  // not an integer
+    };
+    for (const auto& [change, key] : changes) {
+        SCOPED_TRACE(key);
+        Settings::SetSaveMode(1);
+        EXPECT_EQ(Settings::SaveMode(), 1);
+        change();
+        store().DeleteKey(key);
+        Settings::SetLevel(9);
+        EXPECT_EQ(store().GetInt(key), 9);
+    }
+}
+
+TEST_F(SettingsTest, ALaterWorldReadsTheModeOfItsOwnStore) {
+    Settings::SetSaveMode(1);
+    {
+        testing::TestGameServices later;
+        later.store->SetInt("SAVE_MODE", 0);
+        EXPECT_EQ(Settings::SaveMode(), 0);
+    }
+    EXPECT_EQ(Settings::SaveMode(), 1);
 }
 
 TEST(SettingsWithoutServices, StopTheGameRatherThanLoseTheProfile) {

@@ -3,7 +3,10 @@
 #include <concepts>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+
+#include "engine/core/object.h"
 
 namespace pawpair::framework {
 
@@ -16,7 +19,9 @@ class Delegate;
 // A method bound to the object it is called on. Two delegates are equal when they call the same
 // method on the same object, so a listener can unsubscribe with a freshly made binding:
 //   dispatcher.RemoveListener(key, Delegate<...>::Bind(this, &PairEffects::OnDoPair));
-// The delegate does not keep its target alive: the target unbinds itself before it goes away.
+// The delegate does not keep its target alive. A target that is an engine::Object (a component, a
+// game object) is observed through a WeakRef: once it is freed the delegate is expired and calls
+// nothing, whether or not it unbound itself. Any other target must unbind before it goes away.
 // An empty delegate calls nothing.
 template <typename... Args>
 class Delegate<void(Args...)> {
@@ -28,6 +33,9 @@ class Delegate<void(Args...)> {
     static Delegate Bind(Object* target, void (Owner::*method)(Args...));
 
     explicit operator bool() const { return ops_ != nullptr; }
+    // Bound to an engine::Object that has since been freed.
+    bool expired() const { return observed_ && !lifetime_; }
+    // Calls the method unless the delegate is empty or expired.
     void operator()(Args... args) const;
     bool operator==(const Delegate& other) const;
     std::string ToString() const;
@@ -49,6 +57,10 @@ class Delegate<void(Args...)> {
     void* target_ = nullptr;
     alignas(void*) unsigned char method_[kMethodStorage] = {};
     const Ops* ops_ = nullptr;
+    // Set for engine::Object targets only; identity stays with `target_`, which a freed target's
+    // successor at the same address may share, so callers prune expired delegates before matching.
+    engine::WeakRef<const engine::Object> lifetime_;
+    bool observed_ = false;
 };
 
 template <typename... Args>
@@ -80,12 +92,16 @@ requires std::derived_from<Object, Owner> Delegate<void(Args...)> Delegate<void(
     delegate.target_ = static_cast<Owner*>(target);
     std::memcpy(delegate.method_, &method, sizeof method);
     delegate.ops_ = &MemberOps<Owner>::ops;
+    if constexpr (std::is_base_of_v<engine::Object, Object>) {
+        delegate.lifetime_ = static_cast<const engine::Object*>(target);
+        delegate.observed_ = true;
+    }
     return delegate;
 }
 
 template <typename... Args>
 void Delegate<void(Args...)>::operator()(Args... args) const {
-    if (ops_ != nullptr) {
+    if (ops_ != nullptr && !expired()) {
         ops_->invoke(*this, static_cast<Args>(args)...);
     }
 }

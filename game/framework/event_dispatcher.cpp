@@ -1,10 +1,13 @@
 #include "game/framework/event_dispatcher.h"
 
+#include "engine/core/world.h"
+
 namespace pawpair::framework {
 
 EventDispatcher& EventDispatcher::Instance() {
-    static EventDispatcher instance;
-    return instance;
+    return engine::World::Current().Service<EventDispatcher>();
 }
+
+EventDispatcher::EventDispatcher(engine::World&) {}
 
 }  // namespace pawpair::framework

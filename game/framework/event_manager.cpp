@@ -4,21 +4,43 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace pawpair::framework {
 
-EventManager::EventManager(Clock secondsSinceStart)
-    : secondsSinceStart_{std::move(secondsSinceStart)} {}
+EventManager* EventManager::instance() {
+    Found& found = engine::World::Current().Service<Found>();
+    if (found.manager) {
+        return found.manager.Get();
+    }
+    found.manager = engine::World::Current().FindObjectOfType<EventManager>();
+    if (!found.manager) {
+        engine::Log::Error(
+            "EventManager::instance : one active EventManager must be present on a scene object "
+            "of the scene");
+    }
+    return found.manager.Get();
+}
 
 void EventManager::StartListening(const std::string& eventName, Callback callback) {
-    Callbacks& callbacks = eventDictionary_[eventName];
+    EventManager* manager = instance();
+    if (manager == nullptr) {
+        return;
+    }
+    Callbacks& callbacks = manager->eventDictionary_[eventName];
     callbacks.list.push_back(callback);
     ++callbacks.version;
 }
 
 void EventManager::StopListening(const std::string& eventName, const Callback& callback) {
-    auto found = eventDictionary_.find(eventName);
-    if (found == eventDictionary_.end()) {
+    engine::World* world = engine::World::TryCurrent();
+    EventManager* manager = world != nullptr ? world->Service<Found>().manager.Get() : nullptr;
+    if (manager == nullptr) {
+        return;
+    }
+    auto found = manager->eventDictionary_.find(eventName);
+    if (found == manager->eventDictionary_.end()) {
         return;
     }
     Callbacks& callbacks = found->second;
@@ -30,6 +52,12 @@ void EventManager::StopListening(const std::string& eventName, const Callback& c
 }
 
 void EventManager::TriggerEvent(const std::string& eventName, const BaseEvent& param) {
+    if (EventManager* manager = instance()) {
+        manager->Fire(eventName, param);
+    }
+}
+
+void EventManager::Fire(const std::string& eventName, const BaseEvent& param) {
     auto found = eventDictionary_.find(eventName);
     if (found == eventDictionary_.end()) {
         return;
@@ -73,26 +101,30 @@ void EventManager::TriggerEvent(const std::string& type, std::any value) {
 }
 
 void EventManager::TriggerTimedEvent(const std::string& type, const GeneralOptions& value) {
-    TriggerCarrying(type, secondsSinceStart_(), Payload{value});
+    TriggerCarrying(type, SecondsSinceStart(), Payload{value});
 }
 void EventManager::TriggerTimedEvent(const std::string& type, int32_t value) {
-    TriggerCarrying(type, secondsSinceStart_(), Payload{value});
+    TriggerCarrying(type, SecondsSinceStart(), Payload{value});
 }
 void EventManager::TriggerTimedEvent(const std::string& type, float value) {
-    TriggerCarrying(type, secondsSinceStart_(), Payload{value});
+    TriggerCarrying(type, SecondsSinceStart(), Payload{value});
 }
 void EventManager::TriggerTimedEvent(const std::string& type, std::string value) {
-    TriggerCarrying(type, secondsSinceStart_(), Payload{std::move(value)});
+    TriggerCarrying(type, SecondsSinceStart(), Payload{std::move(value)});
 }
 void EventManager::TriggerTimedEvent(const std::string& type, const char* value) {
     TriggerTimedEvent(type, std::string{value});
 }
 void EventManager::TriggerTimedEvent(const std::string& type, std::any value) {
-    TriggerCarrying(type, secondsSinceStart_(), Payload{std::move(value)});
+    TriggerCarrying(type, SecondsSinceStart(), Payload{std::move(value)});
 }
 
 void EventManager::ForwardTriggerEvent(const BaseEvent& event) {
     TriggerEvent(BaseEvent::CloneWithNewSender(event, Self()));
+}
+
+float EventManager::SecondsSinceStart() {
+    return static_cast<float>(engine::Time::unscaledTime());
 }
 
 void EventManager::TriggerCarrying(const std::string& type, float time, Payload payload) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace pawpair::framework {
 namespace {
@@ -36,32 +39,39 @@ class EventManagerTest : public ::testing::Test {
         return names;
     }
 
-    float now = 12.5f;
-    EventManager manager{[this] { return now; }};
+    engine::HeadlessDriver driver;
+    EventManager& manager = driver.world().CreateObject("Events").AddComponent<EventManager>();
     std::vector<BaseEvent> heard;
 };
+
+const std::string kNoManager =
+    "EventManager::instance : one active EventManager must be present on a scene object of the "
+    "scene";
 
 using Names = std::vector<std::string>;
 
 TEST_F(EventManagerTest, CallsCallbacksInTheOrderAddedAndStopsTheFirstEqualOne) {
     Recorder a{"A", &heard}, b{"B", &heard};
-    manager.StartListening("score", CallbackOf(a));
-    manager.StartListening("score", CallbackOf(b));
-    manager.StartListening("score", CallbackOf(a));
+    EventManager::StartListening("score", CallbackOf(a));
+    EventManager::StartListening("score", CallbackOf(b));
+    EventManager::StartListening("score", CallbackOf(a));
     manager.TriggerEvent("score", 1);
     EXPECT_EQ(Hearers(), (Names{"A", "B", "A"}));
 
     heard.clear();
-    manager.StopListening("score", CallbackOf(a));
-    manager.StopListening("level", CallbackOf(a));
+    EventManager::StopListening("score", CallbackOf(a));
+    EventManager::StopListening("level", CallbackOf(a));
     manager.TriggerEvent("score", 2);
-    manager.TriggerEvent(BaseEvent::CreateSimple("nobody", {}));
+    EventManager::TriggerEvent(BaseEvent::CreateSimple("nobody", {}));
     EXPECT_EQ(Hearers(), (Names{"B", "A"}));
 }
 
 TEST_F(EventManagerTest, MadeEventsCarryOnePayloadAndNameTheManager) {
     Recorder a{"A", &heard};
-    manager.StartListening("e", CallbackOf(a));
+    EventManager::StartListening("e", CallbackOf(a));
+    driver.RunSeconds(0.5);
+    const float now = static_cast<float>(engine::Time::unscaledTime());
+    ASSERT_GT(now, 0.49f);
     int target = 0;
     manager.TriggerEvent("e", 7);
     manager.TriggerEvent("e", 0.5f);
@@ -75,7 +85,7 @@ TEST_F(EventManagerTest, MadeEventsCarryOnePayloadAndNameTheManager) {
     EXPECT_EQ(heard[2].stringParam(), "text");
     EXPECT_EQ(std::any_cast<int*>(heard[3].objectParam()), &target);
     EXPECT_EQ(heard[4].generalOptionsParam()->Get<int>("level"), 3);
-    const std::vector<float> times = {0.0f, 0.0f, 12.5f, 12.5f, 0.0f};
+    const std::vector<float> times = {0.0f, 0.0f, now, now, 0.0f};
     for (std::size_t index = 0; index < heard.size(); ++index) {
         SCOPED_TRACE(index);
         const BaseEvent& event = heard[index];
@@ -94,7 +104,7 @@ TEST_F(EventManagerTest, ForwardingKeepsOriginTimeAndPayloadButSendsAsTheManager
         std::vector<BaseEvent> heard;
         void OnEvent(const BaseEvent& event) { heard.push_back(event); }
     } listener;
-    manager.StartListening("hit", EventManager::Callback::Bind(&listener, &Sender::OnEvent));
+    EventManager::StartListening("hit", EventManager::Callback::Bind(&listener, &Sender::OnEvent));
     const int origin = 0;
     const BaseEvent original = BaseEvent::CreateTimedSimple("hit", 3.0f, &origin, 4, 1.5f, "x");
     EXPECT_EQ(std::any_cast<const int*>(original.origin()), &origin);
@@ -112,10 +122,10 @@ TEST_F(EventManagerTest, ForwardingKeepsOriginTimeAndPayloadButSendsAsTheManager
 
 TEST_F(EventManagerTest, ChangingTheTriggeredNamesListenersAbandonsTheTrigger) {
     Recorder a{"A", &heard}, b{"B", &heard}, c{"C", &heard};
-    a.whenCalled = [&] { manager.StartListening("other", CallbackOf(c)); };
-    b.whenCalled = [&] { manager.StopListening("tick", CallbackOf(b)); };
+    a.whenCalled = [&] { EventManager::StartListening("other", CallbackOf(c)); };
+    b.whenCalled = [&] { EventManager::StopListening("tick", CallbackOf(b)); };
     for (Recorder* recorder : {&a, &b, &c}) {
-        manager.StartListening("tick", CallbackOf(*recorder));
+        EventManager::StartListening("tick", CallbackOf(*recorder));
     }
     ScopedLogCapture log;
     manager.TriggerEvent("tick", 1);
@@ -128,6 +138,40 @@ TEST_F(EventManagerTest, ChangingTheTriggeredNamesListenersAbandonsTheTrigger) {
     heard.clear();
     manager.TriggerEvent("tick", 2);
     EXPECT_EQ(Hearers(), (Names{"A", "C"}));
+}
+
+TEST(EventManagerLookup, IsFoundAmongActiveObjectsKeptAndLookedForAgainOnceDestroyed) {
+    engine::HeadlessDriver driver;
+    std::vector<BaseEvent> heard;
+    Recorder a{"A", &heard};
+    const auto callback = EventManager::Callback::Bind(&a, &Recorder::OnEvent);
+    engine::GameObject& asleep = driver.world().CreateObject("Asleep");
+    asleep.SetActive(false);
+    EventManager& later = asleep.AddComponent<EventManager>();
+    {
+        ScopedLogCapture log;
+        EventManager::StopListening("e", callback);
+        EXPECT_TRUE(log.Lines().empty()) << "stopping does not look for a manager";
+        EXPECT_EQ(EventManager::instance(), nullptr);
+        EventManager::StartListening("e", callback);
+        EventManager::TriggerEvent("e", BaseEvent::CreateSimple("e", {}));
+        EXPECT_EQ(log.Lines(), std::vector<engine::LogLine>(3, {LogLevel::Error, kNoManager}));
+    }
+
+    engine::GameObject& holder = driver.world().CreateObject("Holder");
+    EventManager& first = holder.AddComponent<EventManager>();
+    EXPECT_EQ(EventManager::instance(), &first);
+    asleep.SetActive(true);  // found first by a search now, but the kept one stays
+    EXPECT_EQ(EventManager::instance(), &first);
+    EventManager::StartListening("e", callback);
+    first.TriggerEvent("e", 1);
+    EXPECT_EQ(heard.size(), 1u);
+
+    engine::Destroy(holder);
+    driver.Step();
+    EXPECT_EQ(EventManager::instance(), &later);
+    later.TriggerEvent("e", 2);
+    EXPECT_EQ(heard.size(), 1u) << "the listeners went with the destroyed manager";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,13 +27,15 @@ concept KeyComparer = std::default_initializable<C> && requires(const C& compare
 // priority first. When every listener of a key has the same priority, as in the game, the most
 // recently registered is called first; mixed priorities place ties as PriorityList::Add says.
 //
-// The listeners belong to the instantiation, not to the instance: every dispatcher with the same
-// K, T and C sees the same listeners, and constructing one starts them afresh.
+// Each dispatcher holds its own listeners. A listener bound to an engine::Object that has been
+// freed without unsubscribing is never called: it is skipped, and dropped from its key's list by
+// the next dispatch, registration or removal under that key.
 //
-// Handlers run over a copy of the key's list, so a handler may add or remove listeners (itself
-// included) or dispatch again: a listener removed during a dispatch is still called in it if it
-// comes later, and one added is first called by the next dispatch. A handler that throws ends the
-// dispatch and the exception reaches the caller. Main thread only.
+// Handlers run over the key's list as it was when the dispatch began, so a handler may add or
+// remove listeners (itself included) or dispatch again: a listener removed during a dispatch is
+// still called in it if it comes later, and one added is first called by the next dispatch. The
+// list is shared with the dispatches under way and copied only when it is changed during one. A
+// handler that throws ends the dispatch and the exception reaches the caller. Main thread only.
 template <typename K, typename T, KeyComparer<K> C>
 class PriorityEventDispatcher {
   public:
@@ -61,7 +64,7 @@ class PriorityEventDispatcher {
         Handler handler_;
     };
 
-    PriorityEventDispatcher();
+    PriorityEventDispatcher() = default;
     PriorityEventDispatcher(const PriorityEventDispatcher&) = delete;
     PriorityEventDispatcher& operator=(const PriorityEventDispatcher&) = delete;
 
@@ -103,56 +106,68 @@ class PriorityEventDispatcher {
         C comparer;
         bool operator()(const K& a, const K& b) const { return comparer.Equals(a, b); }
     };
-    using ListenerMap = std::unordered_map<K, PriorityList<Listener>, KeyHash, KeyEqual>;
+    using SharedList = std::shared_ptr<PriorityList<Listener>>;
+    using ListenerMap = std::unordered_map<K, SharedList, KeyHash, KeyEqual>;
 
-    static ListenerMap& Listeners();
+    // The list, ready to change: a dispatch that holds it keeps its version, the map gets a copy.
+    static PriorityList<Listener>& Writable(SharedList& list);
+    template <typename Predicate>
+    static void RemoveWhere(SharedList& list, Predicate predicate);
     static std::string KeyText(const K& key);
     static auto WithHandler(const Handler& handler) {
         return [&handler](const Listener& listener) { return listener.GetHandler() == handler; };
     }
+    static bool IsExpired(const Listener& listener) { return listener.GetHandler().expired(); }
 
+    ListenerMap listeners_{0, KeyHash{C{}}, KeyEqual{C{}}};
     bool paused_ = false;
 };
 
 template <typename K, typename T, KeyComparer<K> C>
-auto PriorityEventDispatcher<K, T, C>::Listeners() -> ListenerMap& {
-    // Never destroyed, so that objects torn down at exit can still unsubscribe.
-    static auto* listeners = new ListenerMap{};
-    return *listeners;
+auto PriorityEventDispatcher<K, T, C>::Writable(SharedList& list) -> PriorityList<Listener>& {
+    if (list.use_count() > 1) {
+        list = std::make_shared<PriorityList<Listener>>(list->Copy());
+    }
+    return *list;
 }
 
 template <typename K, typename T, KeyComparer<K> C>
-PriorityEventDispatcher<K, T, C>::PriorityEventDispatcher() {
-    const C comparer{};
-    Listeners() = ListenerMap{0, KeyHash{comparer}, KeyEqual{comparer}};
+template <typename Predicate>
+void PriorityEventDispatcher<K, T, C>::RemoveWhere(SharedList& list, Predicate predicate) {
+    if (list->Exists(predicate)) {
+        Writable(list).RemoveAll(predicate);
+    }
 }
 
 template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::AddListener(const K& key, Handler handler,
                                                    int32_t priority) {
-    ListenerMap& listeners = Listeners();
-    auto found = listeners.find(key);
-    if (found == listeners.end()) {
-        found = listeners.emplace(key, PriorityList<Listener>{}).first;
-    } else if (found->second.Exists(WithHandler(handler))) {
+    auto found = listeners_.find(key);
+    if (found == listeners_.end()) {
+        found = listeners_.emplace(key, std::make_shared<PriorityList<Listener>>()).first;
+    }
+    // A freed listener's successor may share its address: the dead one goes before matching.
+    RemoveWhere(found->second, &IsExpired);
+    if (found->second->Exists(WithHandler(handler))) {
         engine::Log::Warning("PriorityEventDispatcher::AddListener : (" + KeyText(key) + ", " +
                              handler.ToString() + ") already added");
         return;
     }
-    found->second.Add(Listener{handler, priority});
+    Writable(found->second).Add(Listener{handler, priority});
 }
 
 template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::RemoveListener(const K& key, const Handler& handler) {
-    ListenerMap& listeners = Listeners();
-    if (auto found = listeners.find(key); found != listeners.end()) {
-        found->second.RemoveAll(WithHandler(handler));
+    if (auto found = listeners_.find(key); found != listeners_.end()) {
+        RemoveWhere(found->second, [&handler](const Listener& listener) {
+            return IsExpired(listener) || listener.GetHandler() == handler;
+        });
     }
 }
 
 template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::RemoveAllListeners() {
-    Listeners().clear();
+    listeners_.clear();
 }
 
 template <typename K, typename T, KeyComparer<K> C>
@@ -160,14 +175,28 @@ void PriorityEventDispatcher<K, T, C>::Dispatch(const K& key, const T& data) {
     if (paused_) {
         return;
     }
-    ListenerMap& listeners = Listeners();
-    auto found = listeners.find(key);
-    if (found == listeners.end()) {
+    auto found = listeners_.find(key);
+    if (found == listeners_.end()) {
         return;
     }
-    const PriorityList<Listener> snapshot = found->second.Copy();
-    for (const Listener& listener : snapshot) {
-        listener.GetHandler()(key, data);
+    bool sawExpired = false;
+    {
+        // Held for the whole dispatch, so whatever the handlers change goes to a copy.
+        const std::shared_ptr<const PriorityList<Listener>> calling = found->second;
+        for (const Listener& listener : *calling) {
+            // Checked at each call: an earlier handler may have freed a later one's target.
+            if (IsExpired(listener)) {
+                sawExpired = true;
+                continue;
+            }
+            listener.GetHandler()(key, data);
+        }
+    }
+    if (sawExpired) {
+        // Looked up again: the handlers may have changed the map.
+        if (auto again = listeners_.find(key); again != listeners_.end()) {
+            RemoveWhere(again->second, &IsExpired);
+        }
     }
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "game/framework/event_dispatcher.h"
 
 namespace pawpair::framework {
@@ -34,9 +36,6 @@ struct Probe {
 
 class EventDispatcherTest : public ::testing::Test {
   protected:
-    void SetUp() override { dispatcher.RemoveAllListeners(); }
-    void TearDown() override { dispatcher.RemoveAllListeners(); }
-
     void Listen(Probe& probe, int32_t priority = 0, EventType key = EventType::DO_PAIR) {
         dispatcher.AddListener(key, &probe, &Probe::OnEvent, priority);
     }
@@ -46,6 +45,7 @@ class EventDispatcherTest : public ::testing::Test {
         return calls;
     }
 
+    engine::HeadlessDriver driver;
     EventDispatcher& dispatcher = EventDispatcher::Instance();
     std::vector<std::string> calls;
 };
@@ -165,27 +165,74 @@ struct Tally {
     void Add(std::string, const int& amount) { total += amount; }
 };
 
-TEST(PriorityEventDispatcher, InstancesShareListenersAndConstructionStartsAfresh) {
-    EXPECT_EQ(&EventDispatcher::Instance(), &EventDispatcher::Instance());
-
+TEST(PriorityEventDispatcher, EachDispatcherHoldsItsOwnListeners) {
     Tally tally;
     TextDispatcher first;
     first.AddListener("coins", &tally, &Tally::Add, 0);
     TextDispatcher second;
-    second.Dispatch("coins", 5);
-    EXPECT_EQ(tally.total, 0);
+    first.Dispatch("coins", 5);
+    second.Dispatch("coins", 7);
+    EXPECT_EQ(tally.total, 5);
 
     second.AddListener("coins", &tally, &Tally::Add, 0);
-    first.Dispatch("coins", 7);
     first.SetPaused(true);
     second.Dispatch("coins", 11);
-    EXPECT_EQ(tally.total, 18);
+    EXPECT_EQ(tally.total, 16);
 
     ScopedLogCapture log;
     first.AddListener("coins", &tally, &Tally::Add, 0);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].message.rfind("PriorityEventDispatcher::AddListener : (coins, ", 0),
               0u);
+}
+
+// Registers in Awake, which runs even while it is disabled, and never unsubscribes.
+class CarelessListener : public engine::Component {
+  public:
+    std::vector<std::string>* calls = nullptr;
+
+  protected:
+    void Awake() override {
+        EventDispatcher::Instance().AddListener(EventType::DO_PAIR, this,
+                                                &CarelessListener::OnEvent, 0);
+    }
+
+  private:
+    void OnEvent(EventType, const std::any&) { calls->push_back("careless"); }
+};
+
+TEST_F(EventDispatcherTest, AFreedComponentThatNeverUnsubscribedIsNotCalledAgain) {
+    Probe before{"before", &calls}, after{"after", &calls};
+    Listen(before);
+    engine::GameObject& holder = driver.world().CreateObject("Careless");
+    holder.SetActive(false);
+    auto& careless = holder.AddComponent<CarelessListener>();
+    careless.calls = &calls;
+    careless.SetEnabled(false);
+    holder.SetActive(true);
+    ASSERT_FALSE(careless.isActiveAndEnabled());
+    EXPECT_EQ(DispatchAndCollect(), (Calls{"careless", "before"}));
+
+    engine::Destroy(holder);
+    driver.Step();
+    EXPECT_EQ(DispatchAndCollect(), Calls{"before"});
+    Listen(after);
+    EXPECT_EQ(DispatchAndCollect(), (Calls{"after", "before"}));
+}
+
+TEST(EventDispatcherOfAWorld, IsTheCurrentWorldsOwn) {
+    std::vector<std::string> calls;
+    Probe probe{"probe", &calls};
+    engine::World outer;
+    EXPECT_EQ(&EventDispatcher::Instance(), &outer.Service<EventDispatcher>());
+    EventDispatcher::Instance().AddListener(EventType::COIN_CHANED, &probe, &Probe::OnEvent, 0);
+    {
+        engine::World inner;
+        EventDispatcher::Instance().Dispatch(EventType::COIN_CHANED, {});
+        EXPECT_TRUE(calls.empty());
+    }
+    EventDispatcher::Instance().Dispatch(EventType::COIN_CHANED, {});
+    EXPECT_EQ(calls, Calls{"probe"});
 }
 
 TEST(PriorityEventDispatcher, SelfTestReportsASortedListToTheLog) {

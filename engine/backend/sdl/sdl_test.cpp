@@ -284,16 +284,22 @@ SDL_Event Window(Uint8 what) {
     return event;
 }
 
-TEST_F(Offscreen, ClickingAButtonWithTheMouseReachesIt) {
-    ASSERT_TRUE(driver);
+// A 60 x 40 control on a canvas, its centre at (100, 150) from the bottom-left.
+GameObject& AddButton(World& world) {
     GameObject& canvas = world.CreateObject("canvas");
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>();
     GameObject& button = canvas.CreateChild("button");
     auto& rect = button.AddComponent<RectTransform>();
     rect.SetSize({60, 40});
-    rect.SetAnchoredPosition({0, 50});  // centre at (100, 150) from the bottom-left
+    rect.SetAnchoredPosition({0, 50});
     button.AddComponent<Image>();
+    return button;
+}
+
+TEST_F(Offscreen, ClickingAButtonWithTheMouseReachesIt) {
+    ASSERT_TRUE(driver);
+    GameObject& button = AddButton(world);
     Counter& counter = button.AddComponent<Counter>();
     driver->Step();
 
@@ -310,14 +316,7 @@ TEST_F(Offscreen, ClickingAButtonWithTheMouseReachesIt) {
 
 TEST_F(Offscreen, TheMouseHoversAControlWithNoButtonHeld) {
     ASSERT_TRUE(driver);
-    GameObject& canvas = world.CreateObject("canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
-    GameObject& button = canvas.CreateChild("button");
-    auto& rect = button.AddComponent<RectTransform>();
-    rect.SetSize({60, 40});
-    rect.SetAnchoredPosition({0, 50});  // centre at (100, 150) from the bottom-left
-    button.AddComponent<Image>();
+    GameObject& button = AddButton(world);
     driver->Step();
 
     SDL_Event motion{};

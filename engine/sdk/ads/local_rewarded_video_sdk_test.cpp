@@ -221,7 +221,7 @@ std::vector<std::pair<uint64_t, std::string>> PlayAMinute(uint64_t seed) {
         hear("closed");
         ads.LoadAd({}, "rewarded-unit");
     };
-    ads.Subscribe(DeliverOnMainThread(game));
+    ads.Subscribe(DeliverOnMainThread(game, driver.world().mainThread()));
     ads.LoadAd({}, "rewarded-unit");
     driver.RunSeconds(60);
     return heard;

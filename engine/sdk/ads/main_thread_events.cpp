@@ -3,34 +3,32 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/main_thread.h"
-
 namespace pawpair::engine {
 namespace {
 
-std::function<void()> Deferred(std::function<void()> callback) {
+std::function<void()> Deferred(std::function<void()> callback, const MainThreadHandle& mainThread) {
     if (!callback) {
         return {};
     }
-    return [callback = std::move(callback)] { MainThreadDispatcher::Enqueue(callback); };
+    return [callback = std::move(callback), mainThread] { mainThread.Enqueue(callback); };
 }
 
 }  // namespace
 
-RewardedVideoEvents DeliverOnMainThread(RewardedVideoEvents events) {
+RewardedVideoEvents DeliverOnMainThread(RewardedVideoEvents events, MainThreadHandle mainThread) {
     RewardedVideoEvents deferred;
-    deferred.loaded = Deferred(std::move(events.loaded));
+    deferred.loaded = Deferred(std::move(events.loaded), mainThread);
     if (events.failedToLoad) {
-        deferred.failedToLoad = [callback =
-                                     std::move(events.failedToLoad)](const std::string& message) {
-            MainThreadDispatcher::Enqueue([callback, message] { callback(message); });
+        deferred.failedToLoad = [callback = std::move(events.failedToLoad),
+                                 mainThread](const std::string& message) {
+            mainThread.Enqueue([callback, message] { callback(message); });
         };
     }
-    deferred.opening = Deferred(std::move(events.opening));
-    deferred.started = Deferred(std::move(events.started));
-    deferred.rewarded = Deferred(std::move(events.rewarded));
-    deferred.closed = Deferred(std::move(events.closed));
-    deferred.leftApplication = Deferred(std::move(events.leftApplication));
+    deferred.opening = Deferred(std::move(events.opening), mainThread);
+    deferred.started = Deferred(std::move(events.started), mainThread);
+    deferred.rewarded = Deferred(std::move(events.rewarded), mainThread);
+    deferred.closed = Deferred(std::move(events.closed), mainThread);
+    deferred.leftApplication = Deferred(std::move(events.leftApplication), mainThread);
     return deferred;
 }
 

@@ -69,7 +69,7 @@ class MainThreadAds : public ::testing::Test {
 TEST_F(MainThreadAds, AWatchedVideoReportsEveryEventOnTheMainThreadDuringAFrame) {
     LocalRewardedVideoSdk sdk{{.fill = AdFill::Always, .loadDelay = 5ms, .videoLength = 30ms}};
     sdk.Initialize("app");
-    sdk.Subscribe(DeliverOnMainThread(Recording()));
+    sdk.Subscribe(DeliverOnMainThread(Recording(), driver.world().mainThread()));
     sdk.LoadAd({}, "unit");
     StepUntil(1);
     ASSERT_TRUE(sdk.IsLoaded());
@@ -87,7 +87,7 @@ TEST_F(MainThreadAds, AWatchedVideoReportsEveryEventOnTheMainThreadDuringAFrame)
 TEST_F(MainThreadAds, AFailedLoadCarriesItsMessageToTheMainThread) {
     LocalRewardedVideoSdk sdk{{.fill = AdFill::Never, .loadDelay = 5ms}};
     sdk.Initialize("app");
-    sdk.Subscribe(DeliverOnMainThread(Recording()));
+    sdk.Subscribe(DeliverOnMainThread(Recording(), driver.world().mainThread()));
     sdk.LoadAd({}, "unit");
     StepUntil(1);
     ASSERT_EQ(arrivals.size(), 1u);

@@ -31,12 +31,12 @@ auto Delaying(const GameObject& object) {
 }  // namespace
 
 SimplePool::Registry& SimplePool::AllPools() {
-    static Registry pools;
-    return pools;
+    return engine::World::Current().Service<Registry>();
 }
 
 SimplePool* SimplePool::GetPool(std::string_view templatePath, int32_t preload, bool persistent) {
-    Registry& pools = AllPools();
+    Registry& registry = AllPools();
+    auto& pools = registry.pools;
     if (auto found = pools.find(templatePath); found != pools.end() && found->second) {
         return found->second.Get();
     }
@@ -56,12 +56,13 @@ SimplePool* SimplePool::GetPool(std::string_view templatePath, int32_t preload, 
         home.AddComponent<DontDestroy>();
     }
     pools.insert_or_assign(std::string{templatePath}, WeakRef<SimplePool>{pool});
+    pool.registry_ = &registry;
     pool.UpdatePreload();
     return &pool;
 }
 
 void SimplePool::DestroyPool(std::string_view templatePath) {
-    Registry& pools = AllPools();
+    auto& pools = AllPools().pools;
     auto found = pools.find(templatePath);
     if (found == pools.end()) {
         return;
@@ -87,7 +88,7 @@ void SimplePool::Despawn(const WeakRef<GameObject>& clone, float delay) {
     if (!clone) {
         return;
     }
-    for (auto& [path, pool] : AllPools()) {
+    for (auto& [path, pool] : AllPools().pools) {
         if (pool && pool->HasSpawned(*clone)) {
             pool->FastDespawn(clone, delay);
             return;
@@ -205,7 +206,10 @@ void SimplePool::Update() {
 }
 
 void SimplePool::OnDestroy() {
-    Registry& pools = AllPools();
+    if (registry_ == nullptr) {
+        return;
+    }
+    auto& pools = registry_->pools;
     // Only this pool's own entry: a pool made for the path since DestroyPool stays registered.
     if (auto found = pools.find(templatePath);
         found != pools.end() && found->second.Get() == this) {

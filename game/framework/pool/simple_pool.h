@@ -14,6 +14,10 @@
 #include "engine/resources/resources.h"
 #include "game/framework/pool/spawn_listener.h"
 
+namespace pawpair::engine {
+class World;
+}
+
 namespace pawpair::framework {
 
 // How a pool tells a clone's SpawnListener components that it was handed out or taken back.
@@ -31,9 +35,10 @@ struct DelayedDestruction {
 
 // Recycles the clones of one template: hands out an inactive clone from its cache, or makes a new
 // one while under `capacity`, and takes clones back at once or after a delay, deactivated under
-// its own object. One pool per template path lives in a process-wide registry, on its own object
-// named "<path> Pool". Clones move spawned -> cache -> spawned; the pool never destroys one, they
-// go with the pool's object (cached ones) or with their parent. Main thread only.
+// its own object. One pool per template path lives in its world's registry, on its own object
+// named "<path> Pool"; the static operations use the current world's. Clones move spawned -> cache
+// -> spawned; the pool never destroys one, they go with the pool's object (cached ones) or with
+// their parent. Main thread only.
 class SimplePool : public engine::Component {
   public:
     // The registered pool of the path, or a new one holding `preload` clones ready, kept across
@@ -76,7 +81,11 @@ class SimplePool : public engine::Component {
     void OnDestroy() override;
 
   private:
-    using Registry = std::map<std::string, engine::WeakRef<SimplePool>, std::less<>>;
+    // The pools of one world by template path: a world service, so that no world finds another's.
+    struct Registry {
+        explicit Registry(engine::World&) {}
+        std::map<std::string, engine::WeakRef<SimplePool>, std::less<>> pools;
+    };
     static Registry& AllPools();
 
     // A new clone, counted and named "<template name> <total>", detached.
@@ -91,6 +100,8 @@ class SimplePool : public engine::Component {
     // Kept by value: a record's storage is reused by the next one, no allocation per take-back.
     std::vector<DelayedDestruction> delayedDestructions_;
     int32_t total_ = 0;
+    // Where GetPool registered this pool; the world's services outlive its scenes.
+    Registry* registry_ = nullptr;
 };
 
 }  // namespace pawpair::framework

@@ -216,5 +216,23 @@ TEST_F(SimplePoolTest, APoolMadeAgainAfterDestroyPoolStaysRegistered) {
     EXPECT_EQ(&CoinPool(), replacement);
 }
 
+TEST_F(SimplePoolTest, EachWorldFindsOnlyItsOwnPools) {
+    SimplePool* outer = &CoinPool();
+    GameObject& outerCoin = SpawnCoin();
+    {
+        engine::HeadlessDriver inner;
+        SimplePool* innerPool = &CoinPool();
+        EXPECT_NE(innerPool, outer);
+        EXPECT_EQ(innerPool->Total(), 0);
+        ScopedLogCapture log;
+        SimplePool::Despawn(&outerCoin);
+        EXPECT_THAT(log.Lines(), ElementsAre(LogLine{LogLevel::Error,
+                                                     "Attempting to despawn Coin 1, but "
+                                                     "failed to find pool for it!"}));
+    }
+    EXPECT_EQ(&CoinPool(), outer);
+    EXPECT_TRUE(outer->HasSpawned(outerCoin));
+}
+
 }  // namespace
 }  // namespace pawpair::framework

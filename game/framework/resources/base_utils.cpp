@@ -1,15 +1,62 @@
 #include "game/framework/resources/base_utils.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
+#include "engine/core/log.h"
 #include "game/framework/pool/placed_instance.h"
 #include "game/framework/pool/simple_pool.h"
 #include "game/framework/resources/base_path.h"
 
 namespace pawpair::framework {
+namespace {
+
+// Templates kept by PreloadTemplates. The engine's registry owns them and never frees a
+// registered template (a later registration replaces its builder in place), so the pointers stay
+// valid for the run.
+std::map<std::string, const engine::Template*, std::less<>>& PreloadedTemplates() {
+    static std::map<std::string, const engine::Template*, std::less<>> preloaded;
+    return preloaded;
+}
+
+}  // namespace
 
 const engine::Template* BaseUtils::LoadTemplate(std::string_view path) {
+    const auto& preloaded = PreloadedTemplates();
+    if (auto found = preloaded.find(path); found != preloaded.end()) {
+        return found->second;
+    }
     return engine::Resources::LoadTemplate(path);
+}
+
+BaseUtils::Resource BaseUtils::LoadResource(std::string_view path) {
+    if (const engine::Template* original = LoadTemplate(path)) {
+        return original;
+    }
+    if (const nlohmann::json* data = LoadJSONResource(path)) {
+        return data;
+    }
+    if (const std::string* text = engine::Resources::LoadText(path)) {
+        return text;
+    }
+    return std::monostate{};
+}
+
+void BaseUtils::PreloadTemplates() {
+    PreloadTemplatesByPath(BasePath::GetBattleEffectPath(""));
+    PreloadTemplatesByPath(BasePath::GetProjectilePath(""));
+}
+
+void BaseUtils::PreloadTemplatesByPath(std::string_view path) {
+    for (const engine::Template* original : engine::Resources::TemplatesIn(path)) {
+        engine::Log::Info(original->path());
+        PreloadedTemplates().insert_or_assign(original->path(), original);
+    }
+}
+
+void BaseUtils::UnloadTemplates() {
+    PreloadedTemplates().clear();
 }
 
 const engine::Template* BaseUtils::FastLoadTemplate(std::string_view path) {

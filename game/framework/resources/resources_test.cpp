@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
@@ -108,6 +109,53 @@ TEST_F(BaseUtilsTest, LoadsTemplatesUnderTheirFoldersAndPlacesInstancesBeforeThe
     EXPECT_EQ(cat->GetComponent<AwakeWitness>()->positionAtAwake, (Vector3{4, 5, 0}));
     EXPECT_TRUE(engine::Near(cat->transform().eulerAngles(), {0, 0, 90}));
     EXPECT_EQ(driver.world().activeScene().FindRoot("Witness"), cat);
+}
+
+TEST_F(BaseUtilsTest, LoadResourceGivesWhateverThePathHolds) {
+    testing::ContentFolder content{"any-resource"};
+    content.Write("Shared/name.json", R"({"kind": "data"})");
+    content.Write("Shared/name.txt", "words");
+    content.Write("Only/data.json", "[1, 2]");
+    content.Write("Only/text.txt", "0,0 - 0,0");
+    RegisterWitness("Shared/name");
+
+    using Resource = BaseUtils::Resource;
+    const Resource shared = BaseUtils::LoadResource("Shared/name");  // a template comes first
+    ASSERT_TRUE(std::holds_alternative<const engine::Template*>(shared));
+    EXPECT_EQ(std::get<const engine::Template*>(shared)->path(), "Shared/name");
+    const Resource data = BaseUtils::LoadResource("Only/data");
+    ASSERT_TRUE(std::holds_alternative<const nlohmann::json*>(data));
+    EXPECT_EQ(*std::get<const nlohmann::json*>(data), nlohmann::json::parse("[1, 2]"));
+    const Resource text = BaseUtils::LoadResource("Only/text");
+    ASSERT_TRUE(std::holds_alternative<const std::string*>(text));
+    EXPECT_EQ(*std::get<const std::string*>(text), "0,0 - 0,0");
+
+    ScopedLogCapture log;
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(BaseUtils::LoadResource("Only/none")));
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST_F(BaseUtilsTest, PreloadKeepsTheTemplatesOfTheEffectAndProjectileFolders) {
+    RegisterWitness("lang/common/Prefabs/Battle/Effects/boom");
+    RegisterWitness("lang/common/Prefabs/Battle/Effects/Big/flash");  // a subfolder: not its own
+    RegisterWitness("lang/common/Prefabs/Projectiles/ball");
+    RegisterWitness("lang/common/Prefabs/Dog");
+    {
+        ScopedLogCapture log;
+        BaseUtils::PreloadTemplates();
+        EXPECT_THAT(
+            log.Lines(),
+            ElementsAre(LogLine{LogLevel::Information, "lang/common/Prefabs/Battle/Effects/boom"},
+                        LogLine{LogLevel::Information, "lang/common/Prefabs/Projectiles/ball"}));
+    }
+    const engine::Template* boom = BaseUtils::LoadTemplate(BasePath::GetBattleEffectPath("boom"));
+    ASSERT_NE(boom, nullptr);
+    EXPECT_EQ(boom->path(), "lang/common/Prefabs/Battle/Effects/boom");
+    EXPECT_NE(BaseUtils::Instantiate(BasePath::GetProjectilePath("ball"), {}, {}), nullptr);
+
+    BaseUtils::UnloadTemplates();
+    // The engine still holds every registered template.
+    EXPECT_EQ(BaseUtils::LoadTemplate(BasePath::GetBattleEffectPath("boom")), boom);
 }
 
 TEST_F(BaseUtilsTest, SpawnsByNameThroughThePool) {

@@ -7,15 +7,16 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
+#include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/difficult_level.h"
-#include "game/flow/game_services_test_support.h"
 #include "game/flow/prefs_store.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/loading_bar.h"
@@ -194,12 +195,11 @@ TEST(SceneManagerStore, PausingResumingAndQuittingFlushTheStoreToDisk) {
                                    ("pawpair-scene-flush-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::path storeFile = folder / "prefs.sqlite";
-    auto store = engine::KeyValueStore::Open(storeFile);
-    ASSERT_NE(store, nullptr);
-    pawpair::testing::FakePlatform platform;
-    GameServices::Install(*store, platform);
     {
         engine::HeadlessDriver driver;
+        auto store = engine::KeyValueStore::Open(storeFile);
+        ASSERT_NE(store, nullptr);
+        driver.world().Service<engine::RunServices>().Install(std::move(store));
         driver.world().CreateObject("SceneManager").AddComponent<SceneManager>();
         struct Case {
             const char* key;
@@ -214,8 +214,6 @@ TEST(SceneManagerStore, PausingResumingAndQuittingFlushTheStoreToDisk) {
             EXPECT_TRUE(IsOnDisk(storeFile, c.key)) << c.key;
         }
     }
-    GameServices::Uninstall();
-    store.reset();
     std::filesystem::remove_all(folder);
 }
 

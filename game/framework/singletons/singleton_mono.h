@@ -17,6 +17,11 @@ namespace pawpair::framework {
 // the instance when none lives.
 template <class T>
 class SingletonMono : public engine::Component {
+  public:
+    // A loading step that a concrete type may offer, run when its owner chooses; the bases never
+    // call it, and by default it does nothing.
+    virtual void PreLoad() {}
+
   protected:
     // The creation hook: claims the instance or removes the duplicate, then OnAwake.
     void Awake() override;

@@ -23,6 +23,8 @@ using ::testing::SizeIs;
 class Radio : public SingletonBind<Radio> {
   public:
     int wakeUps = 0;
+    int preloads = 0;
+    void PreLoad() override { ++preloads; }
 
   protected:
     void OnAwake() override { ++wakeUps; }
@@ -146,6 +148,18 @@ TEST_F(SingletonTest, ResourcesMakesTheInstanceFromItsTemplateOrReportsTheWrongP
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(Panel::Instance(), made);
     EXPECT_TRUE(made->isActiveAndEnabled());
+}
+
+TEST_F(SingletonTest, PreLoadIsTheConcreteTypesOwnStepAndNothingByDefault) {
+    Radio& radio = world().CreateObject("Radio").AddComponent<Radio>();
+    SingletonMono<Radio>& asBase = radio;
+    asBase.PreLoad();
+    EXPECT_EQ(radio.preloads, 1);
+    EXPECT_EQ(radio.wakeUps, 1);  // the bases never run it themselves
+
+    Mixer& mixer = Mixer::Instance();
+    mixer.PreLoad();
+    EXPECT_EQ(&Mixer::Instance(), &mixer);
 }
 
 TEST(PlainSingleton, InitializesOnceOnTheFirstRequest) {

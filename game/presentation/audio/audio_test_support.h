@@ -50,7 +50,7 @@ class AudioWorld {
     }
 
     TestGameServices services;
-    engine::HeadlessDriver driver;
+    engine::HeadlessDriver& driver = services.driver;
     SoundController* controller = nullptr;
 };
 

@@ -1,0 +1,17 @@
+#include "game/common/difficult_level.h"
+
+namespace pawpair {
+
+std::string ToString(DifficultLevel level) {
+    switch (level) {
+        case DifficultLevel::Normal:
+            return "Normal";
+        case DifficultLevel::Hard:
+            return "Hard";
+        case DifficultLevel::Tutorial:
+            return "Tutorial";
+    }
+    return std::to_string(static_cast<int32_t>(level));
+}
+
+}  // namespace pawpair
