@@ -1,4 +1,4 @@
-#include "game/flow/game_services.h"
+#include "game/common/game_services.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/services/run_services.h"
-#include "game/flow/game_services_test_support.h"
-#include "game/flow/prefs_store.h"
+#include "game/common/game_services_test_support.h"
+#include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/pool/simple_pool.h"
 

@@ -11,8 +11,8 @@
 #include "engine/platform/platform.h"
 #include "game/common/event_type.h"
 #include "game/common/float_text.h"
-#include "game/flow/game_services.h"
-#include "game/flow/prefs_store.h"
+#include "game/common/game_services.h"
+#include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
 
 namespace pawpair {

@@ -16,8 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
-#include "game/flow/game_services_test_support.h"
-#include "game/flow/prefs_store.h"
+#include "game/common/game_services_test_support.h"
+#include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
 
 namespace pawpair {

@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
-#include "game/flow/prefs_store.h"
+#include "game/common/prefs_store.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/loading_bar.h"
 #include "game/framework/singletons/first_instance.h"

@@ -17,7 +17,7 @@
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/difficult_level.h"
-#include "game/flow/prefs_store.h"
+#include "game/common/prefs_store.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/loading_bar.h"
 

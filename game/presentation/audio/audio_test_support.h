@@ -10,7 +10,7 @@
 #include "engine/audio/recording_mixer.h"
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/world.h"
-#include "game/flow/game_services_test_support.h"
+#include "game/common/game_services_test_support.h"
 #include "game/framework/audio/audio_clips.h"
 #include "game/presentation/audio/sound_controller.h"
 #include "game/presentation/audio/sound_manager.h"

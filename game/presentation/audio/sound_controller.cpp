@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/flow/prefs_store.h"
+#include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/singletons/first_instance.h"
 #include "game/framework/ui/click_sound.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/flow/prefs_store.h"
+#include "game/common/prefs_store.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/audio/audio_test_support.h"

@@ -1,4 +1,4 @@
-#include "game/flow/game_services.h"
+#include "game/common/game_services.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/flow/prefs_store.h"
+#include "game/common/prefs_store.h"
 
 #include <map>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/stored_int_array.h"
-#include "game/flow/game_services.h"
+#include "game/common/game_services.h"
 
 namespace pawpair {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
-#include "game/flow/game_services.h"
+#include "game/common/game_services.h"
 
 namespace pawpair::testing {
 
