@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
