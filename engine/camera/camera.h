@@ -2,8 +2,8 @@
 
 #include "engine/camera/ray.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/layer_mask.h"
+#include "engine/core/math.h"
 
 namespace pawpair::engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/camera/ray.h"
 #include "engine/core/component.h"
-#include "engine/physics/convex_hull.h"
 #include "engine/core/layer_mask.h"
+#include "engine/physics/convex_hull.h"
 
 namespace pawpair::engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/camera/ray.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/layer_mask.h"
 
 namespace pawpair::engine {
 

@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/render/renderer_host.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer_host.h"
 
 namespace pawpair::engine {
 namespace {

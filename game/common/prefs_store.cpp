@@ -6,8 +6,8 @@
 
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
-#include "game/common/stored_int_array.h"
 #include "game/common/game_services.h"
+#include "game/common/stored_int_array.h"
 
 namespace pawpair {
 namespace {

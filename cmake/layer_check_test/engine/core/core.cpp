@@ -1,2 +1,4 @@
 #include "engine/core/core.h"
-int Core() { return 1; }
+int Core() {
+    return 1;
+}

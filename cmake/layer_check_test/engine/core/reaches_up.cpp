@@ -1,2 +1,4 @@
 #include "engine/ui/ui.h"
-int ReachesUp() { return Ui(); }
+int ReachesUp() {
+    return Ui();
+}

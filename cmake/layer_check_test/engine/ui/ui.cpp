@@ -1,2 +1,4 @@
 #include "engine/core/core.h"
-int Ui() { return Core(); }
+int Ui() {
+    return Core();
+}

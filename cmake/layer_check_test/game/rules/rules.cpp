@@ -1,2 +1,4 @@
 #include "engine/core/core.h"
-int Rules() { return Core(); }
+int Rules() {
+    return Core();
+}
