@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/wall_clock.h"
+
 namespace pawpair::engine {
 
 enum class ShadowQuality { Disable, HardOnly, All };
@@ -33,6 +35,9 @@ class Platform {
 
     virtual ShadowQuality GetShadowQuality() const = 0;
     virtual void SetShadowQuality(ShadowQuality quality) = 0;
+
+    // The wall clock: the current instant with the local offset from UTC.
+    virtual DateTimeOffset Now() const { return WallClock::Now(); }
 };
 
 }  // namespace pawpair::engine

@@ -1,6 +1,5 @@
 #include "engine/platform/wall_clock.h"
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -12,26 +11,15 @@ using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
 // Ticks from 0001-01-01 to the Unix epoch.
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
-std::atomic<const ClockSource*> installed{nullptr};
+}  // namespace
 
-DateTimeOffset SystemNow() {
+DateTimeOffset WallClock::Now() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
     return {kUnixEpochTicks + std::chrono::floor<Ticks>(now.time_since_epoch()).count(),
             static_cast<int32_t>(local.tm_gmtoff / 60)};
-}
-
-}  // namespace
-
-DateTimeOffset WallClock::Now() {
-    const ClockSource* source = installed.load();
-    return source != nullptr ? source->Now() : SystemNow();
-}
-
-const ClockSource* WallClock::SetSource(const ClockSource* source) {
-    return installed.exchange(source);
 }
 
 }  // namespace pawpair::engine

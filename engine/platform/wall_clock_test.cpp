@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/wall_clock_test_support.h"
+#include "engine/platform/platform.h"
 
 namespace pawpair::engine {
 namespace {
@@ -58,21 +58,21 @@ TEST(WallClock, TheSystemClockGivesTheUtcInstantAndTheLocalOffset) {
     }
 }
 
-TEST(WallClock, AFakeClockStandsInUntilItGoes) {
-    const DateTimeOffset christmas = *ParseRoundTrip("2026-12-24T19:00:00.0000000+01:00");
-    {
-        testing::FakeWallClock clock{christmas};
-        EXPECT_EQ(WallClock::Now(), christmas);
-        clock.AdvanceSeconds(1.5);
-        EXPECT_EQ(FormatRoundTrip(WallClock::Now()), "2026-12-24T19:00:01.5000000+01:00");
-        {
-            testing::FakeWallClock inner{{0, 0}};
-            EXPECT_EQ(WallClock::Now().utcTicks, 0);
-        }
-        clock.AdvanceSeconds(-90);
-        EXPECT_EQ(FormatRoundTrip(WallClock::Now()), "2026-12-24T18:58:31.5000000+01:00");
-    }
-    EXPECT_NE(WallClock::Now(), christmas);
+TEST(WallClock, APlatformReadsTheSystemClockUnlessItKnowsBetter) {
+    struct Bare final : Platform {
+        void OpenUrl(const std::string&) override {}
+        void ShareText(const std::string&) override {}
+        void Vibrate(int) override {}
+        bool IsNetworkReachable() const override { return false; }
+        ShadowQuality GetShadowQuality() const override { return ShadowQuality::All; }
+        void SetShadowQuality(ShadowQuality) override {}
+    };
+    ScopedTimeZone zone{"NPT-05:45"};
+    const int64_t before = WallClock::Now().utcTicks;
+    const DateTimeOffset now = Bare{}.Now();
+    EXPECT_EQ(now.offsetMinutes, 345);
+    EXPECT_GE(now.utcTicks, before);
+    EXPECT_LE(now.utcTicks, WallClock::Now().utcTicks);
 }
 
 }  // namespace

@@ -22,12 +22,15 @@ class FakePlatform final : public engine::Platform {
     bool IsNetworkReachable() const override { return networkReachable; }
     engine::ShadowQuality GetShadowQuality() const override { return shadowQuality; }
     void SetShadowQuality(engine::ShadowQuality quality) override { shadowQuality = quality; }
+    engine::DateTimeOffset Now() const override { return now; }
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> sharedTexts;
     std::vector<int> vibrations;
     bool networkReachable = true;
     engine::ShadowQuality shadowQuality = engine::ShadowQuality::All;
+    // The wall clock stands still until a test sets it.
+    engine::DateTimeOffset now{*engine::ParseRoundTrip("2026-12-24T18:00:00.0000000+01:00")};
 };
 
 // A headless world of its own with a fresh in-memory store and a fake platform installed in its
