@@ -16,7 +16,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/texture_registry.h"
 #include "game/framework/audio/audio_clips.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/audio/sound_manager.h"
 
 namespace pawpair::content {
 namespace {

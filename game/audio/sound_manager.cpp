@@ -1,4 +1,4 @@
-#include "game/presentation/audio/sound_manager.h"
+#include "game/audio/sound_manager.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "game/framework/audio/audio_clips.h"
-#include "game/presentation/audio/sound_controller.h"
+#include "game/audio/sound_controller.h"
 
 namespace pawpair {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/presentation/audio/sound_manager.h"
+#include "game/audio/sound_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/ui/ripple_button.h"
-#include "game/presentation/audio/audio_test_support.h"
+#include "game/audio/audio_test_support.h"
 
 namespace pawpair {
 namespace {

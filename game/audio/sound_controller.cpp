@@ -1,4 +1,4 @@
-#include "game/presentation/audio/sound_controller.h"
+#include "game/audio/sound_controller.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/singletons/first_instance.h"
 #include "game/framework/ui/click_sound.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/audio/sound_manager.h"
 
 namespace pawpair {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/core/world.h"
 #include "game/common/game_services_test_support.h"
 #include "game/framework/audio/audio_clips.h"
-#include "game/presentation/audio/sound_controller.h"
-#include "game/presentation/audio/sound_manager.h"
+#include "game/audio/sound_controller.h"
+#include "game/audio/sound_manager.h"
 
 namespace pawpair::testing {
 
