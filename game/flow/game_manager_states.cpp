@@ -58,8 +58,6 @@ void GameManager::StateMachineEnter_EndLevel(GameState, const GeneralOptions*) {
 }
 
 void GameManager::StateMachineEnter_EndGame(GameState, const GeneralOptions*) {
-    // A reshuffle that was waiting belongs to the lost level; a revive checks the board anew.
-    resetMapRoutine.Stop();
     SoundManager::PlayLose();
     const std::string bestKey = ToString(gameMode) + ToString(difficultLevel);
     if (score > PrefsStore::GetInt(bestKey, 0)) {
