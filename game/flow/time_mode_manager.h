@@ -26,6 +26,8 @@ class TimeModeManager : public GameManager {
     void Initialize(const GeneralOptions& options, GameScene& scene) override;
     // Sizes and deals the level's board with every kind of its theme and sets its time limit.
     void NewGame() override;
+    using GameManager::DoPair;
+    // The strategy's removal, then increaseScore more points; a pair adds no time.
     void DoPair(const Cell& cell1, const Cell& cell2) override;
     // Ends the level on an empty board, or shows a dead board and reshuffles it; nothing once the
     // level has been won or lost.

@@ -169,6 +169,16 @@ TEST_F(TimeModeTest, APairScoresOneHundredAndTheWinLooksAtTheBorderRingToo) {
     EXPECT_EQ(manager->score, 100);
     EXPECT_EQ(manager->remainTime, 240) << "a pair adds no time";
 
+    // Another board takes the level's strategy and scores nothing.
+    Matrix other = *manager->matrix;
+    const auto pair = testing::AvailablePair(*manager);
+    ASSERT_TRUE(pair);
+    manager->DoPair(other, pair->first, pair->second);
+    EXPECT_EQ(other(pair->first.row, pair->first.col), 0);
+    EXPECT_EQ(other(pair->second.row, pair->second.col), 0);
+    EXPECT_NE((*manager->matrix)(pair->first.row, pair->first.col), 0);
+    EXPECT_EQ(manager->score, 100);
+
     *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}});
     EXPECT_FALSE(manager->IsWin());
     (*manager->matrix)(0, 3) = 0;
