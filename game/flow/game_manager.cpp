@@ -175,8 +175,8 @@ bool GameManager::ReshufflePass() {
             if (board(r, c) <= notBarrier) {
                 continue;
             }
-            // The partner is the first tile in row-major order below or right of (r, c), which
-            // includes tiles of earlier rows in later columns.
+            // The partner is the first tile in row-major order that lies in a later row or a later
+            // column, which includes tiles of earlier rows in later columns.
             std::optional<Cell> partner;
             for (int32_t r2 = 1; r2 <= lastRow && !partner; ++r2) {
                 for (int32_t c2 = 1; c2 <= lastCol; ++c2) {
