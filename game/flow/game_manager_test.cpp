@@ -215,6 +215,22 @@ TEST_F(GameManagerTest, ClearingTheBoardWinsOnceAndTheClockStops) {
     EXPECT_EQ(manager->matrix->Cols(), 8);
 }
 
+TEST_F(GameManagerTest, AWholeHardLevelPlayedWithTheRemovalTimingIsWon) {
+    auto& bot = manager->gameObject().AddComponent<testing::PairBot>();
+    bot.manager = *manager;
+    Launch(DifficultLevel::Hard);
+    int frames = 0;
+    for (; frames < 60 * 60 && manager->state() != GameState::EndLevel; ++frames) {
+        Step();
+    }
+    ASSERT_EQ(manager->state(), GameState::EndLevel);
+    EXPECT_EQ(bot.pairs, 52);
+    EXPECT_EQ(manager->score, 5200);
+    EXPECT_EQ(view->wins, 1);
+    // The clock ran through every removal and reshuffle notice, and stopped at the win.
+    EXPECT_NEAR(manager->remainTime, 360.0f - static_cast<float>(frames) / 60, 1e-2);
+}
+
 TEST_F(GameManagerTest, WinningInTheLastFrameOfTheCountdownNeverAlsoLoses) {
     Launch(DifficultLevel::Normal);
     *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 3, 3, 0}, {0, 0, 0, 0}});
