@@ -305,7 +305,7 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
 void SdlDriver::SetPaused(bool paused) {
     if (paused != paused_) {
         paused_ = paused;
-        world_->NotifyApplicationPause(paused);
+        world_->HoldPause(World::PauseHolder::Platform, paused);
     }
 }
 
