@@ -69,9 +69,9 @@ TEST_F(GameSocialTest, ARunningSdkIsActivatedAtOnceAndOnEachReturnFromTheBackgro
     services_.world().CreateObject("Social").AddComponent<GameSocial>();
     EXPECT_EQ(social_.calls, (std::vector<std::string>{"activate"}));
 
-    services_.world().NotifyApplicationPause(true);
+    services_.driver.Pause();
     EXPECT_EQ(social_.calls.size(), 1u);
-    services_.world().NotifyApplicationPause(false);
+    services_.driver.Resume();
     EXPECT_EQ(social_.calls, (std::vector<std::string>{"activate", "activate"}));
 }
 
@@ -90,7 +90,8 @@ TEST(GameSocialWithoutSdk, DoesNothing) {
     testing::TestGameServices services;
     engine::ScopedLogCapture log;
     services.world().CreateObject("Social").AddComponent<GameSocial>();
-    services.world().NotifyApplicationPause(false);
+    services.driver.Pause();
+    services.driver.Resume();
     services.driver.Step();
     EXPECT_TRUE(log.Lines().empty());
 }
