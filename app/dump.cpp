@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "app/screen_controls.h"
-#include "engine/scene/scenes.h"
+#include "engine/core/world.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
 #include "game/framework/ui/stack_ui.h"
@@ -27,7 +27,7 @@ nlohmann::ordered_json OpenFrames() {
 
 nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     nlohmann::ordered_json dump;
-    dump["scene"] = engine::Scenes::activeSceneName();
+    dump["scene"] = world.activeScene().name();
     for (const char* field : {"state", "difficulty", "level", "score", "remainTime", "matchTime"}) {
         dump[field] = nullptr;
     }
