@@ -66,12 +66,11 @@ std::unique_ptr<engine::Backend> OpenScreen(const AppOptions& options) {
 }
 
 void SayCannotKeepProgress(const std::filesystem::path& dataDir, std::ostream& err) {
-    const std::string message =
-        "pawpair: the saved progress in " + (dataDir / "prefs.sqlite").string() +
-        " cannot be opened (the line above says why: another running game has it, or it cannot "
-        "be read and written), so the game does not start; nothing in it was changed.";
-    engine::Log::Error(message);
-    err << message << "\n";
+    const std::string store = (dataDir / "prefs.sqlite").string();
+    engine::Log::Error("pawpair : no store at " + store + ", so the game does not start");
+    err << "pawpair: the saved progress in " << store
+        << " cannot be opened (the error lines above say why: another running game has it, or it "
+           "cannot be read and written), so the game does not start; nothing in it was changed.\n";
 }
 
 int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> script,
