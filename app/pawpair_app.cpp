@@ -114,7 +114,13 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     engine::Routines::StartGlobal(scenes.LoadSceneAsync(std::string{kFirstScene}));
 
     if (!script) {
-        backend->Run();
+        if (options.headless) {
+            // Unpaced: a headless frame is 1/60 s of game time however fast it runs.
+            while (backend->Step()) {
+            }
+        } else {
+            backend->Run();
+        }
         return kExitOk;
     }
     const ScriptOutcome outcome = ScriptRunner{*backend, probe, out}.Run(*script);
