@@ -14,7 +14,7 @@ struct ApplicationState {
 };
 
 // The running application as game code sees it. Backends read the quit request and deliver pause,
-// resume and quit to components through World::NotifyApplicationPause and NotifyApplicationQuit.
+// resume and quit to components through World::HoldPause and NotifyApplicationQuit.
 class Application {
   public:
     static const std::string& version();

@@ -152,9 +152,15 @@ void World::RunPhase(FramePhase phase) {
     }
 }
 
-void World::NotifyApplicationPause(bool paused) {
-    application_.paused = paused;
-    lifecycle_.NotifyApplicationPause(paused);
+void World::HoldPause(PauseHolder holder, bool held) {
+    const auto bit = static_cast<uint8_t>(1u << static_cast<unsigned>(holder));
+    pauseHolders_ = held ? static_cast<uint8_t>(pauseHolders_ | bit)
+                         : static_cast<uint8_t>(pauseHolders_ & ~bit);
+    const bool paused = pauseHolders_ != 0;
+    if (paused != application_.paused) {
+        application_.paused = paused;
+        lifecycle_.NotifyApplicationPause(paused);
+    }
 }
 
 void World::NotifyApplicationQuit() {

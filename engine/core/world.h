@@ -95,7 +95,12 @@ class World {
     // Posts to this world's MainThread phase; the handle may be kept and used on any thread.
     MainThreadHandle mainThread() const { return MainThreadHandle{mainThread_}; }
 
-    void NotifyApplicationPause(bool paused);
+    // Who holds the application paused: the platform (the app in the background, a window out of
+    // focus or minimised) or a full-screen video. The application is paused while either holds it,
+    // as a phone keeps an app paused behind an ad it shows, and components hear OnApplicationPause
+    // when the first holder takes it and when the last lets go.
+    enum class PauseHolder : uint8_t { Platform, Video };
+    void HoldPause(PauseHolder holder, bool held);
     void NotifyApplicationQuit();
 
     // Components that are active and enabled.
@@ -138,6 +143,7 @@ class World {
     Lifecycle lifecycle_;
     FrameClock clock_;
     ApplicationState application_;
+    uint8_t pauseHolders_ = 0;  // a bit per PauseHolder
     std::shared_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

@@ -39,11 +39,11 @@ int HeadlessDriver::RunSeconds(double seconds) {
 }
 
 void HeadlessDriver::Pause() {
-    world_.NotifyApplicationPause(true);
+    world_.HoldPause(World::PauseHolder::Platform, true);
 }
 
 void HeadlessDriver::Resume() {
-    world_.NotifyApplicationPause(false);
+    world_.HoldPause(World::PauseHolder::Platform, false);
 }
 
 void HeadlessDriver::Quit() {

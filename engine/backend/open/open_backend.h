@@ -21,6 +21,8 @@ struct BackendSettings {
     // Of the window in screen coordinates, or of the image or virtual screen in pixels.
     int width = 540;
     int height = 960;
+    // A window only: covers the desktop from the start.
+    bool fullscreen = false;
     // Only a window plays sound; the others record what would play.
     bool sound = true;
     // What a backend that draws draws text and emoji with; headless text keeps fixed-advance

@@ -87,9 +87,10 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        window_ =
-            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
             if (!renderer_) {
@@ -305,7 +306,7 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
 void SdlDriver::SetPaused(bool paused) {
     if (paused != paused_) {
         paused_ = paused;
-        world_->NotifyApplicationPause(paused);
+        world_->HoldPause(World::PauseHolder::Platform, paused);
     }
 }
 

@@ -28,6 +28,8 @@ struct SdlSettings {
     // No window: frames are drawn into an image in memory by the software renderer, with the
     // fixed frame time of the headless driver, for screenshots and tests without a display.
     bool offscreen = false;
+    // A window that covers the desktop from the start (F11 still toggles it).
+    bool fullscreen = false;
     bool sound = true;
     // The fonts to find through fontconfig for the paths of `fonts` left empty.
     FontChoice fontChoice;

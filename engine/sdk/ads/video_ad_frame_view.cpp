@@ -89,6 +89,13 @@ void VideoAdFrameView::Update() {
     Refresh();
 }
 
+void VideoAdFrameView::OnDisable() {
+    if (pausedForVideo_) {
+        pausedForVideo_ = false;
+        WorldOf(*this).HoldPause(World::PauseHolder::Video, false);
+    }
+}
+
 void VideoAdFrameView::Refresh() {
     VideoAdFrameState state = frame_.FrameState();
     if (GameObject* overlay = overlay_.Get();
@@ -100,7 +107,7 @@ void VideoAdFrameView::Refresh() {
     }
     if (pausedForVideo_ != state.showing) {
         pausedForVideo_ = state.showing;
-        World::Current().NotifyApplicationPause(state.showing);
+        WorldOf(*this).HoldPause(World::PauseHolder::Video, state.showing);
     }
 }
 

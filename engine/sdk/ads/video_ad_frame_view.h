@@ -12,9 +12,10 @@ class Text;
 // Puts a locally shown video on the screen: a full-screen overlay above every other canvas with
 // the countdown and a close button, shown while the frame reports a video. The overlay takes
 // every tap, so nothing behind it reacts while the "video" runs, and the application is paused
-// meanwhile as a phone pauses it for a video: OnApplicationPause(true) in the Update that first
-// sees the video, OnApplicationPause(false) in the one that sees it gone. The frame (the SDK)
-// must outlive this component; it lives for the whole run.
+// meanwhile as a phone pauses it for a video: the view holds the pause (World::HoldPause) from the
+// Update that first sees the video to the one that sees it gone, or until the view itself is
+// disabled, so a window regaining focus behind the video does not resume the game. The frame (the
+// SDK) must outlive this component; it lives for the whole run.
 class VideoAdFrameView final : public Component {
   public:
     explicit VideoAdFrameView(VideoAdFrame& frame) : frame_{frame} {}
@@ -24,6 +25,7 @@ class VideoAdFrameView final : public Component {
   protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
   private:
     void Refresh();

@@ -129,5 +129,33 @@ TEST_F(VideoAdOverlay, PausesTheApplicationFromTheVideoOpeningToItsClosing) {
     EXPECT_FALSE(driver.world().application().paused);
 }
 
+TEST_F(VideoAdOverlay, TheGameStaysPausedUntilBothTheVideoAndThePlatformLetGo) {
+    PauseLog& game = driver.world().CreateObject("Game").AddComponent<PauseLog>();
+    frame.state = {.showing = true, .secondsLeft = 5};
+    driver.Step();
+    driver.Pause();  // the window loses its focus behind the video
+    driver.Resume();
+    driver.Step();
+    EXPECT_TRUE(driver.world().application().paused) << "the video still holds the game";
+    frame.state = {};
+    driver.Step();
+    EXPECT_FALSE(driver.world().application().paused);
+
+    frame.state = {.showing = true, .secondsLeft = 5};
+    driver.Step();
+    driver.Pause();
+    frame.state = {};
+    driver.Step();
+    EXPECT_TRUE(driver.world().application().paused) << "the window is still out of focus";
+    driver.Resume();
+    EXPECT_EQ(game.calls, (std::vector<bool>{true, false, true, false}));
+
+    frame.state = {.showing = true, .secondsLeft = 5};
+    driver.Step();
+    Destroy(root);
+    driver.Step();
+    EXPECT_FALSE(driver.world().application().paused) << "a view gone mid-video lets go";
+}
+
 }  // namespace
 }  // namespace pawpair::engine

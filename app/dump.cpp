@@ -1,0 +1,54 @@
+#include "app/dump.h"
+
+#include <typeinfo>
+
+#include "app/screen_controls.h"
+#include "engine/core/world.h"
+#include "game/flow/settings.h"
+#include "game/framework/type_name.h"
+#include "game/framework/ui/stack_ui.h"
+
+namespace pawpair::app {
+namespace {
+
+nlohmann::ordered_json OpenFrames() {
+    nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+    if (const framework::StackUI* stack = framework::StackUI::Instance()) {
+        for (const engine::WeakRef<framework::MonoFrame>& frame : stack->GetFrames()) {
+            if (const framework::MonoFrame* open = frame.Get()) {
+                frames.push_back(framework::TypeName(typeid(*open)));
+            }
+        }
+    }
+    return frames;
+}
+
+}  // namespace
+
+nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
+    nlohmann::ordered_json dump;
+    dump["scene"] = world.activeScene().name();
+    for (const char* field : {"state", "difficulty", "level", "score", "remainTime", "matchTime"}) {
+        dump[field] = nullptr;
+    }
+    dump["coins"] = Settings::Coin();
+    // The extra-time count belongs to the running game, not to the profile.
+    dump["boosters"] = {{"hint", Settings::SearchNum()},
+                        {"shuffle", Settings::ShuffeNum()},
+                        {"undo", Settings::RevertNum()},
+                        {"time", nullptr}};
+    dump["frames"] = OpenFrames();
+    nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+    for (const ScreenControl& control : InteractableControls(world)) {
+        controls.push_back(control.name);
+    }
+    dump["controls"] = std::move(controls);
+    dump["selected"] = nullptr;
+    dump["board"] = nullptr;
+    if (probe.fillGame) {
+        probe.fillGame(world, dump);
+    }
+    return dump;
+}
+
+}  // namespace pawpair::app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "game/board/cell.h"
+
+namespace pawpair::engine {
+class World;
+}
+
+namespace pawpair::app {
+
+// What a script needs to know of the game on screen, provided by the game scene and its board
+// view. An empty function means the game has no such part yet.
+struct GameProbe {
+    // The centre of the tile of `cell` on the screen, in engine pixels from the bottom-left
+    // corner; none when no board is on screen or it shows no tile there.
+    std::function<std::optional<engine::Vector2>(engine::World&, Cell)> cellScreenPoint;
+    // Overwrites the game's fields of a dump line, which hold null until then: "state",
+    // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "board" and
+    // "boosters"/"time".
+    std::function<void(engine::World&, nlohmann::ordered_json&)> fillGame;
+};
+
+}  // namespace pawpair::app

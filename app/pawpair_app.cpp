@@ -1,0 +1,169 @@
+#include "app/pawpair_app.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "app/app_services.h"
+#include "app/pawpair_options.h"
+#include "app/persistent_objects.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "content/fonts.h"
+#include "content/register.h"
+#include "engine/backend/open/open_backend.h"
+#include "engine/core/build_info.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/data_directory.h"
+#include "engine/routine/routines.h"
+#include "engine/scene/scenes.h"
+#include "engine/sdk/ads/frame_sdk_clock_drive.h"
+#include "engine/sdk/ads/sdk_clock.h"
+#include "game/flow/settings.h"
+#include "game/framework/scene/scene_manager.h"
+
+namespace pawpair::app {
+namespace {
+
+// The script's lines, or the exit code after saying what is wrong.
+std::variant<std::vector<ScriptLine>, int> LoadScript(const std::filesystem::path& file,
+                                                      std::ostream& err) {
+    std::ifstream in{file, std::ios::binary};
+    std::error_code folder;
+    if (!in.is_open() || std::filesystem::is_directory(file, folder)) {
+        err << "pawpair: cannot read the script " << file.string() << "\n";
+        return kExitUsage;
+    }
+    const std::string text{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    if (in.bad()) {
+        err << "pawpair: cannot read the script " << file.string() << "\n";
+        return kExitUsage;
+    }
+    ParsedScript parsed = ParseScript(text);
+    if (parsed.error) {
+        err << parsed.error->ToString() << "\n";
+        return kExitUsage;
+    }
+    return std::move(parsed.lines);
+}
+
+std::unique_ptr<engine::Backend> OpenScreen(const AppOptions& options) {
+    engine::BackendSettings settings;
+    settings.kind = options.headless ? engine::BackendKind::Offscreen : engine::BackendKind::Window;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    // A muted run records what would play and leaves the player's stored sound switches alone.
+    settings.sound = !options.mute;
+    settings.fonts = content::Fonts();
+    return engine::OpenBackend(settings);
+}
+
+void SayCannotKeepProgress(const std::filesystem::path& dataDir, std::ostream& err) {
+    const std::string store = (dataDir / "prefs.sqlite").string();
+    engine::Log::Error("pawpair : no store at " + store + ", so the game does not start");
+    err << "pawpair: the saved progress in " << store
+        << " cannot be opened (the error lines above say why: another running game has it, or it "
+           "cannot be read and written), so the game does not start; nothing in it was changed.\n";
+}
+
+int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> script,
+         const GameProbe& probe, std::ostream& out, std::ostream& err) {
+    if (options.seed) {
+        engine::Random::Seed(*options.seed);
+    }
+    const std::filesystem::path dataDir = options.dataDir.value_or(engine::DataDirectory());
+
+    // Declared before the backend: the rewarded-video SDK, owned by the world, counts on it.
+    engine::FrameSdkClock frameClock;
+    std::unique_ptr<engine::Backend> backend = OpenScreen(options);
+    if (!backend) {
+        err << "pawpair: cannot open " << (options.headless ? "the offscreen screen" : "a window")
+            << " (the line above says why)\n";
+        return kExitCannotStart;
+    }
+    engine::World& world = backend->world();
+    engine::SdkClock& adClock = options.headless ? static_cast<engine::SdkClock&>(frameClock)
+                                                 : engine::WallSdkClock::Shared();
+    if (!InstallAppServices(world, dataDir, adClock)) {
+        SayCannotKeepProgress(dataDir, err);
+        return kExitCannotStart;
+    }
+    // Headless, the SDK's delays pass with the frames, so a seeded script replays exactly.
+    std::optional<engine::FrameSdkClockDrive> drive;
+    if (options.headless) {
+        drive.emplace(world, frameClock);
+    }
+
+    content::Register(world);
+    if (!engine::Scenes::IsRegistered(kFirstScene)) {
+        err << "pawpair: this build has no scene \"" << kFirstScene
+            << "\" to start in, so there is nothing to play yet\n";
+        return kExitCannotStart;
+    }
+    framework::SceneManager& scenes = CreatePersistentObjects(world);
+    // As the home screen does once this way of playing is chosen: it selects the save set that the
+    // first scene resumes.
+    Settings::SetSaveMode(options.play == DifficultLevel::Hard ? 1 : 0);
+    engine::Routines::StartGlobal(scenes.LoadSceneAsync(std::string{kFirstScene}));
+
+    if (!script) {
+        if (options.headless) {
+            // Unpaced: a headless frame is 1/60 s of game time however fast it runs.
+            while (backend->Step()) {
+            }
+        } else {
+            backend->Run();
+        }
+        return kExitOk;
+    }
+    const ScriptOutcome outcome = ScriptRunner{*backend, probe, out}.Run(*script);
+    if (outcome.error) {
+        err << outcome.error->ToString() << "\n";
+    }
+    // A window stays open for the player after its script; a headless run ends with it, closing
+    // as the player would, so the game saves.
+    if (!outcome.quit && !outcome.error && !options.headless) {
+        backend->Run();
+    } else if (!backend->hasQuit()) {
+        backend->Quit();
+    }
+    return outcome.error ? kExitUsage : kExitOk;
+}
+
+}  // namespace
+
+int RunPawpair(std::span<const std::string_view> args, const GameProbe& probe, std::ostream& out,
+               std::ostream& err) {
+    const ParsedAppOptions parsed = ParseAppOptions(args);
+    if (!parsed.options) {
+        err << "pawpair: " << parsed.error << "\n\n" << kAppUsage;
+        return kExitUsage;
+    }
+    const AppOptions& options = *parsed.options;
+    if (options.help) {
+        out << kAppUsage;
+        return kExitOk;
+    }
+    if (options.version) {
+        out << "pawpair " << engine::AppVersion() << "\n";
+        return kExitOk;
+    }
+    std::optional<std::vector<ScriptLine>> script;
+    if (options.script) {
+        auto loaded = LoadScript(*options.script, err);
+        if (const int* code = std::get_if<int>(&loaded)) {
+            return *code;
+        }
+        script = std::get<std::vector<ScriptLine>>(std::move(loaded));
+    }
+    return Play(options, std::move(script), probe, out, err);
+}
+
+}  // namespace pawpair::app

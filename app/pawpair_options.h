@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/common/difficult_level.h"
+
+namespace pawpair::app {
+
+struct AppOptions {
+    // The way of playing started; Normal until the player can choose on the home screen.
+    DifficultLevel play = DifficultLevel::Normal;
+    // None: the game's data directory (engine::DataDirectory).
+    std::optional<std::filesystem::path> dataDir;
+    // Of the window in screen coordinates, or of the offscreen screen in pixels.
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    // Replays deals, reshuffles and effects; none: an unpredictable run.
+    std::optional<uint64_t> seed;
+    bool mute = false;
+    // No window: fixed 1/60 s frames as fast as the CPU allows, drawn offscreen.
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    bool version = false;
+    bool help = false;
+};
+
+// Either options or, for a bad command line, a message that says what is wrong.
+struct ParsedAppOptions {
+    std::optional<AppOptions> options;
+    std::string error;
+};
+
+// Arguments after the program name; "--name value" and "--name=value" both work.
+ParsedAppOptions ParseAppOptions(std::span<const std::string_view> args);
+
+extern const std::string_view kAppUsage;
+
+}  // namespace pawpair::app

@@ -1,0 +1,30 @@
+#include "app/persistent_objects.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/audio/sound_controller.h"
+#include "game/framework/scene/scene_manager.h"
+
+namespace pawpair::app {
+
+framework::SceneManager& CreatePersistentObjects(engine::World& world) {
+    auto switcher = engine::GameObject::Create("SceneManager");
+    auto& scenes = switcher->AddComponent<framework::SceneManager>();
+    world.activeScene().AddRoot(std::move(switcher));
+
+    // The sources are set before the controller wakes, as a scene built in an editor has them.
+    auto audio = engine::GameObject::Create("SoundController");
+    auto& controller = audio->AddComponent<SoundController>();
+    auto& music = audio->CreateChild("Music").AddComponent<engine::AudioSource>();
+    music.SetLoop(true);
+    controller.music = music;
+    controller.sfx = audio->CreateChild("Sfx").AddComponent<engine::AudioSource>();
+    world.activeScene().AddRoot(std::move(audio));
+    return scenes;
+}
+
+}  // namespace pawpair::app

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pawpair::engine {
+class World;
+}
+
+namespace pawpair::framework {
+class SceneManager;
+}
+
+namespace pawpair::app {
+
+// The objects that serve the whole run, each on an object of its own that moves to the scene
+// surviving loads when it wakes: "SceneManager" with the scene switcher and "SoundController"
+// with the game's audio controller, its music source on the child "Music" (looping) and its
+// effects source on "Sfx".
+// Returns the scene switcher.
+framework::SceneManager& CreatePersistentObjects(engine::World& world);
+
+}  // namespace pawpair::app

@@ -1,0 +1,148 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace pawpair::app {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The line without its comment and without the spaces around what is left.
+std::string_view StripLine(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) {
+            line = line.substr(0, i);
+            break;
+        }
+    }
+    while (!line.empty() && IsSpace(line.front())) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && IsSpace(line.back())) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < text.size() && !IsSpace(text[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(text.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int32_t> ParseIndex(std::string_view text) {
+    const std::optional<int32_t> value = ParseNumber<int32_t>(text);
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
+using LineResult = std::variant<ScriptCommand, std::string>;
+
+LineResult ParsePair(std::string_view name, const std::vector<std::string_view>& words,
+                     std::string_view what) {
+    const std::optional<int32_t> first = words.size() == 3 ? ParseIndex(words[1]) : std::nullopt;
+    const std::optional<int32_t> second = words.size() == 3 ? ParseIndex(words[2]) : std::nullopt;
+    if (!first || !second) {
+        return std::string{name} + " wants " + std::string{what} + ", whole numbers from 0";
+    }
+    if (name == "tap") {
+        return ScriptCommand{TapCommand{*first, *second}};
+    }
+    return ScriptCommand{TapCellCommand{*first, *second}};
+}
+
+LineResult ParseCommand(std::string_view text) {
+    const std::vector<std::string_view> words = Words(text);
+    const std::string_view name = words.front();
+    // The rest of the line after the command word, spaces inside kept.
+    const std::string_view rest = StripLine(text.substr(name.size()));
+
+    if (name == "wait") {
+        const std::optional<double> seconds =
+            words.size() == 2 ? ParseNumber<double>(words[1]) : std::nullopt;
+        if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
+            return std::string{"wait wants SECONDS, a number from 0"};
+        }
+        return ScriptCommand{WaitCommand{*seconds}};
+    }
+    if (name == "tap") {
+        return ParsePair(name, words, "X Y");
+    }
+    if (name == "tapcell") {
+        return ParsePair(name, words, "ROW COL");
+    }
+    if (name == "press") {
+        if (rest.empty()) {
+            return std::string{"press wants the NAME of a control"};
+        }
+        return ScriptCommand{PressCommand{std::string{rest}}};
+    }
+    if (name == "screenshot") {
+        if (rest.size() <= 4 || !rest.ends_with(".png")) {
+            return std::string{"screenshot wants a FILE.png"};
+        }
+        return ScriptCommand{ScreenshotCommand{std::string{rest}}};
+    }
+    if (name == "dump" || name == "quit") {
+        if (words.size() != 1) {
+            return std::string{name} + " takes nothing after it";
+        }
+        return name == "dump" ? ScriptCommand{DumpCommand{}} : ScriptCommand{QuitCommand{}};
+    }
+    return "unknown command '" + std::string{name} + "'";
+}
+
+}  // namespace
+
+std::string ScriptError::ToString() const {
+    return "script line " + std::to_string(line) + ": " + message;
+}
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript parsed;
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = StripLine(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        LineResult result = ParseCommand(line);
+        if (auto* message = std::get_if<std::string>(&result)) {
+            parsed.error = ScriptError{number, std::move(*message)};
+            return parsed;
+        }
+        parsed.lines.push_back({number, std::get<ScriptCommand>(std::move(result))});
+    }
+    return parsed;
+}
+
+}  // namespace pawpair::app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pawpair::app {
+
+// The commands of a play script. Coordinates are screenshot pixels from the top-left corner.
+struct WaitCommand {
+    double seconds;
+};
+struct TapCommand {
+    int32_t x;
+    int32_t y;
+};
+struct TapCellCommand {
+    int32_t row;
+    int32_t col;
+};
+// Taps the top-most active, interactable control of that object name.
+struct PressCommand {
+    std::string name;
+};
+struct ScreenshotCommand {
+    std::string file;
+};
+struct DumpCommand {};
+struct QuitCommand {};
+
+using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, PressCommand,
+                                   ScreenshotCommand, DumpCommand, QuitCommand>;
+
+struct ScriptLine {
+    int line;  // from 1, as an editor counts
+    ScriptCommand command;
+};
+
+// What stopped a script, at the line it came from.
+struct ScriptError {
+    int line;
+    std::string message;
+
+    // "script line N: message"
+    std::string ToString() const;
+};
+
+struct ParsedScript {
+    std::vector<ScriptLine> lines;
+    std::optional<ScriptError> error;
+};
+
+// One command a line; blank lines and everything from a word that starts with '#' are skipped. A
+// press or screenshot takes the rest of its line as the name or file. The first bad line stops the
+// parse.
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace pawpair::app

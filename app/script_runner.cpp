@@ -1,0 +1,129 @@
+#include "app/script_runner.h"
+
+#include <utility>
+
+#include "app/dump.h"
+#include "app/screen_controls.h"
+#include "engine/camera/screen.h"
+#include "engine/core/world.h"
+
+namespace pawpair::app {
+namespace {
+
+// Less than any frame: absorbs the rounding of summed frame times, so that `wait 1` is 60 frames
+// of 1/60 s and not 61.
+constexpr double kTimeTolerance = 1e-4;
+
+template <class... Visit>
+struct Overloaded : Visit... {
+    using Visit::operator()...;
+};
+template <class... Visit>
+Overloaded(Visit...) -> Overloaded<Visit...>;
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out)
+    : backend_{backend}, probe_{std::move(probe)}, out_{out} {}
+
+ScriptOutcome ScriptRunner::Run(std::span<const ScriptLine> script) {
+    for (const ScriptLine& line : script) {
+        if (backend_.hasQuit()) {
+            return {true, std::nullopt};
+        }
+        bool quit = false;
+        std::string message = Execute(line.command, quit);
+        if (!message.empty()) {
+            return {backend_.hasQuit(), ScriptError{line.line, std::move(message)}};
+        }
+        if (quit) {
+            return {true, std::nullopt};
+        }
+    }
+    return {backend_.hasQuit(), std::nullopt};
+}
+
+std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
+    return std::visit(Overloaded{
+                          [&](const WaitCommand& wait) { return Wait(wait.seconds); },
+                          [&](const TapCommand& tap) { return TapPixel(tap.x, tap.y); },
+                          [&](const TapCellCommand& tap) {
+                              return TapCell({tap.row, tap.col});
+                          },
+                          [&](const PressCommand& press) { return Press(press.name); },
+                          [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
+                          [&](const DumpCommand&) {
+                              out_ << DumpState(backend_.world(), probe_).dump() << std::endl;
+                              return std::string{};
+                          },
+                          [&](const QuitCommand&) {
+                              backend_.Quit();
+                              quit = true;
+                              return std::string{};
+                          },
+                      },
+                      command);
+}
+
+std::string ScriptRunner::Wait(double seconds) {
+    const double until = backend_.world().clock().unscaledTime + seconds - kTimeTolerance;
+    while (backend_.world().clock().unscaledTime < until) {
+        if (!backend_.Step()) {
+            break;
+        }
+    }
+    return {};
+}
+
+std::string ScriptRunner::Tap(engine::Vector2 point) {
+    backend_.PostPointer(engine::PointerPhase::Down, point);
+    backend_.PostPointer(engine::PointerPhase::Up, point);
+    backend_.Step();
+    return {};
+}
+
+std::string ScriptRunner::TapPixel(int32_t x, int32_t y) {
+    const engine::Screen& screen = backend_.world().Service<engine::Screen>();
+    if (x >= screen.width() || y >= screen.height()) {
+        return std::to_string(x) + " " + std::to_string(y) + " is outside the " +
+               std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " screen";
+    }
+    return Tap({static_cast<float>(x), static_cast<float>(screen.height() - y)});
+}
+
+std::string ScriptRunner::TapCell(Cell cell) {
+    if (!probe_.cellScreenPoint) {
+        return "no board on screen";
+    }
+    const std::optional<engine::Vector2> point = probe_.cellScreenPoint(backend_.world(), cell);
+    if (!point) {
+        return "no tile of cell " + cell.ToString() + " on screen";
+    }
+    return Tap(*point);
+}
+
+std::string ScriptRunner::Press(const std::string& name) {
+    const std::vector<ScreenControl> controls = InteractableControls(backend_.world());
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (control->name == name) {
+            return Tap(control->centre);
+        }
+    }
+    std::string message = "no active control named '" + name + "'; on screen:";
+    for (const ScreenControl& control : controls) {
+        message += " '" + control.name + "'";
+    }
+    return controls.empty() ? message + " none" : message;
+}
+
+std::string ScriptRunner::Screenshot(const std::string& file) {
+    if (!backend_.canDraw()) {
+        return "no screenshot: this backend draws nothing";
+    }
+    if (!backend_.SaveScreenshot(file)) {
+        return "cannot write the screenshot " + file;
+    }
+    return {};
+}
+
+}  // namespace pawpair::app

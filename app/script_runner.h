@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+#include "app/game_probe.h"
+#include "app/script.h"
+#include "engine/backend/backend.h"
+
+namespace pawpair::app {
+
+// How a script run ended.
+struct ScriptOutcome {
+    // The script asked to quit, or the application quit on its own.
+    bool quit = false;
+    std::optional<ScriptError> error;
+};
+
+// Plays a parsed script on a running backend. `wait` runs frames until that much unscaled time has
+// passed (whole frames of 1/60 s headless); a tap or press is a press and release in one frame; a
+// dump writes one JSON line to `out`. A command that cannot be carried out stops the run with an
+// error at its line.
+class ScriptRunner {
+  public:
+    ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out);
+
+    ScriptOutcome Run(std::span<const ScriptLine> script);
+
+  private:
+    // The message of what went wrong, empty when the command was carried out.
+    std::string Execute(const ScriptCommand& command, bool& quit);
+    std::string Wait(double seconds);
+    std::string Tap(engine::Vector2 point);
+    std::string TapPixel(int32_t x, int32_t y);
+    std::string TapCell(Cell cell);
+    std::string Press(const std::string& name);
+    std::string Screenshot(const std::string& file);
+
+    engine::Backend& backend_;
+    GameProbe probe_;
+    std::ostream& out_;
+};
+
+}  // namespace pawpair::app

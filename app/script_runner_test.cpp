@@ -1,0 +1,200 @@
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/camera/screen.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/common/game_services_test_support.h"
+#include "game/flow/settings.h"
+#include "game/framework/ui/ripple_button.h"
+#include "game/framework/ui/stack_ui.h"
+
+namespace pawpair::app {
+namespace {
+
+class ShopFrame final : public framework::MonoFrame {};
+
+// A 540 x 960 screen with a frame stack and three buttons on a full-screen canvas: "Play" 200 x 100
+// around the screenshot pixel (100, 150), a "Play" drawn over "Home" around (400, 800), and a
+// switched-off "Locked". Clicks are recorded by name.
+class ScriptRunnerTest : public ::testing::Test {
+  protected:
+    ScriptRunnerTest() {
+        services.world().Service<engine::Screen>().SetSize(540, 960);
+        engine::Resources::RegisterTemplate("ShopFrame/ShopFrame", [] {
+            auto frame = engine::GameObject::Create("ShopFrame");
+            frame->AddComponent<ShopFrame>();
+            return frame;
+        });
+        canvas.AddComponent<engine::Canvas>();
+        stack = &canvas.CreateChild("Frames").AddComponent<framework::StackUI>();
+        AddButton("Play", 100, 150, "play");
+        AddButton("Home", 400, 800, "home");
+        AddButton("Play", 400, 800, "play over home");
+        AddButton("Locked", 400, 500, "locked").interactable = false;
+        driver.Step();
+    }
+
+    // A button centred on the screenshot pixel (x, y).
+    framework::RippleButton& AddButton(const std::string& name, float x, float y,
+                                       std::string click) {
+        engine::GameObject& object = canvas.CreateChild(name);
+        auto& layout = object.AddComponent<engine::RectTransform>();
+        layout.SetSizeDelta({200, 100});
+        layout.SetAnchoredPosition({x - 270, 480 - y});
+        object.AddComponent<engine::Image>();
+        auto& button = object.AddComponent<framework::RippleButton>();
+        button.playSoundClick = false;
+        listeners.push_back(button.onClick.AddListener([this, click] { clicks.push_back(click); }));
+        return button;
+    }
+
+    ScriptOutcome Run(std::string_view text) {
+        const ParsedScript parsed = ParseScript(text);
+        EXPECT_FALSE(parsed.error) << parsed.error->ToString();
+        return ScriptRunner{driver, probe, out}.Run(parsed.lines);
+    }
+
+    std::vector<nlohmann::json> Dumps() const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in{out.str()};
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+        return lines;
+    }
+
+    testing::TestGameServices services;
+    engine::HeadlessDriver& driver = services.driver;
+    engine::GameObject& canvas = services.world().CreateObject("Canvas");
+    framework::StackUI* stack = nullptr;
+    std::vector<engine::ListenerRegistration> listeners;
+    std::vector<std::string> clicks;
+    GameProbe probe;
+    std::ostringstream out;
+};
+
+TEST_F(ScriptRunnerTest, TapsLandOnScreenshotPixelsFromTheTopLeft) {
+    const uint64_t before = driver.world().clock().frameCount;
+    const ScriptOutcome outcome = Run("tap 100 150\ntap 100 810\ntap 10 10\ntap 400 800");
+    EXPECT_FALSE(outcome.error);
+    EXPECT_FALSE(outcome.quit);
+    // (100, 810) is where "Play" would be with the origin at the bottom.
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play", "play over home"}));
+    EXPECT_EQ(driver.world().clock().frameCount - before, 4u);
+
+    const ScriptOutcome outside = Run("tap 539 959\ntap 540 10\ntap 100 150");
+    ASSERT_TRUE(outside.error);
+    EXPECT_EQ(outside.error->ToString(), "script line 2: 540 10 is outside the 540x960 screen");
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(ScriptRunnerTest, PressTapsTheTopMostInteractableControlOfThatName) {
+    EXPECT_FALSE(Run("press Play\npress Home").error);
+    // "Home" lies under the second "Play": its centre takes the top-most control's tap.
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play over home", "play over home"}));
+
+    clicks.clear();
+    const ScriptOutcome locked = Run("press Locked\npress Play");
+    ASSERT_TRUE(locked.error);
+    EXPECT_EQ(locked.error->ToString(),
+              "script line 1: no active control named 'Locked'; on screen: 'Play' 'Home' 'Play'");
+    EXPECT_TRUE(clicks.empty());
+
+    canvas.SetActive(false);
+    EXPECT_EQ(Run("press Play").error->ToString(),
+              "script line 1: no active control named 'Play'; on screen: none");
+}
+
+TEST_F(ScriptRunnerTest, WaitRunsWholeFramesOfTheFixedFrameTime) {
+    struct Case {
+        const char* script;
+        uint64_t frames;
+    };
+    for (const Case& c : {Case{"wait 0", 0}, Case{"wait 0.05", 3}, Case{"wait 0.5", 30},
+                          Case{"wait 1\nwait 1", 120}, Case{"wait 0.001", 1}}) {
+        const uint64_t before = driver.world().clock().frameCount;
+        EXPECT_FALSE(Run(c.script).error);
+        EXPECT_EQ(driver.world().clock().frameCount - before, c.frames) << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, TapCellGoesThroughTheBoardOnScreen) {
+    EXPECT_EQ(Run("wait 0.1\ntapcell 1 1").error->ToString(), "script line 2: no board on screen");
+
+    std::vector<std::string> asked;
+    probe.cellScreenPoint = [&](engine::World&, Cell cell) -> std::optional<engine::Vector2> {
+        asked.push_back(cell.ToString());
+        if (cell.row == 2 && cell.col == 3) {
+            return engine::Vector2{100, 960 - 150};
+        }
+        return std::nullopt;
+    };
+    const ScriptOutcome outcome = Run("tapcell 2 3\ntapcell 0 0\ntapcell 2 3");
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->ToString(), "script line 2: no tile of cell (0,0) on screen");
+    EXPECT_EQ(asked, (std::vector<std::string>{"(2,3)", "(0,0)"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play"}));
+}
+
+TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
+    Settings::SetSaveMode(1);
+    Settings::SetCoin(250);
+    Settings::SetSearchNum(7);
+    Settings::SetShuffeNum(0);
+    Settings::SetRevertNum(2);
+    stack->Show<ShopFrame>();
+    EXPECT_FALSE(Run("wait 0.1\ndump").error);
+    ASSERT_EQ(Dumps().size(), 1u);
+    EXPECT_EQ(Dumps()[0], nlohmann::json::parse(R"({
+        "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
+        "remainTime": null, "matchTime": null, "coins": 250,
+        "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},
+        "frames": ["ShopFrame"], "controls": ["Play", "Home", "Play"],
+        "selected": null, "board": null})"));
+    // The fields keep their order, so that lines compare as text.
+    EXPECT_TRUE(
+        out.str().starts_with(R"({"scene":"Untitled","state":null,"difficulty":null,"level":)"));
+
+    probe.fillGame = [](engine::World&, nlohmann::ordered_json& dump) {
+        dump["state"] = "EnterLevel";
+        dump["level"] = 4;
+        dump["boosters"]["time"] = 3;
+    };
+    out.str("");
+    stack->Pop();
+    EXPECT_FALSE(Run("wait 0.1\ndump").error);
+    const nlohmann::json game = Dumps().at(0);
+    EXPECT_EQ(game["state"], "EnterLevel");
+    EXPECT_EQ(game["level"], 4);
+    EXPECT_EQ(game["boosters"]["time"], 3);
+    EXPECT_EQ(game["boosters"]["hint"], 7);
+    EXPECT_EQ(game["frames"], nlohmann::json::array());
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheRunThere) {
+    const ScriptOutcome quit = Run("tap 100 150\nquit\ntap 100 150");
+    EXPECT_TRUE(quit.quit);
+    EXPECT_FALSE(quit.error);
+    EXPECT_TRUE(driver.hasQuit());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play"}));
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotWithoutPixelsIsAnErrorNotASilentSuccess) {
+    const ScriptOutcome outcome = Run("dump\nscreenshot shot.png\ndump");
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->ToString(),
+              "script line 2: no screenshot: this backend draws nothing");
+    EXPECT_EQ(Dumps().size(), 1u);
+}
+
+}  // namespace
+}  // namespace pawpair::app

@@ -1,0 +1,106 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pawpair::app {
+namespace {
+
+// A command as text, to compare parsed scripts in one line.
+std::string Describe(const ScriptLine& line) {
+    const std::string at = std::to_string(line.line) + ": ";
+    return at + std::visit(
+                    [](const auto& command) -> std::string {
+                        using T = std::decay_t<decltype(command)>;
+                        if constexpr (std::is_same_v<T, WaitCommand>) {
+                            return "wait " + std::to_string(command.seconds);
+                        } else if constexpr (std::is_same_v<T, TapCommand>) {
+                            return "tap " + std::to_string(command.x) + "," +
+                                   std::to_string(command.y);
+                        } else if constexpr (std::is_same_v<T, TapCellCommand>) {
+                            return "tapcell " + std::to_string(command.row) + "," +
+                                   std::to_string(command.col);
+                        } else if constexpr (std::is_same_v<T, PressCommand>) {
+                            return "press [" + command.name + "]";
+                        } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
+                            return "screenshot [" + command.file + "]";
+                        } else if constexpr (std::is_same_v<T, DumpCommand>) {
+                            return "dump";
+                        } else {
+                            return "quit";
+                        }
+                    },
+                    line.command);
+}
+
+TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
+    const ParsedScript parsed = ParseScript(
+        "# start a game\n"
+        "\n"
+        "wait 0.5\n"
+        "  tap 10 20   # the play button\r\n"
+        "tapcell 3 0\n"
+        "\twait\t2\n"
+        "press Btn Continue\n"
+        "screenshot out/after win.png\n"
+        "dump\n"
+        "wait 0\n"
+        "quit");
+    ASSERT_FALSE(parsed.error) << parsed.error->ToString();
+    std::vector<std::string> described;
+    for (const ScriptLine& line : parsed.lines) {
+        described.push_back(Describe(line));
+    }
+    EXPECT_EQ(described,
+              (std::vector<std::string>{"3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0",
+                                        "6: wait 2.000000", "7: press [Btn Continue]",
+                                        "8: screenshot [out/after win.png]", "9: dump",
+                                        "10: wait 0.000000", "11: quit"}));
+
+    // A '#' inside a word is part of it.
+    const ParsedScript named = ParseScript("press Level#2\n");
+    ASSERT_FALSE(named.error);
+    EXPECT_EQ(Describe(named.lines.at(0)), "1: press [Level#2]");
+    EXPECT_TRUE(ParseScript("").lines.empty());
+    EXPECT_TRUE(ParseScript("\n# only a comment\n\n").lines.empty());
+}
+
+TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\nfoo", "script line 2: unknown command 'jump'"},
+        {"Dump", "script line 1: unknown command 'Dump'"},
+        {"wait", "script line 1: wait wants SECONDS, a number from 0"},
+        {"wait -1", "script line 1: wait wants SECONDS, a number from 0"},
+        {"wait 1s", "script line 1: wait wants SECONDS, a number from 0"},
+        {"wait nan", "script line 1: wait wants SECONDS, a number from 0"},
+        {"wait inf", "script line 1: wait wants SECONDS, a number from 0"},
+        {"wait 1 2", "script line 1: wait wants SECONDS, a number from 0"},
+        {"\n\ntap 10", "script line 3: tap wants X Y, whole numbers from 0"},
+        {"tap 10 -2", "script line 1: tap wants X Y, whole numbers from 0"},
+        {"tap 1.5 2", "script line 1: tap wants X Y, whole numbers from 0"},
+        {"tap 1 2 3", "script line 1: tap wants X Y, whole numbers from 0"},
+        {"tap 99999999999 2", "script line 1: tap wants X Y, whole numbers from 0"},
+        {"tapcell a b", "script line 1: tapcell wants ROW COL, whole numbers from 0"},
+        {"press", "script line 1: press wants the NAME of a control"},
+        {"press   # nothing", "script line 1: press wants the NAME of a control"},
+        {"screenshot", "script line 1: screenshot wants a FILE.png"},
+        {"screenshot shot.jpg", "script line 1: screenshot wants a FILE.png"},
+        {"screenshot .png", "script line 1: screenshot wants a FILE.png"},
+        {"dump now", "script line 1: dump takes nothing after it"},
+        {"quit 0", "script line 1: quit takes nothing after it"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript parsed = ParseScript(c.text);
+        ASSERT_TRUE(parsed.error) << c.text;
+        EXPECT_EQ(parsed.error->ToString(), c.error) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace pawpair::app

@@ -1,0 +1,88 @@
+#include "game/services/analytics.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/services/run_services.h"
+
+namespace pawpair {
+namespace {
+
+// Which services of a world have already had a failure logged.
+struct ReportFailures {
+    explicit ReportFailures(engine::World&) {}
+    bool eventAnalytics = false;
+    bool analytics = false;
+};
+
+void WarnOnce(engine::World& world, bool ReportFailures::*logged, const char* service,
+              const std::string& error) {
+    bool& already = world.Service<ReportFailures>().*logged;
+    if (already) {
+        return;
+    }
+    already = true;
+    engine::Log::Warning(std::string{"Analytics : "} + service + " failed (" + error +
+                         "); its reports are dropped, later failures unlogged");
+}
+
+// Runs `report` on the current world's service in `slot`, if there is one; whatever it throws is
+// dropped.
+template <class Service, class Report>
+void Guarded(Service* (engine::RunServices::*slot)() const, bool ReportFailures::*logged,
+             const char* what, Report report) {
+    engine::World* world = engine::World::TryCurrent();
+    if (world == nullptr) {
+        return;
+    }
+    Service* service = (world->Service<engine::RunServices>().*slot)();
+    if (service == nullptr) {
+        return;
+    }
+    try {
+        report(*service);
+    } catch (const std::exception& error) {
+        WarnOnce(*world, logged, what, error.what());
+    } catch (...) {
+        WarnOnce(*world, logged, what, "an unknown error");
+    }
+}
+
+}  // namespace
+
+void Analytics::LogEvent(const std::string& message, const engine::EventParameters& eventdata,
+                         Send send) {
+    Guarded(&engine::RunServices::eventAnalytics, &ReportFailures::eventAnalytics,
+            "the event-analytics SDK", [&](engine::EventAnalyticsSdk& sdk) {
+                sdk.LogEvent(message, eventdata);
+                if (send == Send::Now) {
+                    sdk.Flush();
+                }
+            });
+}
+
+void Analytics::LogEvent(const std::string& name) {
+    Guarded(&engine::RunServices::analytics, &ReportFailures::analytics,
+            "the engine's analytics service",
+            [&](engine::AnalyticsService& service) { service.CustomEvent(name, {}); });
+}
+
+void Analytics::LogEventString(const std::string& name, const std::string& parameterName,
+                               const std::string& data) {
+    Guarded(&engine::RunServices::analytics, &ReportFailures::analytics,
+            "the engine's analytics service", [&](engine::AnalyticsService& service) {
+                service.CustomEvent(name, {{parameterName, data}});
+            });
+}
+
+int32_t Analytics::Connection() {
+    engine::World* world = engine::World::TryCurrent();
+    engine::Platform* platform =
+        world != nullptr ? world->Service<engine::RunServices>().platform() : nullptr;
+    return platform != nullptr && platform->IsNetworkReachable() ? 1 : 0;
+}
+
+}  // namespace pawpair
