@@ -7,6 +7,7 @@
 #include "game/common/prefs_store.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
+#include "game/services/analytics.h"
 
 namespace pawpair {
 
@@ -55,10 +56,12 @@ void GameManager::StateMachineEnter_EndLevel(GameState, const GeneralOptions*) {
     if (IMapUI* view = mapUI.Get()) {
         view->ShowWin();
     }
+    Analytics::Win(difficultLevel, level, remainTime);
 }
 
 void GameManager::StateMachineEnter_EndGame(GameState, const GeneralOptions*) {
     SoundManager::PlayLose();
+    Analytics::Lose(difficultLevel, level, remainTime);
     const std::string bestKey = ToString(gameMode) + ToString(difficultLevel);
     if (score > PrefsStore::GetInt(bestKey, 0)) {
         PrefsStore::SetInt(bestKey, score);

@@ -3,16 +3,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <any>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "engine/sdk/analytics/json_lines_analytics.h"
 #include "game/board/consts.h"
 #include "game/common/prefs_store.h"
 #include "game/flow/flow_test_support.h"
@@ -267,6 +275,38 @@ TEST_F(GameManagerTest, GameOverHappensOnceAndAReviveGoesOnWithSixtyMoreSeconds)
     manager->Revive();
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
     EXPECT_FLOAT_EQ(manager->remainTime, left + 120);
+}
+
+TEST_F(GameManagerTest, AWinAndALossAreReportedWithTheLevelAndTheTimeLeft) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("pawpair-flow-analytics-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    auto& sink = services.runServices().Install(
+        std::make_unique<engine::JsonLinesAnalytics>(folder / "analytics.jsonl"));
+    Settings::SetLevelSave(2);
+    Launch(DifficultLevel::Normal);
+    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 3, 3, 0}, {0, 0, 0, 0}});
+    manager->remainTime = 12.5f;
+    ASSERT_TRUE(PlayPairNow(*manager));
+    manager->StateMachineChange(GameState::CreateNextLevel, nullptr);
+    manager->remainTime = 0.25f;
+    manager->SetGameOver();
+    sink.Flush();
+
+    std::vector<nlohmann::json> reported;
+    std::ifstream lines{folder / "analytics.jsonl"};
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "Win" || event["event"] == "Lose") {
+            reported.push_back(event);
+        }
+    }
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0]["event"], "Win");
+    EXPECT_EQ(reported[0]["parameters"], (nlohmann::json{{"Level_Normal_2", "12.5"}}));
+    EXPECT_EQ(reported[1]["event"], "Lose");
+    EXPECT_EQ(reported[1]["parameters"], (nlohmann::json{{"Level_Normal_3", "0.25"}}));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameManagerTest, TheBestScoreOfAModeAndDifficultyOnlyGrows) {
