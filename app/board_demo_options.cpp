@@ -1,6 +1,7 @@
 #include "app/board_demo_options.h"
 
-#include <charconv>
+#include "app/parse_number.h"
+
 
 namespace pawpair::board_demo {
 
@@ -14,17 +15,6 @@ const std::string_view kUsage =
     "  --help        show this text\n";
 
 namespace {
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 ParsedOptions Failure(std::string message) {
     return {std::nullopt, std::move(message)};

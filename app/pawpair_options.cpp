@@ -1,7 +1,8 @@
 #include "app/pawpair_options.h"
 
+#include "app/parse_number.h"
+
 #include <array>
-#include <charconv>
 #include <utility>
 
 namespace pawpair::app {
@@ -33,17 +34,6 @@ constexpr int kLargestSide = 8192;
 // Options that take a value; the others are switches.
 constexpr std::array<std::string_view, 5> kValued = {"--play", "--data-dir", "--size", "--seed",
                                                      "--script"};
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<int> ParseSide(std::string_view text) {
     const std::optional<int> side = ParseNumber<int>(text);

@@ -1,6 +1,7 @@
 #include "app/script.h"
 
-#include <charconv>
+#include "app/parse_number.h"
+
 #include <cmath>
 #include <utility>
 
@@ -44,17 +45,6 @@ std::vector<std::string_view> Words(std::string_view text) {
         }
     }
     return words;
-}
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::optional<int32_t> ParseIndex(std::string_view text) {

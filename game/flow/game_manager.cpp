@@ -109,9 +109,15 @@ void GameManager::SetupRowColOfBoard(DifficultLevel difficulty) {
 }
 
 void GameManager::NewGame() {
-    std::optional<Matrix> board = DealBoard(KindCount());
+    if (DealLevel(KindCount())) {
+        remainTime = matchTime;
+    }
+}
+
+bool GameManager::DealLevel(int32_t kindCount) {
+    std::optional<Matrix> board = DealBoard(kindCount);
     if (!board) {
-        return;
+        return false;
     }
     PlaceBoard(std::move(*board));
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
@@ -120,7 +126,7 @@ void GameManager::NewGame() {
     }
     SetStrategyForLevel();
     InitializeMapUI();
-    remainTime = matchTime;
+    return true;
 }
 
 GameStrategy GameManager::GetGameStrategy(int32_t forLevel) const {

@@ -157,6 +157,9 @@ class GameManager : public engine::Component, public StateMachineOwner {
     void PlaceBoard(Matrix board);
     void SetStrategyForLevel();
     void InitializeMapUI();
+    // A new level's board: dealt with `kindCount`, reshuffled at once if it holds no pair, with the
+    // level's strategy, handed to the view. False (logged) when no board could be dealt.
+    bool DealLevel(int32_t kindCount);
     void ChangeState(GameState next);
 
     engine::RoutineHandle resetMapRoutine;

@@ -28,19 +28,10 @@ void TimeModeManager::RegisterStateHandlers(StateHandlerTable& table) {
 
 void TimeModeManager::NewGame() {
     SetupRowColOfBoard(difficultLevel);
-    std::optional<Matrix> board = DealBoard(AnimalCount());
-    if (!board) {
-        return;
+    if (DealLevel(AnimalCount())) {
+        matchTime = NewLevelTime();
+        remainTime = matchTime;
     }
-    PlaceBoard(std::move(*board));
-    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
-    if (currentPairCellIds.empty()) {
-        ResetMap();
-    }
-    SetStrategyForLevel();
-    InitializeMapUI();
-    matchTime = NewLevelTime();
-    remainTime = matchTime;
 }
 
 float TimeModeManager::NewLevelTime() const {
