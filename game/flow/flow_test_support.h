@@ -1,0 +1,190 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routines.h"
+#include "game/audio/audio_test_support.h"
+#include "game/board/base_util.h"
+#include "game/board/core_game.h"
+#include "game/common/difficult_level.h"
+#include "game/common/game_mode.h"
+#include "game/common/general_options.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/i_map_ui.h"
+#include "game/flow/time_mode_manager.h"
+#include "game/flow/time_mode_scene.h"
+#include "game/framework/ui/stack_ui.h"
+
+namespace pawpair::testing {
+
+// A board view that draws nothing: it keeps the matrix it is given, keeps its side of the
+// manager's contract (after laying out: the state check, then Matching back to EnterLevel) and
+// records every call.
+class RecordingMapUI final : public IMapUI {
+  public:
+    void Initialize(std::shared_ptr<Matrix> board, GameManager& manager,
+                    int gameStrategy) override {
+        matrix = std::move(board);
+        strategies.push_back(gameStrategy);
+        manager.CheckGameState();
+        if (manager.state() == GameState::Matching) {
+            manager.StateMachineChange(GameState::EnterLevel, nullptr);
+        }
+    }
+    void SwapCard(const Cell& cell1, const Cell& cell2) override {
+        swaps.emplace_back(cell1, cell2);
+    }
+    void AutoSearch() override { ++autoSearches; }
+    void ShowWin() override { ++wins; }
+    void ShowLoseDialog() override { ++loseDialogs; }
+    void UpdateCountDownBar(float fill) override {
+        lastFill = fill;
+        ++barUpdates;
+    }
+
+    std::shared_ptr<Matrix> matrix;
+    std::vector<int> strategies;  // one per Initialize
+    std::vector<std::pair<Cell, Cell>> swaps;
+    int autoSearches = 0;
+    int wins = 0;
+    int loseDialogs = 0;
+    int barUpdates = 0;
+    float lastFill = 0;
+};
+
+// The launch options a home scene passes.
+inline GeneralOptions LaunchOptions(DifficultLevel difficulty, bool isSavedGame) {
+    GeneralOptions options;
+    options.Set(GameManager::kDifficultLevelOption, difficulty);
+    options.Set(GameManager::kGameModeOption, GameMode::Time);
+    options.Set(GameManager::kIsSavedGameOption, isSavedGame);
+    return options;
+}
+
+// The time mode's scene without drawing: the controller on "TimeModeScene", the manager, the
+// recording board view and a frame stack, in a world with a fresh store and the game's sounds.
+class FlowWorld : public AudioWorld {
+  public:
+    FlowWorld() {
+        if (const SoundManager* sounds = SoundManager::Instance()) {
+            RegisterCatalogueClips(*sounds);
+        }
+        auto root = engine::GameObject::Create("TimeModeScene");
+        scene = &root->AddComponent<TimeModeScene>();
+        manager = &root->CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
+        view = &root->CreateChild("MapUI").AddComponent<RecordingMapUI>();
+        stack = &root->CreateChild("StackUI").AddComponent<framework::StackUI>();
+        scene->gameManager = *manager;
+        manager->mapUI = *view;
+        driver.world().activeScene().AddRoot(std::move(root));
+    }
+
+    // As the scene switcher does once the scene is in.
+    void Launch(DifficultLevel difficulty, bool isSavedGame = false) {
+        engine::Routines::StartGlobal(scene->Initialize(LaunchOptions(difficulty, isSavedGame)));
+    }
+
+    void Step(int frames = 1) { driver.RunFrames(frames); }
+
+    TimeModeScene* scene = nullptr;
+    TimeModeManager* manager = nullptr;
+    RecordingMapUI* view = nullptr;
+    framework::StackUI* stack = nullptr;
+};
+
+// A board of the given rows (top row first, border ring included) for placing by hand.
+inline Matrix BoardOf(const std::vector<std::vector<int32_t>>& rowsTopFirst) {
+    const auto rows = static_cast<int32_t>(rowsTopFirst.size());
+    Matrix board{rows, static_cast<int32_t>(rowsTopFirst.front().size())};
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < board.Cols(); ++c) {
+            board(r, c) = rowsTopFirst[static_cast<size_t>(rows - 1 - r)][static_cast<size_t>(c)];
+        }
+    }
+    return board;
+}
+
+// The first available pair of the manager's board, as the board view would find it tapped.
+inline std::optional<std::pair<Cell, Cell>> AvailablePair(const GameManager& manager) {
+    const auto pair = CoreGame::GetAvailablePair(*manager.matrix);
+    if (pair.empty()) {
+        return std::nullopt;
+    }
+    const int32_t rows = manager.matrix->Rows();
+    const int32_t cols = manager.matrix->Cols();
+    return std::pair{BaseUtil::GetCellById(pair.begin()->first, rows, cols),
+                     BaseUtil::GetCellById(pair.begin()->second, rows, cols)};
+}
+
+// Plays a pair the way the board view accepts one, with no removal animation: Matching, the
+// strategy, the state check, and back to EnterLevel while still Matching. False when the level
+// takes no tap or the board has no pair.
+inline bool PlayPairNow(GameManager& manager) {
+    if (manager.state() != GameState::EnterLevel || manager.IsPause()) {
+        return false;
+    }
+    const auto pair = AvailablePair(manager);
+    if (!pair) {
+        return false;
+    }
+    manager.StateMachineChange(GameState::Matching, nullptr);
+    manager.DoPair(pair->first, pair->second);
+    manager.CheckGameState();
+    if (manager.state() == GameState::Matching) {
+        manager.StateMachineChange(GameState::EnterLevel, nullptr);
+    }
+    return true;
+}
+
+// A player that takes the first available pair whenever the level takes taps, with the board
+// view's removal timing: the pair is applied at once, the tiles are gone after kRemovalSeconds,
+// when the state is checked, and the level takes taps again three frames later.
+class PairBot final : public engine::Component {
+  public:
+    static constexpr float kRemovalSeconds = 0.3f;
+
+    engine::WeakRef<GameManager> manager;
+    int pairs = 0;
+
+  protected:
+    void Update() override {
+        GameManager* game = manager.Get();
+        if (busy_ || game == nullptr || game->state() != GameState::EnterLevel || game->IsPause()) {
+            return;
+        }
+        const auto pair = AvailablePair(*game);
+        if (!pair) {
+            return;
+        }
+        busy_ = true;
+        ++pairs;
+        game->StateMachineChange(GameState::Matching, nullptr);
+        game->DoPair(pair->first, pair->second);
+        engine::Routines::Start(*this, Removal(manager));
+    }
+
+  private:
+    engine::Routine Removal(engine::WeakRef<GameManager> game) {
+        co_await engine::WaitSeconds(kRemovalSeconds);
+        if (game) {
+            game->CheckGameState();
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            co_await engine::NextFrame();
+        }
+        if (game && game->state() == GameState::Matching) {
+            game->StateMachineChange(GameState::EnterLevel, nullptr);
+        }
+        busy_ = false;
+    }
+
+    bool busy_ = false;
+};
+
+}  // namespace pawpair::testing

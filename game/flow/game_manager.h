@@ -1,0 +1,180 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routines.h"
+#include "game/board/cell.h"
+#include "game/board/game_strategy.h"
+#include "game/board/matrix.h"
+#include "game/common/difficult_level.h"
+#include "game/common/game_mode.h"
+#include "game/common/game_state.h"
+#include "game/common/general_options.h"
+#include "game/flow/custom_fsm_manager.h"
+#include "game/flow/i_map_ui.h"
+
+namespace pawpair {
+
+class GameScene;
+
+// The controller of one game in the game scene: it sizes and deals the board, picks the level's
+// collapse strategy, owns the level's state machine, applies accepted pairs, reshuffles a dead
+// board, ends levels and the game, and saves the game's progress whenever the app is interrupted.
+// The board view (mapUI) draws what it holds and reports the player's pairs back to it.
+//
+// The state handlers (StateMachineEnter_StartGame and so on) are registered by name; a subclass
+// replaces one by registering its own under the same name after calling RegisterStateHandlers of
+// this class.
+class GameManager : public engine::Component, public StateMachineOwner {
+  public:
+    // The launch options, each required and of exactly this type: DifficultLevel, GameMode, bool.
+    static constexpr const char* kDifficultLevelOption = "difficultLevel";
+    static constexpr const char* kGameModeOption = "gameMode";
+    static constexpr const char* kIsSavedGameOption = "isSavedGame";
+    static constexpr float kReviveSeconds = 60;
+    // How long a dead board stays on screen, untouchable, before it is reshuffled.
+    static constexpr float kResetMapNoticeSeconds = 2;
+    // Reshuffle passes before a dead board is replaced by a freshly dealt one, and deals before
+    // giving up; a pass finds a pair on almost every real board.
+    static constexpr int kMaxReshufflePasses = 100;
+    static constexpr int kMaxFallbackDeals = 10;
+
+    // The cached manager, or the first one found in the loaded scenes; null when there is none.
+    static GameManager* Instance();
+
+    // Called by the game scene once the scene is loaded: reads the launch options, sizes the board
+    // and starts the state machine, at LoadSavedGame or StartGame. A missing launch option is
+    // reported and nothing starts.
+    virtual void Initialize(const GeneralOptions& options, GameScene& scene);
+    // Rows and columns, border ring included, for the difficulty at the current level.
+    void SetupRowColOfBoard(DifficultLevel difficulty);
+    // A new board for the current level.
+    virtual void NewGame();
+    // Levels cycle through the nine strategies; the tutorial always uses Normal. A level below 1
+    // counts as level 1.
+    GameStrategy GetGameStrategy(int32_t forLevel) const;
+    // Applies the level's strategy to the board: the pair goes and tiles slide. Called by the
+    // board view after it accepted a pair, before it animates the removal.
+    virtual void DoPair(const Cell& cell1, const Cell& cell2);
+    void DoPair(Matrix& board, const Cell& cell1, const Cell& cell2) const;
+    // Called by the board view after each removal and after laying out a board; ends the level or
+    // reshuffles in the time mode.
+    virtual void CheckGameState() {}
+    // Reshuffles a dead board until a pair exists; a board that no reshuffle can mend is replaced
+    // by a fresh deal for the level (both logged).
+    void ResetMap();
+    // ResetMap after the board was shown as dead for kResetMapNoticeSeconds, in state ResetMap.
+    // Started on this manager; does nothing once the level has ended meanwhile.
+    engine::Routine ResetMapWithNotice();
+    void Swap(const Cell& cell1, const Cell& cell2);
+    // The path between the two cells on the board, empty when they do not connect.
+    std::vector<Cell> CheckPairTwoCell(const Cell& cell1, const Cell& cell2) const;
+    // The current hint pair as "(r,c)-(r,c)", for the board view's debugging label; empty when
+    // there is none.
+    void UpdateGuide();
+    const std::string& guide() const { return guide_; }
+    void decreaseSearchNum();
+
+    // The shuffle and hint boosters of the profile. Writing dispatches SHUFFE_CHANGE or
+    // SEARCH_CHANGE after the profile's own event, so listeners hear the new count twice.
+    int32_t ShuffeNum() const;
+    void SetShuffeNum(int32_t value);
+    int32_t SearchNum() const;
+    void SetSearchNum(int32_t value);
+    // The extra-time boosters left in this game; writing dispatches TIME_CHANGE.
+    int32_t TimeNum() const { return timeNum; }
+    void SetTimeNum(int32_t value);
+
+    // Paused explicitly or by any open frame of the scene's frame stack: no taps, no countdown.
+    bool IsPause() const;
+    // The state of the level; Entry until the game has started.
+    GameState state() const;
+
+    // Stores the running game in the profile of the current play mode, with the remaining time
+    // in whole seconds; the board itself is not stored. A game that never started, or the
+    // tutorial, stores nothing. A level already won is stored as the next level, so that resuming
+    // does not replay it and pay its coins again.
+    void SaveGame();
+    void SetGameOver();
+    // Adds kReviveSeconds; out of EndGame, the level goes on where it stopped.
+    void Revive();
+    // A fresh board for the current level. For the scene's controls; `obj` is not read.
+    void forlife(const std::any& obj);
+
+    std::shared_ptr<Matrix> matrix;
+    engine::WeakRef<IMapUI> mapUI;
+    // Cells at or below it count as empty in a reshuffle.
+    int32_t notBarrier = 0;
+    float remainTime = 0;  // seconds
+    // The pair found by the last available-pair check: zero or one entry, cell id to cell id.
+    std::map<int32_t, int32_t> currentPairCellIds;
+    int32_t level = 1;
+    int32_t score = 0;
+    std::unique_ptr<IGameStrategy> gameStrategy;
+    int32_t timeNum = 0;
+    engine::WeakRef<CustomFSMManager<GameState>> fsm;
+    // Changes the level's state; every other part changes it through this.
+    StateMachineChangeDelegate StateMachineChange;
+    int32_t row = 10;  // border ring included
+    int32_t col = 16;
+    GameMode gameMode = GameMode::Leisure;
+    DifficultLevel difficultLevel = DifficultLevel::Normal;
+    bool isPause = false;
+    bool isSavedGame = false;
+    int32_t increaseScore = 100;
+    engine::WeakRef<GameScene> gameScene;
+    float matchTime = 0;  // seconds: the full countdown of the current level
+
+  protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    void RegisterStateHandlers(StateHandlerTable& table) override;
+
+    // Initialize ran with every launch option, so the state machine is there.
+    bool HasStarted() const { return static_cast<bool>(fsm); }
+    // The level was won or lost; only continuing, a revive or a fresh board leave these states.
+    bool HasLevelEnded() const;
+    // level + 31, at least 31, at most the entries of the level's theme.
+    int32_t KindCount() const;
+    // Entries of the level's theme: the kind count bound of its board.
+    int32_t AnimalCount() const;
+    // The tutorial layout, or a random board of row x col with `kindCount`; none when it cannot be
+    // made, which has been logged.
+    std::optional<Matrix> DealBoard(int32_t kindCount) const;
+    // Replaces the board's contents, so that every holder of the shared matrix sees the new one.
+    void PlaceBoard(Matrix board);
+    void SetStrategyForLevel();
+    void InitializeMapUI();
+    void ChangeState(GameState next);
+
+    engine::RoutineHandle resetMapRoutine;
+
+  private:
+    void StateMachineEnter_StartGame(GameState previous, const GeneralOptions* options);
+    void StateMachineExit_StartGame(GameState next, const GeneralOptions* options);
+    void StateMachineEnter_LoadSavedGame(GameState previous, const GeneralOptions* options);
+    void StateMachineEnter_EndLevel(GameState previous, const GeneralOptions* options);
+    void StateMachineEnter_CreateNextLevel(GameState previous, const GeneralOptions* options);
+    void StateMachineEnter_EndGame(GameState previous, const GeneralOptions* options);
+
+    // One pass of swaps over the interior; true when the board then has a pair.
+    bool ReshufflePass();
+    // Deals fresh boards for the level until one has a pair; false when none had.
+    bool ReplaceDeadBoard();
+
+    std::string guide_;
+};
+
+}  // namespace pawpair

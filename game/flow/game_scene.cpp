@@ -1,0 +1,69 @@
+#include "game/flow/game_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/routine/routines.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/settings.h"
+#include "game/framework/scene/scene_manager.h"
+
+namespace pawpair {
+
+engine::Routine GameScene::Initialize(GeneralOptions options) {
+    if (GameManager* manager = gameManager.Get()) {
+        manager->Initialize(options, *this);
+    } else {
+        engine::Log::Error("GameScene::Initialize : no game manager on " + name());
+    }
+    co_await engine::NextFrame();
+}
+
+void GameScene::OnPauseClick() {
+    if (!frames.showPause) {
+        engine::Log::Warning("GameScene : no pause dialog to open on " + name());
+        return;
+    }
+    frames.showPause();
+}
+
+void GameScene::OnResumeClick(engine::GameObject& dialog) {
+    if (GameManager* manager = gameManager.Get()) {
+        manager->isPause = false;
+    }
+    OnDialogClose(dialog);
+}
+
+void GameScene::OnExitClick() {
+    if (!frames.askYesNo) {
+        engine::Log::Warning("GameScene : no yes/no popup to ask on " + name());
+        return;
+    }
+    // The popup may outlive this scene's objects by a frame; the answer finds them again.
+    frames.askYesNo({.yesText = kExitYes,
+                     .noText = kExitNo,
+                     .title = kExitTitle,
+                     .actionYes =
+                         [scene = engine::WeakRef<GameScene>{*this}] {
+                             if (scene) {
+                                 scene->LeaveForHome();
+                             }
+                         },
+                     .actionNo = {}});
+}
+
+void GameScene::LeaveForHome() {
+    if (GameManager* manager = gameManager.Get()) {
+        manager->SaveGame();
+    }
+    Settings::SetHasDemo(true);
+    framework::SceneManager* switcher = framework::SceneManager::Instance();
+    if (switcher == nullptr) {
+        engine::Log::Error(std::string{"GameScene : no SceneManager to load "} + kHomeScene);
+        return;
+    }
+    engine::Routines::StartGlobal(switcher->LoadSceneAsync(kHomeScene));
+}
+
+}  // namespace pawpair

@@ -1,0 +1,105 @@
+#include "game/flow/game_scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scene/scenes.h"
+#include "game/flow/flow_test_support.h"
+#include "game/flow/settings.h"
+#include "game/framework/scene/scene_manager.h"
+
+namespace pawpair {
+namespace {
+
+using engine::LogLevel;
+
+class GameSceneTest : public ::testing::Test, protected testing::FlowWorld {
+  protected:
+    GameSceneTest() {
+        Settings::SetSaveMode(0);
+        scene->frames.askYesNo = [this](YesNoQuestion question) { asked = std::move(question); };
+        scene->frames.showPause = [this] { ++pauses; };
+    }
+
+    std::optional<YesNoQuestion> asked;
+    int pauses = 0;
+};
+
+TEST_F(GameSceneTest, InitializeStartsTheManagerAndEndsAFrameLater) {
+    Launch(DifficultLevel::Normal);
+    EXPECT_EQ(manager->state(), GameState::EnterLevel);
+    EXPECT_EQ(manager->gameScene.Get(), scene);
+
+    testing::FlowWorld orphan;
+    orphan.scene->gameManager.Reset();
+    engine::ScopedLogCapture log;
+    orphan.Launch(DifficultLevel::Normal);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "GameScene::Initialize : no game manager on TimeModeScene"));
+}
+
+TEST_F(GameSceneTest, ThePauseButtonOpensThePauseDialogAndResumeClosesIt) {
+    Launch(DifficultLevel::Normal);
+    scene->OnPauseClick();
+    EXPECT_EQ(pauses, 1);
+
+    engine::GameObject& dialog = scene->gameObject().CreateChild("PauseDialog");
+    manager->isPause = true;
+    scene->OnResumeClick(dialog);
+    EXPECT_FALSE(manager->isPause);
+    Step(static_cast<int>(framework::BaseScene::kDialogScaleSeconds * 60) + 1);
+    EXPECT_FALSE(dialog.activeSelf());
+
+    scene->frames = {};
+    engine::ScopedLogCapture log;
+    scene->OnPauseClick();
+    scene->OnExitClick();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "GameScene : no pause dialog to open on "
+                             "TimeModeScene"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "GameScene : no yes/no popup to ask on "
+                             "TimeModeScene"));
+}
+
+TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {
+    engine::Scenes::Register("Home", [](engine::GameObject&) {});
+    engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
+    switcher.AddComponent<framework::SceneManager>();
+    engine::DontDestroyOnLoad(switcher);
+    Settings::SetLevelSave(6);
+    Launch(DifficultLevel::Normal);
+    manager->score = 800;
+
+    scene->OnExitClick();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->yesText, "OK");
+    EXPECT_EQ(asked->noText, "NO");
+    EXPECT_EQ(asked->title, "Are you sure you want to exit?");
+    EXPECT_FALSE(asked->actionNo);
+    EXPECT_FALSE(Settings::HasDemo());
+
+    ASSERT_TRUE(asked->actionYes);
+    asked->actionYes();
+    EXPECT_EQ(Settings::Level(), 6);
+    EXPECT_EQ(Settings::Score(), 800);
+    EXPECT_TRUE(Settings::HasDemo());
+    for (int frame = 0; frame < 120 && engine::Scenes::activeSceneName() != "Home"; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(engine::Scenes::activeSceneName(), "Home");
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+
+    // The question outlived the scene it was asked in: answering it now does nothing.
+    Settings::SetHasDemo(false);
+    asked->actionYes();
+    EXPECT_FALSE(Settings::HasDemo());
+}
+
+}  // namespace
+}  // namespace pawpair

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "game/board/cell.h"
+#include "game/board/matrix.h"
+
+namespace pawpair {
+
+class GameManager;
+
+// What the game manager needs of the board view that draws its board. The view is a component of
+// the game scene; the manager holds it by weak reference.
+class IMapUI : public engine::Component {
+  public:
+    // After every new or restored board. The view keeps this very matrix (the manager, the view
+    // and the undo booster share it), lays the board out, then calls the manager's
+    // CheckGameState and, if the state is Matching at that point, changes it to EnterLevel.
+    // `gameStrategy` is the level's GameStrategy value, for refreshing the tiles a removal moves.
+    virtual void Initialize(std::shared_ptr<Matrix> matrix, GameManager& gameManager,
+                            int gameStrategy) = 0;
+    // After the manager exchanged the two cells' values: their tiles exchange kinds on screen.
+    virtual void SwapCard(const Cell& cell1, const Cell& cell2) = 0;
+    // After a reshuffle of the tutorial board: shows the manager's current hint pair.
+    virtual void AutoSearch() = 0;
+    // On entering EndLevel: the win presentation and dialog, the coin reward, the stored progress.
+    virtual void ShowWin() = 0;
+    // On entering EndGame: the lose presentation and dialog.
+    virtual void ShowLoseDialog() = 0;
+    // Every frame of the countdown: the fraction of the level's time left, in (0, 1].
+    virtual void UpdateCountDownBar(float fill) = 0;
+};
+
+}  // namespace pawpair

@@ -1,0 +1,57 @@
+#include "game/themes/theme.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "engine/core/random.h"
+#include "game/common/prefs_store.h"
+
+namespace pawpair {
+namespace {
+
+// A version 4 (random) GUID as 36 characters: 8-4-4-4-12 lower-case hex digits.
+std::string NewGuid() {
+    std::array<int32_t, 16> bytes{};
+    for (int32_t& byte : bytes) {
+        byte = engine::Random::Range(0, 256);
+    }
+    bytes[6] = (bytes[6] & 0x0f) | 0x40;
+    bytes[8] = (bytes[8] & 0x3f) | 0x80;
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text += '-';
+        }
+        std::array<char, 3> hex{};
+        std::snprintf(hex.data(), hex.size(), "%02x", static_cast<unsigned>(bytes[i]));
+        text += hex.data();
+    }
+    return text;
+}
+
+}  // namespace
+
+const TileData* Theme::GetSprite(int32_t index) const {
+    if (sprites.empty()) {
+        return nullptr;
+    }
+    const auto last = static_cast<int32_t>(sprites.size()) - 1;
+    return &sprites[static_cast<size_t>(std::clamp(index, 0, last))];
+}
+
+bool Theme::unlock() const {
+    return PrefsStore::GetBool(id + "unlock", false);
+}
+
+void Theme::SetUnlock(bool value) const {
+    PrefsStore::SetBool(id + "unlock", value);
+}
+
+void Theme::GenerateID() {
+    if (id.empty()) {
+        id = NewGuid();
+    }
+}
+
+}  // namespace pawpair

@@ -1,0 +1,128 @@
+#include "game/themes/theme_resource.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/resources/content_files.h"
+#include "engine/resources/resources.h"
+
+namespace pawpair {
+namespace {
+
+[[noreturn]] void Refuse(const std::string& why, const nlohmann::json& where) {
+    throw nlohmann::json::other_error::create(501, "ThemeResource : " + why, &where);
+}
+
+engine::Vector3 ReadOffset(const nlohmann::json& entry) {
+    auto found = entry.find("offset");
+    if (found == entry.end()) {
+        return engine::Vector3::Zero();
+    }
+    const auto values = found->get<std::vector<float>>();
+    if (values.size() != 3) {
+        Refuse("an offset is three numbers, not " + found->dump(), *found);
+    }
+    return {values[0], values[1], values[2]};
+}
+
+Theme ReadTheme(const nlohmann::json& json, size_t position) {
+    Theme theme;
+    theme.id = json.value("id", std::string{});
+    theme.rotationOffset = json.value("rotationOffset", 0.0f);
+    const std::string name = "theme " + std::to_string(position) + " (\"" + theme.id + "\")";
+    const nlohmann::json& sprites = json.at("sprites");
+    if (!sprites.is_array() ||
+        sprites.size() < static_cast<size_t>(ThemeResource::kMinimumSprites)) {
+        Refuse(name + " has " + std::to_string(sprites.is_array() ? sprites.size() : 0) +
+                   " tile entries; a Hard board needs at least " +
+                   std::to_string(ThemeResource::kMinimumSprites),
+               sprites);
+    }
+    for (const nlohmann::json& entry : sprites) {
+        const auto model = entry.find("model");
+        if (model == entry.end() || !model->is_string()) {
+            Refuse(name + " has an entry without a model name: " + entry.dump(), entry);
+        }
+        theme.sprites.push_back({model->get<std::string>(), ReadOffset(entry)});
+    }
+    theme.SetIndex(static_cast<int32_t>(position));
+    return theme;
+}
+
+}  // namespace
+
+const ThemeResource* ThemeResource::Instance() {
+    const ThemeResource* resource = engine::Resources::LoadData<ThemeResource>(kResourceName);
+    // A catalogue that is there but refused has been reported by Resources, with the reason.
+    if (resource == nullptr &&
+        !std::filesystem::exists(engine::DataAssetPath(kResourceName, ".json"))) {
+        engine::Log::Error(std::string{"ThemeResource : resource "} + kResourceName + " not found");
+    }
+    return resource;
+}
+
+const Theme* ThemeResource::CurrentTheme(int32_t level) const {
+    if (themes.empty()) {
+        return nullptr;
+    }
+    return Item((level / 10) % ThemeCount());
+}
+
+int32_t ThemeResource::AnimalCount(int32_t level) const {
+    const Theme* theme = CurrentTheme(level);
+    return theme != nullptr ? static_cast<int32_t>(theme->sprites.size()) : 0;
+}
+
+const Theme* ThemeResource::Item(int32_t index) const {
+    if (themes.empty()) {
+        return nullptr;
+    }
+    return &themes[static_cast<size_t>(std::clamp(index, 0, ThemeCount() - 1))];
+}
+
+const Theme* ThemeResource::Item(std::string_view id) const {
+    auto found = std::find_if(themes.begin(), themes.end(),
+                              [id](const Theme& theme) { return theme.id == id; });
+    return found != themes.end() ? &*found : nullptr;
+}
+
+int32_t ThemeResource::GetIndex(const Theme& theme) const {
+    for (size_t i = 0; i < themes.size(); ++i) {
+        if (&themes[i] == &theme) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+void ThemeResource::Initialize() {
+    if (!themes.empty() && !themes.front().unlock()) {
+        themes.front().Unlock();
+    }
+    for (size_t i = 0; i < themes.size(); ++i) {
+        themes[i].SetIndex(static_cast<int32_t>(i));
+    }
+}
+
+void ThemeResource::GenerateID() {
+    for (Theme& theme : themes) {
+        theme.GenerateID();
+    }
+}
+
+void from_json(const nlohmann::json& json, ThemeResource& resource) {
+    const nlohmann::json& themes = json.at("themes");
+    if (!themes.is_array() || themes.empty()) {
+        Refuse("the list of themes is empty", themes);
+    }
+    resource.themes.clear();
+    for (size_t i = 0; i < themes.size(); ++i) {
+        resource.themes.push_back(ReadTheme(themes[i], i));
+    }
+}
+
+}  // namespace pawpair

@@ -1,0 +1,184 @@
+#include "game/themes/theme_resource.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "game/common/game_services_test_support.h"
+#include "game/common/prefs_store.h"
+
+namespace pawpair {
+namespace {
+
+using ::testing::HasSubstr;
+
+nlohmann::json ThemeJson(const std::string& id, int entries) {
+    nlohmann::json sprites = nlohmann::json::array();
+    for (int k = 0; k < entries; ++k) {
+        sprites.push_back({{"model", id + "/" + std::to_string(k)}});
+    }
+    return {{"id", id}, {"sprites", sprites}};
+}
+
+ThemeResource Catalogue(int themes, int entries = 32) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int t = 0; t < themes; ++t) {
+        list.push_back(ThemeJson("t" + std::to_string(t), entries));
+    }
+    return nlohmann::json{{"themes", list}}.get<ThemeResource>();
+}
+
+TEST(ThemeResource, TheThemeFollowsTheLevelByTens) {
+    const ThemeResource four = Catalogue(4);
+    const ThemeResource three = Catalogue(3);
+    struct Case {
+        const ThemeResource& catalogue;
+        int level;
+        int theme;
+    };
+    const Case cases[] = {
+        {four, 1, 0},  {four, 9, 0},   {four, 10, 1},  {four, 39, 3},
+        {four, 40, 0}, {three, 29, 2}, {three, 30, 0}, {three, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Theme* theme = c.catalogue.CurrentTheme(c.level);
+        ASSERT_NE(theme, nullptr);
+        EXPECT_EQ(c.catalogue.GetIndex(*theme), c.theme) << "level " << c.level;
+        EXPECT_EQ(theme->Index(), c.theme) << "level " << c.level;
+    }
+    EXPECT_EQ(ThemeResource{}.CurrentTheme(1), nullptr);
+    EXPECT_EQ(ThemeResource{}.AnimalCount(1), 0);
+}
+
+TEST(ThemeResource, PositionsAndKindsAreClampedIntoTheirLists) {
+    const ThemeResource five = Catalogue(5, 21);
+    EXPECT_EQ(five.Item(7), &five.Themes()[4]);
+    EXPECT_EQ(five.Item(-1), &five.Themes()[0]);
+    EXPECT_EQ(five.Item("t3"), &five.Themes()[3]);
+    EXPECT_EQ(five.Item("t9"), nullptr);
+    const Theme copy = five.Themes()[2];
+    EXPECT_EQ(five.GetIndex(copy), -1);
+    EXPECT_EQ(five.AnimalCount(10), 21);
+
+    const Theme& theme = five.Themes()[1];
+    EXPECT_EQ(theme.GetSprite(-3)->model, "t1/0");
+    EXPECT_EQ(theme.GetSprite(1000)->model, "t1/20");
+    EXPECT_EQ(theme.GetSprite(7)->model, "t1/7");
+    EXPECT_EQ(Theme{}.GetSprite(0), nullptr);
+}
+
+TEST(ThemeResource, ACatalogueThatCannotDealAHardBoardIsRefused) {
+    struct Case {
+        const char* what;
+        nlohmann::json catalogue;
+        const char* message;
+    };
+    nlohmann::json shortTheme = {{"themes", {ThemeJson("a", 32), ThemeJson("small", 19)}}};
+    nlohmann::json noModel = {{"themes", {ThemeJson("a", 32)}}};
+    noModel["themes"][0]["sprites"][5] = {{"offset", {0, 1, 0}}};
+    nlohmann::json badOffset = {{"themes", {ThemeJson("a", 32)}}};
+    badOffset["themes"][0]["sprites"][2]["offset"] = {1, 2};
+    const Case cases[] = {
+        {"19 entries", shortTheme,
+         "theme 1 (\"small\") has 19 tile entries; a Hard board needs at least 20"},
+        {"no theme", {{"themes", nlohmann::json::array()}}, "the list of themes is empty"},
+        {"no model", noModel, "theme 0 (\"a\") has an entry without a model name"},
+        {"two-number offset", badOffset, "an offset is three numbers"},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)c.catalogue.get<ThemeResource>();
+            ADD_FAILURE() << c.what << " accepted";
+        } catch (const nlohmann::json::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
+        }
+    }
+    const ThemeResource smallest = Catalogue(1, ThemeResource::kMinimumSprites);
+    EXPECT_EQ(smallest.AnimalCount(1), ThemeResource::kMinimumSprites);
+}
+
+TEST(ThemeResource, ARefusedAssetIsReportedOnceAndGivesNoCatalogue) {
+    const std::filesystem::path previous = engine::Resources::contentDirectory();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("pawpair-themes-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "data");
+    engine::Resources::SetContentDirectory(root);
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(ThemeResource::Instance(), nullptr);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_THAT(log.Lines()[0].message, HasSubstr("ThemeResource not found"));
+    }
+    std::ofstream{root / "data" / "ThemeResource.json"}
+        << nlohmann::json{{"themes", {ThemeJson("small", 12)}}}.dump();
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(ThemeResource::Instance(), nullptr);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+        EXPECT_THAT(log.Lines()[0].message, HasSubstr("has 12 tile entries"));
+    }
+    engine::Resources::SetContentDirectory(previous);
+    std::filesystem::remove_all(root);
+}
+
+TEST(ThemeResource, TheShippedThemesEachHoldThirtyOneDistinctAnimals) {
+    const ThemeResource* resource = ThemeResource::Instance();
+    ASSERT_NE(resource, nullptr);
+    ASSERT_GE(resource->ThemeCount(), 3);
+    std::set<std::string> ids;
+    for (const Theme& theme : resource->Themes()) {
+        EXPECT_TRUE(ids.insert(theme.id).second) << theme.id;
+        ASSERT_EQ(theme.sprites.size(), 32u) << theme.id;
+        std::set<std::string> models;
+        for (size_t k = 1; k < theme.sprites.size(); ++k) {
+            EXPECT_THAT(theme.sprites[k].model, ::testing::StartsWith("Models/Animals/"));
+            models.insert(theme.sprites[k].model);
+        }
+        EXPECT_EQ(models.size(), 31u) << theme.id;
+        EXPECT_EQ(theme.Index(), resource->GetIndex(theme));
+    }
+}
+
+TEST(Theme, TheUnlockFlagLivesInTheStoreUnderTheId) {
+    testing::TestGameServices services;
+    Theme theme;
+    theme.id = "abc";
+    EXPECT_FALSE(theme.unlock());
+    theme.Unlock();
+    EXPECT_EQ(PrefsStore::GetInt("abcunlock", -1), 1);
+    EXPECT_TRUE(theme.unlock());
+    theme.SetUnlock(false);
+    EXPECT_EQ(PrefsStore::GetInt("abcunlock", -1), 0);
+
+    ThemeResource catalogue = Catalogue(2, 20);
+    catalogue.themes[0].SetIndex(7);
+    catalogue.Initialize();
+    EXPECT_TRUE(catalogue.themes[0].unlock());
+    EXPECT_FALSE(catalogue.themes[1].unlock());
+    EXPECT_EQ(catalogue.themes[0].Index(), 0);
+}
+
+TEST(Theme, OnlyAThemeWithoutAnIdGetsAGuid) {
+    ThemeResource catalogue = Catalogue(2, 20);
+    catalogue.themes[1].id.clear();
+    catalogue.GenerateID();
+    EXPECT_EQ(catalogue.themes[0].id, "t0");
+    const std::string& id = catalogue.themes[1].id;
+    EXPECT_THAT(id, ::testing::MatchesRegex(
+                        "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+}  // namespace
+}  // namespace pawpair
