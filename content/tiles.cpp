@@ -1,11 +1,11 @@
 #include "content/tiles.h"
 
 #include <string>
+#include <utility>
 
 #include "content/art.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/model_renderer.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "game/presentation/board/item_info.h"
 #include "game/presentation/board/square_view.h"
@@ -14,9 +14,20 @@ namespace pawpair::content {
 
 namespace {
 
-// In the tile's local units, before its rest scale: the base fills most of a cell of the grid.
+// In the tile's local units: at its rest scale the base fills most of a 4.8-unit cell of the grid.
 constexpr float kBaseSize = 7.2f;
+constexpr float kGlowSize = 8.6f;
 constexpr float kModelSize = 5.6f;
+// The base lies this far behind the model and the glow, away from the camera.
+constexpr float kBaseDepth = 0.2f;
+
+engine::ModelFace Face(std::string sprite, float size, float depth) {
+    engine::ModelFace face;
+    face.sprite = std::move(sprite);
+    face.center = engine::Vector3{0, 0, depth};
+    face.size = engine::Vector2{size, size};
+    return face;
+}
 
 std::unique_ptr<engine::GameObject> BuildTile() {
     auto root = engine::GameObject::Create("Square");
@@ -28,11 +39,13 @@ std::unique_ptr<engine::GameObject> BuildTile() {
     auto& view = root->AddComponent<SquareView>();
 
     auto& base = root->CreateChild("Base");
-    base.AddComponent<engine::SpriteRenderer>().SetSprite("Shapes/TileBase");
+    base.AddComponent<engine::ModelRenderer>().SetFaces(
+        {Face("Shapes/TileBase", kBaseSize, kBaseDepth)});
     auto& pivot = root->CreateChild("Pivot");
     view.parent = pivot.CreateChild("Model");
     auto& effect = root->CreateChild("Effect");
-    effect.AddComponent<engine::SpriteRenderer>().SetSprite("Shapes/Glow");
+    effect.AddComponent<engine::ModelRenderer>().SetFaces(
+        {Face("Shapes/Glow", kGlowSize, kBaseDepth / 2)});
     effect.SetActive(false);
     view.effect = effect;
     return root;
