@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/sdk/analytics/json_lines_analytics.h"
 #include "game/board/base_util.h"
 #include "game/common/event_type.h"
 #include "game/common/game_state.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/board_test_support.h"
 #include "game/themes/theme_resource.h"
+
+#include <nlohmann/json.hpp>
 
 namespace pawpair {
 namespace {
@@ -72,6 +79,35 @@ TEST_F(BoardLayout, TheTutorialBoardHasOneNamedTileAtItsGridPlacePerInteriorCell
     EXPECT_EQ(view->LevelText->text(), "LEVEL " + std::to_string(manager->level));
     EXPECT_EQ(view->ScoreText->text(), "Score: 0");
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
+}
+
+TEST_F(BoardLayout, ALevelStartsWithItsMusicItsSoundAndItsReportSentAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path file =
+        fs::temp_directory_path() / ("pawpair-board-" + std::to_string(::getpid()) + ".jsonl");
+    fs::remove(file);
+    services.runServices().Install(std::make_unique<engine::JsonLinesAnalytics>(file));
+    const SoundManager* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+
+    Launch(DifficultLevel::Normal);
+    ASSERT_TRUE(controller->music->clip());
+    EXPECT_EQ(controller->music->clip()->name(), sounds->backgroundMusic2);
+    bool begun = false;
+    for (const engine::MixerEvent& event : mixer().events()) {
+        begun = begun || (event.kind == engine::MixerEvent::Kind::PlayOneShot &&
+                          event.clip == sounds->begin);
+    }
+    EXPECT_TRUE(begun);
+
+    std::ifstream in{file};
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));  // written without anyone flushing
+    const auto report = nlohmann::json::parse(line);
+    EXPECT_EQ(report["event"], "mini_level_start") << line;
+    EXPECT_EQ(report["parameters"], (nlohmann::json{{"level", 1}})) << line;
+    in.close();
+    fs::remove(file);
 }
 
 TEST_F(BoardLayout, TheHardGridIsCentredOnTheRootBorderRingIncluded) {
