@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "engine/sdk/analytics/json_lines_analytics.h"
 #include "game/board/base_util.h"
 #include "game/common/event_type.h"
@@ -242,6 +243,20 @@ TEST_F(BoardLayout, ANewLevelRebuildsTheLayoutAndFreesTheOldTiles) {
     EXPECT_EQ(tiles.size(), static_cast<size_t>((view->rowNum - 2) * (view->colNum - 2)));
     EXPECT_EQ(view->cells.size(), tiles.size());
     EXPECT_EQ(view->LevelText->text(), "LEVEL 2");
+}
+
+TEST_F(BoardLayout, ARayThroughACellsScreenPointFindsThatCellsTile) {
+    Launch(DifficultLevel::Tutorial);
+    driver.RunSeconds(1);  // the camera has settled on the board
+    for (const Cell& cell : {Cell{1, 1}, Cell{3, 2}, Cell{5, 4}}) {
+        const auto point = view->CellScreenPoint(cell.row, cell.col);
+        ASSERT_TRUE(point) << cell.ToString();
+        const auto hit = engine::Physics::Current().Raycast(camera->ScreenPointToRay(*point));
+        ASSERT_TRUE(hit) << cell.ToString();
+        EXPECT_EQ(&hit->gameObject(), view->TileAt(cell.row, cell.col)) << cell.ToString();
+    }
+    EXPECT_FALSE(view->CellScreenPoint(0, 0));
+    EXPECT_FALSE(view->CellScreenPoint(7, 1));
 }
 
 TEST(BoardGameName, NamesTheWayOfPlaying) {
