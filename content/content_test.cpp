@@ -9,14 +9,21 @@
 #include "content/fonts.h"
 #include "content/register.h"
 #include "content/sounds.h"
+#include "content/tiles.h"
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/backend/open/open_backend.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/texture_registry.h"
-#include "game/framework/audio/audio_clips.h"
+#include "engine/resources/resources.h"
 #include "game/audio/sound_manager.h"
+#include "game/framework/audio/audio_clips.h"
+#include "game/presentation/board/item_info.h"
+#include "game/presentation/board/square_view.h"
+#include "game/themes/theme_resource.h"
 
 namespace pawpair::content {
 namespace {
@@ -125,6 +132,46 @@ TEST(Content, AnimalKindsOutsideTheThemeTakeTheNearestEnd) {
     EXPECT_EQ(AnimalSprite(-3), "Animals/0");
     EXPECT_EQ(AnimalSprite(7), "Animals/7");
     EXPECT_EQ(AnimalSprite(1000), "Animals/31");
+}
+
+TEST(Content, TheTileTemplateHasWhatTheBoardViewNeeds) {
+    HeadlessDriver driver;
+    Register(driver.world());
+    const Template* tile = Resources::LoadTemplate(kTileTemplate);
+    ASSERT_NE(tile, nullptr);
+    GameObject* made = Instantiate(*tile);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_NE(made->GetComponent<ItemInfo>(), nullptr);
+    const auto* view = made->GetComponent<SquareView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->parent);
+    ASSERT_NE(view->parent->parent(), nullptr);
+    EXPECT_NE(view->parent->parent(), made);  // the pivot that rocks sits between
+    ASSERT_TRUE(view->effect);
+    EXPECT_FALSE(view->effect->activeSelf());
+}
+
+TEST(Content, EveryThemeModelIsABillboardOfAKnownSprite) {
+    HeadlessDriver driver;
+    Register(driver.world());
+    const ThemeResource* themes = ThemeResource::Instance();
+    ASSERT_NE(themes, nullptr);
+    const TextureRegistry& textures = driver.world().Service<TextureRegistry>();
+    for (const Theme& theme : themes->Themes()) {
+        for (const TileData& entry : theme.sprites) {
+            SCOPED_TRACE(entry.model);
+            const Template* model = Resources::LoadTemplate(entry.model);
+            ASSERT_NE(model, nullptr);
+            GameObject* made = Instantiate(*model);
+            ASSERT_NE(made, nullptr);
+            const auto* renderer = made->GetComponent<ModelRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            ASSERT_EQ(renderer->faces().size(), 1u);
+            EXPECT_NE(textures.FindSprite(renderer->faces().front().sprite), nullptr);
+            Destroy(*made);
+        }
+    }
 }
 
 TEST(Content, EverySoundOfTheCatalogueHasASynthesisedClip) {

@@ -4,6 +4,7 @@
 #include "content/scenes.h"
 #include "content/sorting_layers.h"
 #include "content/sounds.h"
+#include "content/tiles.h"
 
 namespace pawpair::content {
 
@@ -11,6 +12,7 @@ void Register(engine::World& world) {
     RegisterSortingLayers(world);
     RegisterArt(world);
     RegisterSounds();
+    RegisterTiles();
     RegisterScenes();
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/model_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/routine/routines.h"
+#include "engine/ui/text.h"
+#include "game/audio/audio_test_support.h"
+#include "game/flow/flow_test_support.h"
+#include "game/flow/settings.h"
+#include "game/flow/time_mode_manager.h"
+#include "game/flow/time_mode_scene.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/presentation/board/camera_controller.h"
+#include "game/presentation/board/item_info.h"
+#include "game/presentation/board/map_ui.h"
+#include "game/presentation/board/square_view.h"
+
+namespace pawpair::testing {
+
+inline constexpr const char* kTestTile = "Test/Square";
+
+// A tile shaped as the board expects one, and one model per animal kind named after its path, so
+// a test can tell which model a tile shows.
+inline void RegisterTestTiles() {
+    engine::Resources::RegisterTemplate(kTestTile, [] {
+        auto root = engine::GameObject::Create("Square");
+        root->AddComponent<engine::BoxCollider>();
+        root->AddComponent<ItemInfo>();
+        auto& view = root->AddComponent<SquareView>();
+        view.parent = root->CreateChild("Pivot").CreateChild("Model");
+        auto& effect = root->CreateChild("Effect");
+        effect.SetActive(false);
+        view.effect = effect;
+        return root;
+    });
+    for (int kind = 0; kind < 32; ++kind) {
+        const std::string path = "Models/Animals/" + std::to_string(kind);
+        engine::Resources::RegisterTemplate(path, [path] {
+            auto model = engine::GameObject::Create(path);
+            model->AddComponent<engine::ModelRenderer>();
+            return model;
+        });
+    }
+}
+
+// The time mode's scene with the real board view: the manager, the board root with its labels,
+// the main camera with its fitter, a frame stack; nothing is drawn.
+class BoardWorld : public AudioWorld {
+  public:
+    BoardWorld() {
+        if (const SoundManager* sounds = SoundManager::Instance()) {
+            RegisterCatalogueClips(*sounds);
+        }
+        RegisterTestTiles();
+        Settings::SetSaveMode(0);
+        auto root = engine::GameObject::Create("TimeModeScene");
+        scene = &root->AddComponent<TimeModeScene>();
+        manager = &root->CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
+        auto& board = root->CreateChild("MapUI");
+        board.transform().SetLocalPosition({3, 2, 0});
+        view = &board.AddComponent<MapUI>();
+        view->tileTemplate = engine::Resources::LoadTemplate(kTestTile);
+        view->LevelText = root->CreateChild("LevelText").AddComponent<engine::Text>();
+        view->ScoreText = root->CreateChild("ScoreText").AddComponent<engine::Text>();
+        auto& eye = root->CreateChild("Main Camera");
+        eye.transform().SetLocalPosition({0, 0, -50});
+        camera = &eye.AddComponent<engine::Camera>();
+        fitter = &eye.AddComponent<CameraController>();
+        root->CreateChild("StackUI").AddComponent<framework::StackUI>();
+        scene->gameManager = *manager;
+        manager->mapUI = *view;
+        driver.world().activeScene().AddRoot(std::move(root));
+    }
+
+    // Starts a game and steps frames until its first board is laid out, at most a second.
+    void Launch(DifficultLevel difficulty) {
+        engine::Routines::StartGlobal(scene->Initialize(LaunchOptions(difficulty, false)));
+        for (int frame = 0; frame < 60 && view->cells.empty(); ++frame) {
+            driver.RunFrames(1);
+        }
+    }
+
+    TimeModeScene* scene = nullptr;
+    TimeModeManager* manager = nullptr;
+    MapUI* view = nullptr;
+    engine::Camera* camera = nullptr;
+    CameraController* fitter = nullptr;
+};
+
+}  // namespace pawpair::testing

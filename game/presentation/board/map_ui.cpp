@@ -1,0 +1,276 @@
+#include "game/presentation/board/map_ui.h"
+
+#include <any>
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/audio/sound_manager.h"
+#include "game/board/base_util.h"
+#include "game/common/difficult_level.h"
+#include "game/common/event_type.h"
+#include "game/common/game_state.h"
+#include "game/flow/game_manager.h"
+#include "game/framework/event_dispatcher.h"
+#include "game/presentation/board/item_info.h"
+#include "game/presentation/board/square_view.h"
+#include "game/services/analytics.h"
+#include "game/themes/theme_resource.h"
+
+namespace pawpair {
+
+void MapUI::Awake() {
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+}
+
+void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int strategy) {
+    ResetCache();
+    SoundManager::PlayBackground2();
+    SoundManager::PlayBegin();
+
+    gameManager = manager;
+    matrix = std::move(board);
+    row = matrix->Rows();
+    col = matrix->Cols();
+    gameStrategy = strategy;
+
+    if (engine::Text* label = LevelText.Get()) {
+        label->SetText("LEVEL " + std::to_string(manager.level));
+    }
+    if (engine::Text* label = ScoreText.Get()) {
+        label->SetText("Score: " + std::to_string(manager.score));
+    }
+
+    rowNum = matrix->Rows();
+    colNum = matrix->Cols();
+    cellWidth = kCellSize;
+    cellHeight = kCellSize;
+    minXPos = cellWidth * 0.5f - static_cast<float>(colNum) * cellWidth * 0.5f;
+    minYPos = cellHeight * 0.5f - static_cast<float>(rowNum) * cellHeight * 0.5f;
+    cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
+
+    CreateCardBoard();
+
+    if (manager.difficultLevel == DifficultLevel::Tutorial) {
+        for (const auto& control : buttonDisableTutorial) {
+            if (control) {
+                control->SetActive(false);
+            }
+        }
+        if (activeTutorial) {
+            activeTutorial->SetActive(true);
+        }
+        AutoSearch();
+    }
+
+    Analytics::LevelStart(manager.difficultLevel, manager.level);
+
+    // The state check may end the level or hand the board to a reshuffle; only a board that is
+    // still being set up opens for taps.
+    engine::WeakRef<GameManager> game{manager};
+    manager.CheckGameState();
+    if (game && game->state() == GameState::Matching) {
+        game->StateMachineChange(GameState::EnterLevel, nullptr);
+    }
+}
+
+std::vector<std::vector<engine::Vector2>> MapUI::CalCellPos(int32_t rows, int32_t cols, float minX,
+                                                            float minY, float width, float height) {
+    std::vector<std::vector<engine::Vector2>> grid(static_cast<size_t>(rows));
+    for (int32_t r = 0; r < rows; ++r) {
+        auto& line = grid[static_cast<size_t>(r)];
+        line.reserve(static_cast<size_t>(cols));
+        for (int32_t c = 0; c < cols; ++c) {
+            line.push_back(
+                {minX + static_cast<float>(c) * width, minY + static_cast<float>(r) * height});
+        }
+    }
+    return grid;
+}
+
+void MapUI::CreateCardBoard() {
+    ResetCells();
+    CreateCells();
+    engine::Transform& root = transform();
+    const engine::Vector3 at = root.localPosition();
+    root.SetLocalPosition({0, at.y, at.z});
+    framework::EventDispatcher::Instance().Dispatch(EventType::CREATE_BOARD, std::any{});
+}
+
+void MapUI::ResetCells() {
+    for (auto& [id, tile] : cells) {
+        if (engine::GameObject* object = tile.Get()) {
+            engine::Destroy(*object);
+        }
+    }
+    cells = {};
+}
+
+void MapUI::CreateCells() {
+    if (rowNum < 3 || colNum < 3) {
+        return;
+    }
+    for (int32_t r = 1; r <= rowNum - 2; ++r) {
+        for (int32_t c = 1; c <= colNum - 2; ++c) {
+            AddCardToCell((*matrix)(r, c), Cell{r, c}, cellWidth, cellHeight);
+        }
+    }
+}
+
+void MapUI::AddCardToCell(int32_t cardType, const Cell& cell, float, float) {
+    if (tileTemplate == nullptr) {
+        engine::Log::Error("The board has no tile template");
+        return;
+    }
+    engine::GameObject* tile = engine::Instantiate(*tileTemplate, &gameObject());
+    if (tile == nullptr) {
+        engine::Log::Error("The tile template " + tileTemplate->path() + " built nothing");
+        return;
+    }
+    if (auto* info = tile->GetComponent<ItemInfo>()) {
+        info->type = cardType;
+    }
+    const engine::Vector2 at =
+        cellsPos[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
+    tile->transform().SetLocalPosition({at.x, at.y, 0});
+    tile->SetName(std::to_string(cell.row) + "_" + std::to_string(cell.col));
+    Skin(*tile, cardType, cell);
+    cells[CellId(cell)] = tile;
+    tile->SetActive(cardType > 0);
+}
+
+void MapUI::FillCardToCell(int32_t cardType, const Cell& cell) {
+    engine::GameObject* tile = TileAt(cell.row, cell.col);
+    if (tile == nullptr) {
+        return;
+    }
+    if (auto* info = tile->GetComponent<ItemInfo>()) {
+        info->type = cardType;
+    }
+    Skin(*tile, cardType, cell);
+    tile->SetActive(cardType > 0);
+    tile->transform().SetLocalEulerAngles(engine::Vector3{});
+    const engine::Vector2 at =
+        cellsPos[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
+    tile->transform().SetPosition({at.x, at.y, 0});
+    if (auto* view = tile->GetComponent<SquareView>()) {
+        view->Reset();
+    }
+}
+
+void MapUI::FillCardsToCells() {
+    if (!matrix || rowNum < 3 || colNum < 3) {
+        return;
+    }
+    for (int32_t r = 1; r <= rowNum - 2; ++r) {
+        for (int32_t c = 1; c <= colNum - 2; ++c) {
+            FillCardToCell((*matrix)(r, c), Cell{r, c});
+        }
+    }
+}
+
+void MapUI::SwapCard(const Cell& cell1, const Cell& cell2) {
+    engine::GameObject* first = TileAt(cell1.row, cell1.col);
+    engine::GameObject* second = TileAt(cell2.row, cell2.col);
+    if (first == nullptr || second == nullptr) {
+        engine::Log::Warning("No tile to swap at " + cell1.ToString() + " or " + cell2.ToString());
+        return;
+    }
+    auto* info1 = first->GetComponent<ItemInfo>();
+    auto* info2 = second->GetComponent<ItemInfo>();
+    auto* view1 = first->GetComponent<SquareView>();
+    auto* view2 = second->GetComponent<SquareView>();
+    if (info1 == nullptr || info2 == nullptr || view1 == nullptr || view2 == nullptr) {
+        engine::Log::Warning("A tile to swap lacks its view");
+        return;
+    }
+    const int32_t type1 = info1->type;
+    const int32_t type2 = info2->type;
+    Skin(*first, type2, Cell{view1->row, view1->col});
+    info1->type = type2;
+    Skin(*second, type1, Cell{view2->row, view2->col});
+    info2->type = type1;
+}
+
+void MapUI::ChangeTheme() {
+    for (ItemInfo* info : engine::FindObjectsOfType<ItemInfo>()) {
+        if (auto* view = info->GetComponent<SquareView>()) {
+            Skin(info->gameObject(), info->type, Cell{view->row, view->col});
+        }
+    }
+}
+
+void MapUI::Skin(engine::GameObject& tile, int32_t cardType, const Cell& cell) const {
+    auto* view = tile.GetComponent<SquareView>();
+    const Theme* theme = CurrentTheme();
+    const TileData* look = theme != nullptr ? theme->GetSprite(cardType) : nullptr;
+    if (view == nullptr || look == nullptr) {
+        return;
+    }
+    view->Set(*look, cell.col, cell.row, theme->rotationOffset);
+}
+
+const Theme* MapUI::CurrentTheme() const {
+    const ThemeResource* themes = ThemeResource::Instance();
+    if (themes == nullptr) {
+        return nullptr;
+    }
+    const GameManager* manager = gameManager.Get();
+    return themes->CurrentTheme(manager != nullptr ? manager->level : 1);
+}
+
+void MapUI::ResetCache() {
+    matrixCache = {};
+}
+
+engine::Vector2 MapUI::BoardSize() const {
+    return {cellWidth * static_cast<float>(colNum - 2),
+            cellHeight * static_cast<float>(rowNum - 2)};
+}
+
+std::string MapUI::GameName() const {
+    const GameManager* manager = gameManager.Get();
+    return Analytics::GameName(manager != nullptr ? manager->difficultLevel
+                                                  : DifficultLevel::Normal);
+}
+
+int32_t MapUI::CellId(const Cell& cell) const {
+    return BaseUtil::GetCellId(cell, row, col);
+}
+
+engine::GameObject* MapUI::TileAt(int32_t cellRow, int32_t cellCol) const {
+    if (cellRow < 0 || cellCol < 0 || cellRow >= row || cellCol >= col) {
+        return nullptr;
+    }
+    const auto found = cells.find(CellId(Cell{cellRow, cellCol}));
+    return found != cells.end() ? found->second.Get() : nullptr;
+}
+
+std::optional<engine::Vector2> MapUI::CellScreenPoint(int32_t cellRow, int32_t cellCol) const {
+    const engine::GameObject* tile = TileAt(cellRow, cellCol);
+    const engine::Camera* camera = engine::Camera::main();
+    if (tile == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vector3 point = camera->WorldToScreenPoint(tile->transform().position());
+    return engine::Vector2{point.x, point.y};
+}
+
+// The pair selection, the removal, the countdown and the level's end are played in the next
+// step of the board view; until then these only say that they were asked for.
+void MapUI::AutoSearch() {
+    engine::Log::Info("Board view: automatic hint not shown yet");
+}
+
+void MapUI::ShowWin() {
+    engine::Log::Info("Board view: win presentation not shown yet");
+}
+
+void MapUI::ShowLoseDialog() {
+    engine::Log::Info("Board view: lose presentation not shown yet");
+}
+
+void MapUI::UpdateCountDownBar(float) {}
+
+}  // namespace pawpair
