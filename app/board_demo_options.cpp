@@ -2,7 +2,6 @@
 
 #include "app/parse_number.h"
 
-
 namespace pawpair::board_demo {
 
 const std::string_view kUsage =

@@ -10,10 +10,10 @@
 #include "engine/audio/recording_mixer.h"
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/world.h"
-#include "game/common/game_services_test_support.h"
-#include "game/framework/audio/audio_clips.h"
 #include "game/audio/sound_controller.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/game_services_test_support.h"
+#include "game/framework/audio/audio_clips.h"
 
 namespace pawpair::testing {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/audio/sound_manager.h"
 #include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/singletons/first_instance.h"
 #include "game/framework/ui/click_sound.h"
-#include "game/audio/sound_manager.h"
 
 namespace pawpair {
 namespace {

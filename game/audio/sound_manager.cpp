@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
-#include "game/framework/audio/audio_clips.h"
 #include "game/audio/sound_controller.h"
+#include "game/framework/audio/audio_clips.h"
 
 namespace pawpair {
 namespace {

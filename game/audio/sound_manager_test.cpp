@@ -13,8 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/ui/ripple_button.h"
 #include "game/audio/audio_test_support.h"
+#include "game/framework/ui/ripple_button.h"
 
 namespace pawpair {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/presentation/audio/toggle.h"
 
-#include "game/flow/settings.h"
 #include "game/audio/sound_controller.h"
+#include "game/flow/settings.h"
 
 namespace pawpair {
 
