@@ -160,6 +160,10 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // A new level's board: dealt with `kindCount`, reshuffled at once if it holds no pair, with the
     // level's strategy, handed to the view. False (logged) when no board could be dealt.
     bool DealLevel(int32_t kindCount);
+    // The saved level, its size, strategy and score, as every resume starts; false on the
+    // tutorial, which never resumes. A save killed before its level was written reads as level 0:
+    // it resumes at level 1.
+    bool ResumeSavedLevel();
     void ChangeState(GameState next);
 
     engine::RoutineHandle resetMapRoutine;

@@ -36,15 +36,22 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState, const GeneralOpti
     ChangeState(GameState::EnterLevel);
 }
 
-void GameManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOptions*) {
+bool GameManager::ResumeSavedLevel() {
     if (difficultLevel == DifficultLevel::Tutorial) {
-        return;
+        return false;
     }
     engine::Log::Info("StateMachineEnter_LoadSavedGame");
     level = std::max(Settings::Level(), 1);
     SetupRowColOfBoard(difficultLevel);
     SetStrategyForLevel();
     score = Settings::Score();
+    return true;
+}
+
+void GameManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOptions*) {
+    if (!ResumeSavedLevel()) {
+        return;
+    }
     remainTime = static_cast<float>(Settings::RemainTime());
     SetTimeNum(Settings::TimeNum());
     matchTime = Settings::MatchTime();

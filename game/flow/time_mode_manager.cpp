@@ -113,15 +113,9 @@ bool TimeModeManager::IsWin() const {
 }
 
 void TimeModeManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOptions*) {
-    if (difficultLevel == DifficultLevel::Tutorial) {
+    if (!ResumeSavedLevel()) {
         return;
     }
-    engine::Log::Info("StateMachineEnter_LoadSavedGame");
-    // A save killed before its level was written reads as level 0: resume at level 1.
-    level = std::max(Settings::Level(), 1);
-    SetupRowColOfBoard(difficultLevel);
-    SetStrategyForLevel();
-    score = Settings::Score();
     SetTimeNum(Settings::TimeNum());
     matchTime = ResumedLevelTime();
     remainTime = matchTime;
