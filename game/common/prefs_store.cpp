@@ -1,7 +1,6 @@
 #include "game/common/prefs_store.h"
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -16,19 +15,12 @@ engine::KeyValueStore& Store() {
     return GameServices::store();
 }
 
-// A stored integer, or what GetInt gave with a default for a key that is missing or holds another
-// type (which read as the default).
-struct KeptInt {
-    std::optional<int32_t> defaultValue;  // none: `value` is stored and holds for every default
-    int32_t value;
-};
-
 // The values GetIntKept has read. Held by the world beside its one store, so that a later world
 // with a store of its own never meets them.
 struct KeptInts {
     explicit KeptInts(engine::World& /*world*/) {}
 
-    std::map<std::string, KeptInt, std::less<>> values;
+    std::map<std::string, int32_t, std::less<>> values;
 };
 
 KeptInts& Kept() {
@@ -48,7 +40,7 @@ void PrefsStore::SetInt(std::string_view key, int32_t value) {
     Store().SetInt(key, value);
     auto& values = Kept().values;
     if (auto found = values.find(key); found != values.end()) {
-        found->second = KeptInt{std::nullopt, value};
+        found->second = value;
     }
 }
 
@@ -59,12 +51,10 @@ int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) {
 int32_t PrefsStore::GetIntKept(std::string_view key, int32_t defaultValue) {
     auto& values = Kept().values;
     auto found = values.find(key);
-    if (found == values.end() ||
-        (found->second.defaultValue && *found->second.defaultValue != defaultValue)) {
-        const KeptInt read{defaultValue, GetInt(key, defaultValue)};
-        found = values.insert_or_assign(std::string{key}, read).first;
+    if (found == values.end()) {
+        found = values.emplace(std::string{key}, GetInt(key, defaultValue)).first;
     }
-    return found->second.value;
+    return found->second;
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {

@@ -17,7 +17,7 @@ class PrefsStore {
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     // GetInt, read from the world's store once and then kept; every write or deletion of the key
     // through PrefsStore replaces or forgets the kept value. For a key read on every access of
-    // others (SAVE_MODE).
+    // others, always with the same default (SAVE_MODE).
     static int32_t GetIntKept(std::string_view key, int32_t defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
