@@ -1,0 +1,1 @@
+#include "game/presentation/dialogs/lose_ui.h"
