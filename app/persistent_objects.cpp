@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "game/audio/sound_controller.h"
 #include "game/framework/scene/scene_manager.h"
+#include "game/services/game_social.h"
+#include "game/services/iosatt.h"
 
 namespace pawpair::app {
 
@@ -24,6 +26,12 @@ framework::SceneManager& CreatePersistentObjects(engine::World& world) {
     controller.music = music;
     controller.sfx = audio->CreateChild("Sfx").AddComponent<engine::AudioSource>();
     world.activeScene().AddRoot(std::move(audio));
+
+    auto analytics = engine::GameObject::Create("Analytics");
+    analytics->AddComponent<GameSocial>();
+    analytics->AddComponent<IOSATT>();
+    engine::GameObject& reporter = world.activeScene().AddRoot(std::move(analytics));
+    world.DontDestroyOnLoad(reporter);
     return scenes;
 }
 
