@@ -1,9 +1,15 @@
 #include "content/scenes.h"
 
+#include "content/home_scene.h"
+#include "content/time_mode_scene.h"
+#include "engine/scene/scenes.h"
+#include "game/meta/home/home_scene.h"
+
 namespace pawpair::content {
 
 void RegisterScenes() {
-    // The game's scenes and frames register here as their builders are written.
+    engine::Scenes::Register(HomeScene::kSceneName, BuildHomeScene);
+    engine::Scenes::Register(kTimeModeScene, BuildTimeModeScene);
 }
 
 }  // namespace pawpair::content

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/fonts.h"
+#include "content/register.h"
+#include "content/time_mode_scene.h"
+#include "engine/backend/open/open_backend.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/routine/routines.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/run_services.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "game/audio/audio_test_support.h"
+#include "game/flow/flow_test_support.h"
+#include "game/flow/settings.h"
+#include "game/flow/time_mode_manager.h"
+#include "game/flow/time_mode_scene.h"
+#include "game/framework/scene/scene_manager.h"
+#include "game/framework/ui/ripple_button.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/presentation/board/camera_controller.h"
+#include "game/presentation/board/map_ui.h"
+
+namespace pawpair::content {
+namespace {
+
+using namespace engine;
+
+struct ScreenBox {
+    float minX, minY, maxX, maxY;
+
+    bool Overlaps(const ScreenBox& other) const {
+        return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+    }
+};
+
+ScreenBox BoxOf(const Corners& corners) {
+    ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector3& corner : corners) {
+        box = {std::min(box.minX, corner.x), std::min(box.minY, corner.y),
+               std::max(box.maxX, corner.x), std::max(box.maxY, corner.y)};
+    }
+    return box;
+}
+
+// Where the board's tiles are on screen: the hull of every tile's collider face.
+ScreenBox BoardOnScreen(const MapUI& view, const Camera& camera) {
+    std::vector<Vector3> corners;
+    for (const auto& [id, tile] : view.cells) {
+        const auto* collider = tile->GetComponent<BoxCollider>();
+        const Vector3 half{collider->size.x * tile->transform().lossyScale().x / 2,
+                           collider->size.y * tile->transform().lossyScale().y / 2, 0};
+        const Vector3 centre = tile->transform().position();
+        corners.push_back(camera.WorldToScreenPoint(centre - half));
+        corners.push_back(camera.WorldToScreenPoint(centre + half));
+    }
+    ScreenBox box{corners.front().x, corners.front().y, corners.front().x, corners.front().y};
+    for (const Vector3& corner : corners) {
+        box = {std::min(box.minX, corner.x), std::min(box.minY, corner.y),
+               std::max(box.maxX, corner.x), std::max(box.maxY, corner.y)};
+    }
+    return box;
+}
+
+GameObject* FindNamed(GameObject& root, const std::string& name) {
+    GameObject* found = nullptr;
+    root.VisitTree([&](GameObject& object) {
+        if (!found && object.name() == name) {
+            found = &object;
+        }
+    });
+    return found;
+}
+
+// The run as the program sets it up: the content registered, the scene switcher and the sound
+// controller in place; a test then launches the game scene as the home screen does.
+class TimeModeSceneTest : public ::testing::Test {
+  protected:
+    TimeModeSceneTest() {
+        Register(world.driver.world());
+        world.driver.world()
+            .activeScene()
+            .CreateRoot("SceneManager")
+            .AddComponent<framework::SceneManager>();
+        world.driver.RunFrames(1);
+    }
+
+    // Loads the game with a new game of `difficulty` and steps past the camera's zoom.
+    void Launch(DifficultLevel difficulty, int width, int height) {
+        Screen::Current().SetSize(width, height);
+        Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
+        Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
+            kTimeModeScene, testing::LaunchOptions(difficulty, false)));
+        world.driver.RunSeconds(1.5);
+    }
+
+    testing::AudioWorld world;
+};
+
+TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
+    struct Case {
+        DifficultLevel difficulty;
+        int width;
+        int height;
+        float zoom;
+        size_t tiles;
+    };
+    const Case cases[] = {
+        {DifficultLevel::Normal, 540, 960, CameraController::kMinSize, 6 * 5},
+        {DifficultLevel::Hard, 540, 960, 39, 13 * 8},
+        {DifficultLevel::Normal, 1280, 720, CameraController::kMinSize, 6 * 5},
+        {DifficultLevel::Hard, 1280, 720, 39, 13 * 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.difficulty) + " at " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        Launch(c.difficulty, c.width, c.height);
+        ASSERT_EQ(Scenes::activeSceneName(), kTimeModeScene);
+        auto* manager = FindObjectOfType<TimeModeManager>();
+        auto* view = FindObjectOfType<MapUI>();
+        Camera* camera = Camera::main();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(manager->state(), GameState::EnterLevel);
+        EXPECT_EQ(view->cells.size(), c.tiles);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.zoom);
+        ASSERT_TRUE(view->LevelText);
+        EXPECT_EQ(view->LevelText->text(), "LEVEL 1");
+        EXPECT_EQ(view->ScoreText->text(), "Score: 0");
+        ASSERT_TRUE(view->countdownText);
+        EXPECT_EQ(view->countdownText->gameObject().name(), "CountdownText");
+        ASSERT_TRUE(view->countDownBar);
+        EXPECT_NE(view->countDownBar->fillMethod(), FillMethod::None);
+        EXPECT_LT(manager->remainTime, manager->matchTime) << "the clock runs";
+
+        const ScreenBox board = BoardOnScreen(*view, *camera);
+        EXPECT_GT(board.maxY - board.minY, static_cast<float>(c.height) * 0.4f)
+            << "fitted to the view";
+        const GameObject* hud = view->LevelText->gameObject().root().FindChild("Canvas");
+        ASSERT_NE(hud, nullptr);
+        const auto* canvas = hud->GetComponent<Canvas>();
+        size_t controls = 0;
+        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+            SCOPED_TRACE(graphic->gameObject().name());
+            const ScreenBox box = BoxOf(graphic->ScreenCorners(*canvas));
+            EXPECT_FALSE(board.Overlaps(box));
+            EXPECT_GE(box.minX, 0);
+            EXPECT_LE(box.maxX, static_cast<float>(c.width));
+            ++controls;
+        }
+        EXPECT_GT(controls, 10u);
+    }
+}
+
+TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndWaitForTheirActions) {
+    Settings::SetSaveMode(0);
+    Settings::SetSearchNum(7);
+    Launch(DifficultLevel::Normal, 540, 960);
+    struct Booster {
+        const char* button;
+        const char* count;
+        std::string shown;
+    };
+    const Booster boosters[] = {{"HintButton", "HintNum", "7"},
+                                {"ShuffleButton", "ShuffleNum", "10"},
+                                {"UndoButton", "UndoNum", "5"},
+                                {"TimeButton", "TimeNum", "3"}};
+    auto* scene = FindObjectOfType<TimeModeScene>();
+    ASSERT_NE(scene, nullptr);
+    GameObject& root = scene->gameObject();
+    for (const Booster& booster : boosters) {
+        SCOPED_TRACE(booster.button);
+        GameObject* button = FindNamed(root, booster.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetComponent<framework::RippleButton>(), nullptr);
+        EXPECT_FALSE(button->GetComponent<framework::RippleButton>()->interactable);
+        GameObject* count = FindNamed(*button, booster.count);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->GetComponent<Text>()->text(), booster.shown);
+    }
+    Settings::SetSearchNum(2);
+    EXPECT_EQ(FindNamed(root, "HintNum")->GetComponent<Text>()->text(), "2");
+    ASSERT_NE(framework::StackUI::Instance(), nullptr);
+    EXPECT_EQ(framework::StackUI::Instance()->gameObject().parent()->name(), "FrameCanvas");
+}
+
+// Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.
+TEST(TimeModeSceneShot, TheGameScreenDrawsOffscreen) {
+    BackendSettings settings;
+    settings.kind = BackendKind::Offscreen;
+    settings.width = 540;
+    settings.height = 960;
+    settings.fonts = Fonts();
+    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    ASSERT_TRUE(backend);
+    World& world = backend->world();
+    world.Service<RunServices>().Install(KeyValueStore::OpenInMemory());
+    Register(world);
+    world.activeScene().CreateRoot("SceneManager").AddComponent<framework::SceneManager>();
+    backend->Step();
+    Settings::SetSaveMode(1);
+    Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
+        kTimeModeScene, testing::LaunchOptions(DifficultLevel::Hard, false)));
+    for (int frame = 0; frame < 90; ++frame) {
+        backend->Step();
+    }
+    const char* folder = std::getenv("PAWPAIR_SCREENSHOT_DIR");
+    const std::filesystem::path file =
+        std::filesystem::path{folder ? folder : std::filesystem::temp_directory_path().string()} /
+        "time_mode_scene.png";
+    EXPECT_TRUE(backend->SaveScreenshot(file));
+    if (!folder) {
+        std::filesystem::remove(file);
+    }
+}
+
+}  // namespace
+}  // namespace pawpair::content

@@ -1,0 +1,217 @@
+#include "content/time_mode_scene.h"
+
+#include <array>
+#include <string>
+
+#include "content/tiles.h"
+#include "content/ui_kit.h"
+#include "engine/camera/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "game/common/event_type.h"
+#include "game/flow/settings.h"
+#include "game/flow/time_mode_manager.h"
+#include "game/flow/time_mode_scene.h"
+#include "game/framework/events/event_view.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/presentation/board/camera_controller.h"
+#include "game/presentation/board/map_ui.h"
+
+namespace pawpair::content {
+
+using namespace engine;
+namespace palette = ui::palette;
+
+namespace {
+
+// World depths: the camera looks along +z from in front of the board; the background lies far
+// behind the tiles.
+constexpr float kCameraZ = -50;
+constexpr float kBackgroundDistance = 100;
+constexpr float kLineWidth = 0.8f;
+constexpr float kMarkerSize = 6.2f;
+
+// The display lives in the strips the camera fit leaves above and below the board: on the Hard
+// board they are a tenth of the screen's height each, 192 units of a canvas scaled by height.
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr float kTopRowY = -56;
+constexpr float kBarRowY = -146;
+constexpr float kRoundButton = 92;
+constexpr float kBoosterButton = 146;
+constexpr float kBoosterY = 92;
+constexpr float kBoosterSpacing = 210;
+constexpr float kBadge = 62;
+
+ParticleSystem& AddBurst(GameObject& parent, const std::string& name, const std::string& sprite,
+                         Color start, Color end, int count, float size) {
+    auto& burst = parent.CreateChild(name).AddComponent<ParticleSystem>();
+    ParticleSettings& settings = burst.settings();
+    settings.sprite = sprite;
+    settings.burstCount = count;
+    settings.lifetime = 0.7f;
+    settings.minSpeed = 6;
+    settings.maxSpeed = 20;
+    settings.startSize = size;
+    settings.endSize = size * 0.2f;
+    settings.startColor = start;
+    settings.endColor = end;
+    settings.gravity = {0, -20, 0};
+    burst.SetSortingLayerName("Foreground");
+    return burst;
+}
+
+// Sparks where each tile of a removed pair was, and stars as its removal begins; entry i serves
+// the pair's i-th tile.
+void BuildPairEffects(GameObject& root) {
+    GameObject& effects = root.CreateChild("PairEffect");
+    for (int i = 0; i < 2; ++i) {
+        AddBurst(effects, "Effect" + std::to_string(i), "Shapes/Glow", {1, 0.95f, 0.6f, 1},
+                 palette::kPink.WithAlpha(0), 22, 4);
+        AddBurst(effects, "StarEffect" + std::to_string(i), "Icons/star", Color::White(),
+                 Color::White().WithAlpha(0), 8, 3.2f);
+    }
+    auto& touch = root.CreateChild("TouchEffect").AddComponent<ParticleSystem>();
+    touch.settings() = {.sprite = "Shapes/Glow",
+                        .burstCount = 10,
+                        .lifetime = 0.4f,
+                        .minSpeed = 4,
+                        .maxSpeed = 10,
+                        .startSize = 2.4f,
+                        .endSize = 0.4f,
+                        .startColor = Color::White(),
+                        .endColor = palette::kYellow.WithAlpha(0),
+                        .gravity = {0, 0, 0}};
+    touch.SetSortingLayerName("Foreground");
+}
+
+// A hint marker: a glow that the hint booster places over a tile of the pair.
+GameObject& AddMarker(GameObject& root, const std::string& name) {
+    GameObject& marker = root.CreateChild(name);
+    auto& glow = marker.AddComponent<ModelRenderer>();
+    glow.SetBillboard("Shapes/Glow", {kMarkerSize, kMarkerSize});
+    glow.SetColor(palette::kYellow);
+    marker.SetActive(false);
+    return marker;
+}
+
+void BuildBoardWorld(GameObject& root, MapUI& view) {
+    view.tileTemplate = Resources::LoadTemplate(kTileTemplate);
+
+    GameObject& lineObject = root.CreateChild("Line");
+    auto& line = lineObject.AddComponent<LineRenderer>();
+    line.SetWidth(kLineWidth);
+    line.SetColor(palette::kOrange);
+    line.SetSortingLayerName("Foreground");
+    lineObject.SetActive(false);
+    view.line = line;
+
+    view.firstTarget = AddMarker(root, "FirstTarget");
+    view.secondTarget = AddMarker(root, "SecondTarget");
+
+    GameObject& eye = root.CreateChild("Main Camera");
+    eye.transform().SetLocalPosition({0, 0, kCameraZ});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographicSize = CameraController::kMinSize;
+    GameObject& background = eye.CreateChild("Background");
+    background.transform().SetLocalPosition({0, 0, kBackgroundDistance});
+    auto& sprite = background.AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Shapes/Panel");
+    sprite.SetColor(palette::kMint);
+    sprite.SetSortingLayerName("Background");
+    auto& fitter = eye.AddComponent<CameraController>();
+    fitter.camera = camera;
+    fitter.sprite = sprite;
+
+    BuildPairEffects(root);
+}
+
+struct Booster {
+    const char* button;
+    const char* count;
+    const char* icon;
+    EventType event;
+    int32_t shown;
+};
+
+void AddBooster(GameObject& hud, const Booster& booster, float x) {
+    framework::RippleButton& button =
+        ui::AddIconButton(hud, booster.button, booster.icon, palette::kCream, kBottom,
+                          {x, kBoosterY}, kBoosterButton, {});
+    // Their actions come with the boosters themselves.
+    button.interactable = false;
+    const Vector2 corner{kBoosterButton * 0.36f, kBoosterButton * 0.36f};
+    ui::AddImage(button.gameObject(), "Badge", "Shapes/Circle", palette::kPink, {0.5f, 0.5f},
+                 corner, {kBadge, kBadge})
+        .SetRaycastTarget(false);
+    Text& count = ui::AddLabel(button.gameObject(), booster.count, std::to_string(booster.shown),
+                               40, Color::White(), {0.5f, 0.5f}, corner, {kBadge, kBadge},
+                               TextAlignment::MiddleCenter, true);
+    auto& view = count.gameObject().AddComponent<framework::EventView>();
+    view.eventType = booster.event;
+    view.text = count;
+}
+
+void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view) {
+    GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
+
+    WeakRef<TimeModeScene> controller = scene;
+    ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
+                      kRoundButton, [controller] {
+                          if (controller) {
+                              controller->OnExitClick();
+                          }
+                      });
+    view.LevelText = ui::AddLabel(hud, "LevelText", "LEVEL 1", 52, palette::kInk, kTop,
+                                  {-180, kTopRowY}, {260, 90}, TextAlignment::MiddleLeft, true);
+    view.ScoreText = ui::AddLabel(hud, "ScoreText", "Score: 0", 46, palette::kInk, kTop,
+                                  {150, kTopRowY}, {320, 90}, TextAlignment::MiddleRight);
+    ui::AddRoundButton(hud, "PauseButton", "II", palette::kBlue, kTop, {374, kTopRowY},
+                       kRoundButton, [controller] {
+                           if (controller) {
+                               controller->OnPauseClick();
+                           }
+                       });
+
+    ui::AddImage(hud, "CountdownBack", "Shapes/Bar", palette::kInk.WithAlpha(0.25f), kTop,
+                 {-80, kBarRowY}, {660, 40})
+        .SetRaycastTarget(false);
+    Image& bar = ui::AddImage(hud, "CountdownBar", "Shapes/Bar", palette::kGreen, kTop,
+                              {-80, kBarRowY}, {660, 40});
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetRaycastTarget(false);
+    view.countDownBar = bar;
+    view.countdownText = ui::AddLabel(hud, "CountdownText", "", 46, palette::kInk, kTop,
+                                      {340, kBarRowY}, {160, 64}, TextAlignment::MiddleRight, true);
+
+    const std::array<Booster, 4> boosters{{
+        {"HintButton", "HintNum", "hint", EventType::SEARCH_CHANGE, Settings::SearchNum()},
+        {"ShuffleButton", "ShuffleNum", "shuffle", EventType::SHUFFE_CHANGE, Settings::ShuffeNum()},
+        {"UndoButton", "UndoNum", "undo", EventType::REVERT_CHANGED, Settings::RevertNum()},
+        {"TimeButton", "TimeNum", "time", EventType::TIME_CHANGE, manager.TimeNum()},
+    }};
+    for (size_t i = 0; i < boosters.size(); ++i) {
+        AddBooster(hud, boosters[i], (static_cast<float>(i) - 1.5f) * kBoosterSpacing);
+    }
+
+    // Frames open over everything else.
+    GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
+    ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+}
+
+}  // namespace
+
+void BuildTimeModeScene(GameObject& root) {
+    auto& scene = root.AddComponent<TimeModeScene>();
+    auto& manager = root.CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
+    auto& view = root.CreateChild("MapUI").AddComponent<MapUI>();
+    scene.gameManager = manager;
+    manager.mapUI = view;
+    BuildBoardWorld(root, view);
+    BuildHud(root, scene, manager, view);
+}
+
+}  // namespace pawpair::content

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+
+namespace pawpair::content {
+
+inline constexpr const char* kTimeModeScene = "TimeModeScene";
+
+// Fills the time mode's scene under its root "TimeModeScene": the controller and its manager, the
+// board root with everything the board view draws with, the main camera with its fitter and
+// background, the pair and touch effects' particle systems, the heads-up display in the strips
+// above and below the board, and the frame stack over everything.
+void BuildTimeModeScene(engine::GameObject& root);
+
+}  // namespace pawpair::content
