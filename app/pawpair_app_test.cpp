@@ -1,4 +1,5 @@
 #include "app/pawpair_app.h"
+#include "app/game_screen_probe.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,17 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/scene/scenes.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "game/audio/sound_controller.h"
-#include "game/framework/scene/scene_manager.h"
-#include "game/framework/ui/ripple_button.h"
 
 namespace pawpair::app {
 namespace {
@@ -74,101 +67,92 @@ class PawpairRun : public ::testing::Test {
     fs::path folder_;
 };
 
-// What the stand-in first scene saw when it was built.
-struct HomeSeen {
-    bool persistentObjects = false;
-    std::vector<int32_t> draws;
-};
-
-// A first scene of a canvas with one "Settings" button, which records what the run set up.
-HomeSeen& RegisterHome() {
-    static HomeSeen seen;
-    seen = {};
-    engine::Scenes::Register(std::string{kFirstScene}, [](engine::GameObject& root) {
-        engine::World& world = engine::World::Current();
-        const engine::GameObject* switcher = world.persistentScene().FindRoot("SceneManager");
-        const engine::GameObject* audio = world.persistentScene().FindRoot("SoundController");
-        seen.persistentObjects = switcher != nullptr && audio != nullptr &&
-                                 framework::SceneManager::Instance() != nullptr &&
-                                 SoundController::Instance() != nullptr &&
-                                 SoundController::Instance()->music.Get() != nullptr;
-        for (int i = 0; i < 3; ++i) {
-            seen.draws.push_back(engine::Random::Range(0, 1'000'000));
-        }
-        world.Service<engine::RunServices>().analytics()->CustomEvent("HomeBuilt", {});
-
-        engine::GameObject& canvas = root.CreateChild("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& button = canvas.CreateChild("Settings");
-        button.AddComponent<engine::RectTransform>().SetSizeDelta({100, 60});
-        button.AddComponent<engine::Image>();
-        button.AddComponent<framework::RippleButton>();
-    });
-    return seen;
-}
-
 struct Outcome {
     int code;
     std::string out;
     std::string err;
 };
 
-Outcome RunApp(std::vector<std::string> args) {
+// The game screen's probe; `seen`, when given, also records the roots of the scene that
+// survives loads at each dump.
+Outcome RunApp(std::vector<std::string> args, std::vector<std::string>* seen = nullptr) {
     const std::vector<std::string_view> views(args.begin(), args.end());
+    GameProbe probe = GameScreenProbe();
+    if (seen != nullptr) {
+        probe.fillGame = [fill = probe.fillGame, seen](engine::World& world,
+                                                       nlohmann::ordered_json& dump) {
+            const engine::Scene& kept = world.persistentScene();
+            for (size_t i = 0; i < kept.rootCount(); ++i) {
+                seen->push_back(kept.GetRoot(i).name());
+            }
+            fill(world, dump);
+        };
+    }
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunPawpair(views, GameProbe{}, out, err);
+    const int code = RunPawpair(views, probe, out, err);
     return {code, out.str(), err.str()};
 }
 
-TEST_F(PawpairRun, AHeadlessScriptPlaysTheFirstSceneOnTheRunsServices) {
-    HomeSeen& seen = RegisterHome();
-    const fs::path shot = folder_ / "home.png";
-    const Outcome run = RunApp(
-        {"--headless", "--play", "hard", "--size", "270x480", "--seed", "7", "--data-dir",
-         dataDir().string(), "--script",
-         Script("wait 0.5\ndump\npress Settings\nscreenshot " + shot.string() + "\nquit\ndump\n")
-             .string()});
-    EXPECT_EQ(run.code, kExitOk) << run.err;
-    EXPECT_TRUE(seen.persistentObjects);
+std::vector<nlohmann::json> DumpLines(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines{out};
+    for (std::string line; std::getline(lines, line);) {
+        dumps.push_back(nlohmann::json::parse(line));
+    }
+    return dumps;
+}
 
-    std::istringstream lines{run.out};
-    std::string line;
-    ASSERT_TRUE(std::getline(lines, line));
-    const nlohmann::json dump = nlohmann::json::parse(line);
-    EXPECT_EQ(dump["scene"], "Home");
-    EXPECT_EQ(dump["controls"], nlohmann::json::array({"Settings"}));
+TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
+    const fs::path shot = folder_ / "game.png";
+    std::vector<std::string> persistent;
+    const Outcome run =
+        RunApp({"--headless", "--play", "hard", "--size", "270x480", "--seed", "7", "--data-dir",
+                dataDir().string(), "--script",
+                Script("wait 1\ndump\nscreenshot " + shot.string() + "\nquit\ndump\n").string()},
+               &persistent);
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(persistent,
+              (std::vector<std::string>{"SceneManager", "SoundController", "Analytics"}));
+
+    const std::vector<nlohmann::json> dumps = DumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 1u) << "nothing runs after quit";
+    const nlohmann::json& dump = dumps[0];
+    EXPECT_EQ(dump["scene"], "TimeModeScene");
+    EXPECT_EQ(dump["state"], "EnterLevel");
+    EXPECT_EQ(dump["difficulty"], "Hard");
+    EXPECT_EQ(dump["level"], 1);
+    EXPECT_EQ(dump["matchTime"], 360.0);
     EXPECT_EQ(dump["coins"], 100);
-    EXPECT_FALSE(std::getline(lines, line)) << "nothing runs after quit: " << line;
+    EXPECT_EQ(dump["boosters"]["time"], 3);
+    ASSERT_EQ(dump["board"].size(), 15u);
+    EXPECT_EQ(dump["board"][0].size(), 10u);
 
     EXPECT_EQ(PngSize(shot), std::make_pair(270u, 480u));
     const std::string analytics = ReadFile(dataDir() / "analytics.jsonl");
-    EXPECT_NE(analytics.find("\"HomeBuilt\""), std::string::npos) << analytics;
-    // --play hard chose the hard save set, as the home screen would.
-    auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->GetInt("SAVE_MODE", -1), 1);
+    EXPECT_NE(analytics.find("\"classic_level_start\""), std::string::npos) << analytics;
+    // --play hard chose the hard save set, as the home screen would, and quitting kept the game.
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("SAVE_MODE", -1), 1);
+        EXPECT_EQ(store->GetInt("HAS_SAVE1", 0), 1);
+    }
 
-    // The same seed replays the same draws; without one they differ from run to run.
-    const std::vector<int32_t> seeded = seen.draws;
-    ASSERT_EQ(seeded.size(), 3u);
-    store.reset();
-    const std::string quit = Script("wait 0.2\nquit\n").string();
-    seen.draws.clear();
-    EXPECT_EQ(
-        RunApp({"--headless", "--seed", "7", "--data-dir", dataDir().string(), "--script", quit})
-            .code,
-        kExitOk);
-    EXPECT_EQ(seen.draws, seeded);
-    seen.draws.clear();
-    EXPECT_EQ(RunApp({"--headless", "--data-dir", dataDir().string(), "--script", quit}).code,
-              kExitOk);
-    ASSERT_EQ(seen.draws.size(), 3u);
-    EXPECT_NE(seen.draws, seeded);
+    // The same seed deals the same board; without one the deals differ from run to run.
+    const std::string look = Script("wait 1\ndump\nquit\n").string();
+    const auto boardOf = [&](std::vector<std::string> args) {
+        fs::remove_all(dataDir());
+        args.insert(args.end(), {"--headless", "--data-dir", dataDir().string(), "--script", look});
+        const std::vector<nlohmann::json> seen = DumpLines(RunApp(args).out);
+        return seen.empty() ? nlohmann::json{} : seen[0]["board"];
+    };
+    const nlohmann::json seeded = boardOf({"--play", "hard", "--seed", "7"});
+    EXPECT_EQ(seeded, dump["board"]);
+    EXPECT_NE(boardOf({"--play", "hard"}), seeded);
 }
 
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
-    RegisterHome();
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
                              (dataDir() / "prefs.sqlite").string() + " cannot be opened";
@@ -202,7 +186,6 @@ TEST_F(PawpairRun, AScriptThatCannotBeRunStopsBeforeAnythingStarts) {
         std::string script;
         std::string err;
     };
-    RegisterHome();
     for (const Case& c : {Case{"wait 1\ntap 1\n", "script line 2: tap wants X Y"},
                           Case{"", "pawpair: cannot read the script"}}) {
         const fs::path file = c.script.empty() ? folder_ / "missing.txt" : Script(c.script);
@@ -250,14 +233,6 @@ TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {
     EXPECT_EQ(badLine.code, 2);
     EXPECT_EQ(badLine.out, "");
     EXPECT_EQ(badLine.err, "script line 3: unknown command 'jump'\n");
-
-    // The content registers no first scene yet: a good script meets a clear refusal.
-    const Outcome noScene = Start(Headless("wait 0.1\ndump\n"));
-    EXPECT_EQ(noScene.code, 1);
-    EXPECT_EQ(noScene.out, "");
-    EXPECT_NE(noScene.err.find("pawpair: this build has no scene \"Home\" to start in"),
-              std::string::npos)
-        << noScene.err;
 }
 
 }  // namespace

@@ -48,6 +48,17 @@ engine::Routine HomeScene::Initialize(GeneralOptions /*options*/) {
 }
 
 void HomeScene::Start() {
+    engine::Routines::Start(*this, StartUp());
+}
+
+engine::Routine HomeScene::StartUp() {
+    // The switch that brought this scene in is still finishing when the scene starts, and a
+    // switcher drops requests made during a switch: the launch waits until it is done.
+    co_await engine::WaitUntil([] {
+        const framework::SceneManager* switcher = framework::SceneManager::Instance();
+        return switcher == nullptr ||
+               switcher->state() != framework::SceneManagerState::InTransition;
+    });
     // The first-run tutorial frame opens here once the tutorial exists.
     const int32_t saveMode = Settings::SaveMode();
     if (saveMode >= 0) {

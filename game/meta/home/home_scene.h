@@ -55,6 +55,8 @@ class HomeScene final : public framework::BaseScene {
     void Update() override;
 
   private:
+    // The start-up sequence: straight back into the chosen way of playing, then the music.
+    engine::Routine StartUp();
     void ChooseTimeGame(int32_t saveMode, const char* event, DifficultLevel difficulty);
 
     bool clicked_ = false;
