@@ -3,13 +3,31 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "game/framework/ui/ripple_button.h"
 
 namespace pawpair::app {
+namespace {
+
+// A press at `point` reaches `control`: the top-most target there is the control or lies on it.
+bool Reaches(const engine::EventSystem& events, engine::Vector2 point,
+             const engine::GameObject& control) {
+    const engine::GameObject* hit = events.RaycastAt(point);
+    for (const engine::Transform* at = hit != nullptr ? &hit->transform() : nullptr; at != nullptr;
+         at = at->parent()) {
+        if (&at->gameObject() == &control) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::vector<ScreenControl> InteractableControls(engine::World& world) {
     std::vector<ScreenControl> controls;
+    const auto& events = world.Service<engine::EventSystem>();
     for (engine::Canvas* canvas : world.Service<engine::Canvases>().FitAndOrder()) {
         for (engine::Graphic* graphic : canvas->GraphicsInDrawOrder()) {
             const auto* button = graphic->GetComponent<framework::RippleButton>();
@@ -21,7 +39,9 @@ std::vector<ScreenControl> InteractableControls(engine::World& world) {
             for (const engine::Vector3& corner : graphic->ScreenCorners(*canvas)) {
                 centre = centre + engine::Vector2{corner.x, corner.y} * 0.25f;
             }
-            controls.push_back({graphic->gameObject().name(), centre});
+            if (Reaches(events, centre, graphic->gameObject())) {
+                controls.push_back({graphic->gameObject().name(), centre});
+            }
         }
     }
     return controls;

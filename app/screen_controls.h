@@ -18,7 +18,8 @@ struct ScreenControl {
 };
 
 // The buttons a player could press now: a live, interactable RippleButton on a live graphic of a
-// live canvas, back to front as they are drawn (the last of a name is the one on top).
+// live canvas that a press at its centre reaches (nothing such as an open dialog covers it), back
+// to front as they are drawn (the last of a name is the one on top).
 std::vector<ScreenControl> InteractableControls(engine::World& world);
 
 }  // namespace pawpair::app

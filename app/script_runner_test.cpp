@@ -98,15 +98,19 @@ TEST_F(ScriptRunnerTest, TapsLandOnScreenshotPixelsFromTheTopLeft) {
 }
 
 TEST_F(ScriptRunnerTest, PressTapsTheTopMostInteractableControlOfThatName) {
-    EXPECT_FALSE(Run("press Play\npress Home").error);
-    // "Home" lies under the second "Play": its centre takes the top-most control's tap.
-    EXPECT_EQ(clicks, (std::vector<std::string>{"play over home", "play over home"}));
+    EXPECT_FALSE(Run("press Play").error);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play over home"}));
 
+    // "Home" lies under the second "Play", as a game's controls lie under an open dialog: no
+    // press reaches it.
     clicks.clear();
-    const ScriptOutcome locked = Run("press Locked\npress Play");
-    ASSERT_TRUE(locked.error);
-    EXPECT_EQ(locked.error->ToString(),
-              "script line 1: no active control named 'Locked'; on screen: 'Play' 'Home' 'Play'");
+    for (const char* hidden : {"Locked", "Home"}) {
+        const ScriptOutcome outcome = Run(std::string{"press "} + hidden + "\npress Play");
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->ToString(),
+                  std::string{"script line 1: no active control named '"} + hidden +
+                      "'; on screen: 'Play' 'Play'");
+    }
     EXPECT_TRUE(clicks.empty());
 
     canvas.SetActive(false);
@@ -158,7 +162,7 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
         "remainTime": null, "matchTime": null, "coins": 250,
         "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},
-        "frames": ["ShopFrame"], "controls": ["Play", "Home", "Play"],
+        "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "selected": null, "board": null})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(

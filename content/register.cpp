@@ -1,6 +1,7 @@
 #include "content/register.h"
 
 #include "content/art.h"
+#include "content/frames.h"
 #include "content/scenes.h"
 #include "content/sorting_layers.h"
 #include "content/sounds.h"
@@ -13,6 +14,7 @@ void Register(engine::World& world) {
     RegisterArt(world);
     RegisterSounds();
     RegisterTiles();
+    RegisterFrames();
     RegisterScenes();
 }
 

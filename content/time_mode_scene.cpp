@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "content/tiles.h"
 #include "content/ui_kit.h"
@@ -17,8 +18,10 @@
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/popups/yes_no_popup.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/dialogs/pause_in_game_ui.h"
 
 namespace pawpair::content {
 
@@ -210,6 +213,14 @@ void BuildTimeModeScene(GameObject& root) {
     auto& view = root.CreateChild("MapUI").AddComponent<MapUI>();
     scene.gameManager = manager;
     manager.mapUI = view;
+    scene.frames = {
+        .showPause =
+            [] {
+                if (auto* stack = framework::StackUI::Instance()) {
+                    stack->Show<PauseInGameUI>();
+                }
+            },
+        .askYesNo = [](YesNoQuestion question) { YesNoPopup::Ask(std::move(question)); }};
     BuildBoardWorld(root, view);
     BuildHud(root, scene, manager, view);
 }

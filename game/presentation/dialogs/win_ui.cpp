@@ -1,9 +1,55 @@
 #include "game/presentation/dialogs/win_ui.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/common/game_state.h"
+#include "game/flow/game_manager.h"
+#include "game/presentation/dialogs/dialog_actions.h"
+
 namespace pawpair {
 
 void WinUI::Show(const std::any& data) {
     MonoFrame::Show(data);
+    const GameManager* manager = GameManager::Instance();
+    if (manager == nullptr) {
+        engine::Log::Warning("WinUI::Show : no game, so no progress to show");
+        return;
+    }
+    const int level = manager->level;
+    // The rating popup opens here at level 5 until the player has rated.
+    const int step = level % kRewardEvery;
+    if (step != 0) {
+        if (process) {
+            process->SetFillAmount(static_cast<float>(step) / kRewardEvery);
+        }
+        if (info) {
+            info->SetText(std::to_string(step) + "/" + std::to_string(kRewardEvery));
+        }
+        return;
+    }
+    // The reward popup opens here.
+    if (rewardIcon) {
+        rewardIcon->SetActive(false);
+    }
+}
+
+void WinUI::Continue() {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || !manager->StateMachineChange) {
+        engine::Log::Error("WinUI::Continue : no game to continue");
+        return;
+    }
+    manager->StateMachineChange(GameState::CreateNextLevel, nullptr);
+    OnCloseButtonClicked();
+}
+
+void WinUI::Rate() {
+    DialogActions::Rate(Analytics::RatePlacement::WinPopup);
+}
+
+void WinUI::OnShare() {
+    DialogActions::ShareStorePage();
 }
 
 }  // namespace pawpair

@@ -1,0 +1,146 @@
+#include "game/meta/popups/yes_no_popup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/headless_driver.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "game/framework/ui/stack_ui.h"
+
+namespace pawpair {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A popup with the parts the game's template has; the no button's label reads "No".
+class YesNoPopupTest : public ::testing::Test {
+  protected:
+    YesNoPopupTest() {
+        engine::Resources::RegisterTemplate("YesNoPopup/YesNoPopup", [] {
+            auto root = engine::GameObject::Create("YesNoPopup");
+            auto& popup = root->AddComponent<YesNoPopup>();
+            popup.title = root->CreateChild("Title").AddComponent<engine::Text>();
+            auto& yes = root->CreateChild("YesButton");
+            popup.buttonYes = yes.AddComponent<framework::RippleButton>();
+            popup.yesText = yes.CreateChild("Label").AddComponent<engine::Text>();
+            popup.yesText->SetText("Yes");
+            auto& no = root->CreateChild("NoButton");
+            popup.buttonNo = no.AddComponent<framework::RippleButton>();
+            no.CreateChild("Label").AddComponent<engine::Text>().SetText("No");
+            return root;
+        });
+        stack = &driver.world().CreateObject("StackUI").AddComponent<framework::StackUI>();
+    }
+
+    YesNoPopup& Open() {
+        YesNoPopup* popup = stack->Show<YesNoPopup>();
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+
+    static std::string NoLabel(const YesNoPopup& popup) {
+        return popup.buttonNo->gameObject().GetComponentInChildren<engine::Text>(true)->text();
+    }
+
+    engine::HeadlessDriver driver;
+    framework::StackUI* stack = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST_F(YesNoPopupTest, EachButtonIsShownExactlyWhenItsTextIsGiven) {
+    struct Case {
+        std::optional<std::string> yes;
+        std::optional<std::string> no;
+        bool yesShown;
+        bool noShown;
+        std::string yesLabel;
+    };
+    const Case cases[] = {
+        {"Yes", std::nullopt, true, false, "Yes"},
+        {"OK", "NO", true, true, "OK"},
+        {std::nullopt, "NO", false, true, "Yes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yes.value_or("(none)") + " / " + c.no.value_or("(none)"));
+        YesNoPopup& popup = Open();
+        popup.SetContent(c.yes, c.no, "Ads not load!", {}, {});
+        EXPECT_EQ(popup.buttonYes->gameObject().activeSelf(), c.yesShown);
+        EXPECT_EQ(popup.buttonNo->gameObject().activeSelf(), c.noShown);
+        EXPECT_EQ(popup.title->text(), "Ads not load!");
+        EXPECT_EQ(popup.yesText->text(), c.yesLabel);
+        EXPECT_EQ(NoLabel(popup), "No");
+        popup.OnCloseButtonClicked();
+        driver.Step();
+    }
+    EXPECT_EQ(stack->FrameCount(), 0u);
+}
+
+TEST_F(YesNoPopupTest, AnAnswerRunsItsOwnActionBeforeClosingAndAYesWithoutOneJustCloses) {
+    YesNoPopup& popup = Open();
+    popup.SetContent(
+        "OK", "NO", "Are you sure you want to exit?",
+        [this] { calls.push_back("yes, open: " + std::to_string(stack->FrameCount())); },
+        [this] { calls.push_back("no"); });
+    popup.Yes();
+    EXPECT_THAT(calls, ElementsAre("yes, open: 1"));
+    EXPECT_EQ(stack->FrameCount(), 0u);
+    driver.Step();
+
+    YesNoPopup& second = Open();
+    second.SetContent(
+        "OK", "NO", "?", [this] { calls.push_back("yes"); }, [this] { calls.push_back("no"); });
+    second.No();
+    EXPECT_THAT(calls, ElementsAre("yes, open: 1", "no"));
+    EXPECT_EQ(stack->FrameCount(), 0u);
+    driver.Step();
+
+    YesNoPopup& bare = Open();
+    bare.SetContent("Yes", std::nullopt, "Ads not load!", {}, {});
+    bare.Yes();
+    EXPECT_EQ(stack->FrameCount(), 0u);
+}
+
+TEST_F(YesNoPopupTest, TheCloseButtonCallsNeitherActionAndForgetsBoth) {
+    YesNoPopup& popup = Open();
+    popup.SetContent(
+        "OK", "NO", "?", [this] { calls.push_back("yes"); }, [this] { calls.push_back("no"); });
+    popup.OnCloseButtonClicked();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(popup.actionYes);
+    EXPECT_FALSE(popup.actionNo);
+    EXPECT_EQ(stack->FrameCount(), 0u);
+}
+
+TEST_F(YesNoPopupTest, AskOpensTheQuestionOnTheSceneStack) {
+    ASSERT_TRUE(YesNoPopup::Ask({.yesText = "OK",
+                                 .noText = std::nullopt,
+                                 .title = "Ads not load!",
+                                 .actionYes = [this] { calls.push_back("yes"); },
+                                 .actionNo = {}}));
+    auto* popup = dynamic_cast<YesNoPopup*>(stack->Current());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title->text(), "Ads not load!");
+    EXPECT_FALSE(popup->buttonNo->gameObject().activeSelf());
+    popup->Yes();
+    EXPECT_THAT(calls, ElementsAre("yes"));
+
+    engine::Destroy(stack->gameObject());
+    driver.Step();
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(YesNoPopup::Ask({.yesText = "OK",
+                                  .noText = std::nullopt,
+                                  .title = "Ads not load!",
+                                  .actionYes = {},
+                                  .actionNo = {}}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "YesNoPopup::Ask : no frame stack for \"Ads not load!\""));
+}
+
+}  // namespace
+}  // namespace pawpair

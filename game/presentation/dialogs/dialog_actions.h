@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/common/difficult_level.h"
+#include "game/common/general_options.h"
+#include "game/services/analytics.h"
+
+namespace pawpair {
+
+// What several dialogs do alike.
+class DialogActions {
+  public:
+    static constexpr const char* kGameScene = "TimeModeScene";
+    static constexpr const char* kHomeScene = "Home";
+    static constexpr const char* kShareMimeType = "text/html";
+    static constexpr const char* kShareChooserTitle = "Select sharing app";
+
+    // Opens the game's store page and reports the press of a rate button at `placement`.
+    static void Rate(Analytics::RatePlacement placement);
+    // Offers the store page's address in the system's share sheet.
+    static void ShareStorePage();
+    // The launch options of a new time-mode game of `difficulty`, not resumed from a save.
+    static GeneralOptions RestartOptions(DifficultLevel difficulty);
+    // Starts a managed switch to `sceneName` on the process-wide runner; false, logged for
+    // `origin`, when there is no scene switcher.
+    static bool LoadScene(const std::string& origin, std::string sceneName,
+                          std::optional<GeneralOptions> options);
+    // A new game of the running game's difficulty; false, logged, when no game is running or
+    // no switch could start.
+    static bool ReplayGame(const std::string& origin);
+};
+
+}  // namespace pawpair
