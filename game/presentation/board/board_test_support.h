@@ -8,11 +8,14 @@
 #include "engine/camera/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_test_support.h"
+#include "game/board/strategy_factory.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
 #include "game/flow/time_mode_manager.h"
@@ -22,6 +25,8 @@
 #include "game/presentation/board/item_info.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/square_view.h"
+#include "game/presentation/dialogs/lose_ui.h"
+#include "game/presentation/dialogs/win_ui.h"
 
 namespace pawpair::testing {
 
@@ -51,8 +56,23 @@ inline void RegisterTestTiles() {
     }
 }
 
+// The level's end dialogs as bare frames, at the paths the frame stack builds them from.
+inline void RegisterTestDialogs() {
+    engine::Resources::RegisterTemplate("WinUI/WinUI", [] {
+        auto root = engine::GameObject::Create("WinUI");
+        root->AddComponent<WinUI>();
+        return root;
+    });
+    engine::Resources::RegisterTemplate("LoseUI/LoseUI", [] {
+        auto root = engine::GameObject::Create("LoseUI");
+        root->AddComponent<LoseUI>();
+        return root;
+    });
+}
+
 // The time mode's scene with the real board view: the manager, the board root with its labels,
-// the main camera with its fitter, a frame stack; nothing is drawn.
+// line, countdown bar and hint markers, the main camera with its fitter, a frame stack; nothing
+// is drawn.
 class BoardWorld : public AudioWorld {
   public:
     BoardWorld() {
@@ -60,6 +80,7 @@ class BoardWorld : public AudioWorld {
             RegisterCatalogueClips(*sounds);
         }
         RegisterTestTiles();
+        RegisterTestDialogs();
         Settings::SetSaveMode(0);
         auto root = engine::GameObject::Create("TimeModeScene");
         scene = &root->AddComponent<TimeModeScene>();
@@ -70,11 +91,20 @@ class BoardWorld : public AudioWorld {
         view->tileTemplate = engine::Resources::LoadTemplate(kTestTile);
         view->LevelText = root->CreateChild("LevelText").AddComponent<engine::Text>();
         view->ScoreText = root->CreateChild("ScoreText").AddComponent<engine::Text>();
+        view->countdownText = root->CreateChild("CountdownText").AddComponent<engine::Text>();
+        view->countDownBar = root->CreateChild("CountDownBar").AddComponent<engine::Image>();
+        // In the board root's space, where the grid places are.
+        auto& path = board.CreateChild("Line");
+        view->line = path.AddComponent<engine::LineRenderer>();
+        view->line->SetUseWorldSpace(false);
+        path.SetActive(false);
+        view->firstTarget = board.CreateChild("FirstTarget");
+        view->secondTarget = board.CreateChild("SecondTarget");
         auto& eye = root->CreateChild("Main Camera");
         eye.transform().SetLocalPosition({0, 0, -50});
         camera = &eye.AddComponent<engine::Camera>();
         fitter = &eye.AddComponent<CameraController>();
-        root->CreateChild("StackUI").AddComponent<framework::StackUI>();
+        stack = &root->CreateChild("StackUI").AddComponent<framework::StackUI>();
         scene->gameManager = *manager;
         manager->mapUI = *view;
         driver.world().activeScene().AddRoot(std::move(root));
@@ -88,9 +118,42 @@ class BoardWorld : public AudioWorld {
         }
     }
 
+    // Lays `board` out in place of the level's, with the manager applying `strategy`, and waits
+    // for the camera to settle on it.
+    void ShowBoard(const Matrix& board, GameStrategy strategy = GameStrategy::Normal) {
+        manager->matrix = std::make_shared<Matrix>(board);
+        manager->gameStrategy = StrategyFactory::CreateInstance(strategy);
+        view->Initialize(manager->matrix, *manager, static_cast<int>(strategy));
+        driver.RunSeconds(1);
+    }
+
+    // Presses and releases the pointer on the cell's tile; the press is seen in the first of the
+    // two frames run.
+    void Tap(int32_t cellRow, int32_t cellCol) {
+        const auto point = view->CellScreenPoint(cellRow, cellCol);
+        TapAt(point.value_or(engine::Vector2{-1000, -1000}));
+    }
+    void TapAt(engine::Vector2 point) {
+        driver.PostPointer(engine::PointerPhase::Down, point);
+        driver.RunFrames(1);
+        driver.PostPointer(engine::PointerPhase::Up, point);
+        driver.RunFrames(1);
+    }
+
+    // Frames until the level takes taps again, at most two seconds; how many ran.
+    int StepUntilEnterLevel() {
+        int frames = 0;
+        while (frames < 120 && manager->state() != GameState::EnterLevel) {
+            driver.RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
     TimeModeScene* scene = nullptr;
     TimeModeManager* manager = nullptr;
     MapUI* view = nullptr;
+    framework::StackUI* stack = nullptr;
     engine::Camera* camera = nullptr;
     CameraController* fitter = nullptr;
 };

@@ -25,6 +25,7 @@ void MapUI::Awake() {
 }
 
 void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int strategy) {
+    StopLayoutRoutines();
     ResetCache();
     SoundManager::PlayBackground2();
     SoundManager::PlayBegin();
@@ -257,20 +258,9 @@ std::optional<engine::Vector2> MapUI::CellScreenPoint(int32_t cellRow, int32_t c
     return engine::Vector2{point.x, point.y};
 }
 
-// The pair selection, the removal, the countdown and the level's end are played in the next
-// step of the board view; until then these only say that they were asked for.
+// The automatic hint comes with the boosters; until then it only says that it was asked for.
 void MapUI::AutoSearch() {
     engine::Log::Info("Board view: automatic hint not shown yet");
 }
-
-void MapUI::ShowWin() {
-    engine::Log::Info("Board view: win presentation not shown yet");
-}
-
-void MapUI::ShowLoseDialog() {
-    engine::Log::Info("Board view: lose presentation not shown yet");
-}
-
-void MapUI::UpdateCountDownBar(float) {}
 
 }  // namespace pawpair

@@ -25,12 +25,24 @@ namespace pawpair {
 // The board on screen: one tile object per interior cell of the manager's matrix, on a grid whose
 // centre (border ring included) is the board root's origin. It shares the matrix with the game
 // manager and keeps its tile objects in step with it.
+class SquareView;
+
 class MapUI final : public IMapUI {
   public:
     // Grid pitch, in world units: Scale x 0.8.
     static constexpr float kScale = 6.0f;
     static constexpr float kCellSize = kScale * 0.8f;
     static constexpr int kTargetFrameRate = 60;
+    static constexpr int kVibrateMilliseconds = 70;
+    static constexpr int32_t kCoinsPerLevel = 50;
+    // The wait between a level's end and its dialog.
+    static constexpr float kEndDialogSeconds = 0.5f;
+    static constexpr const char* kHomeScene = "Home";
+    static constexpr const char* kLineSortingLayer = "Foreground";
+    static constexpr float kLineZ = -3;
+    // Where a removed tile sinks to, and how long it takes.
+    static constexpr float kSinkZ = 4;
+    static constexpr float kSinkSeconds = 0.2f;
 
     const engine::Template* tileTemplate = nullptr;
     engine::WeakRef<engine::GameObject> firstTarget;
@@ -71,7 +83,22 @@ class MapUI final : public IMapUI {
     void AutoSearch() override;
     void ShowWin() override;
     void ShowLoseDialog() override;
-    void UpdateCountDownBar(float fill) override;
+    void UpdateCountDownBar(float fillAmount) override;
+
+    // The selection look on the selected tile, and on the second one of a pair being removed.
+    void HighLightSelectedCard();
+    // The tile of `cell` back to rest; a cell without a tile does nothing.
+    void SetNonSelectCell(const Cell& cell);
+    // One short vibration when the player allows it.
+    void Vibrate();
+    // The connecting line along cellsOnLine, in front of the tiles.
+    void DrawLine();
+    void UpdateScoreTxt();
+    // Leaves for the home scene at once, past the scene switcher.
+    void OnHomeClick();
+    // A removal or a level's end presentation is under way.
+    bool IsRemoving() const { return removal_.IsRunning(); }
+    bool IsEnding() const { return ending_.IsRunning(); }
 
     // The extent of the interior, in world units.
     engine::Vector2 BoardSize() const;
@@ -91,6 +118,7 @@ class MapUI final : public IMapUI {
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     static std::vector<std::vector<engine::Vector2>> CalCellPos(int32_t rowNum, int32_t colNum,
@@ -106,6 +134,23 @@ class MapUI final : public IMapUI {
     // Shows `cardType` of the current theme on the tile, keeping its cell.
     void Skin(engine::GameObject& tile, int32_t cardType, const Cell& cell) const;
     int32_t CellId(const Cell& cell) const;
+
+    // The tile under a new tap that the level takes, or null.
+    SquareView* TappedTile() const;
+    void OnTileTapped(const Cell& cell);
+    // The removal of the selected pair, which the manager has already taken off the matrix.
+    engine::Routine DoPair();
+    // The tiles whose cells the level's strategy may have changed, from the removed pair's.
+    void RefreshAfterCollapse(const Cell& first, const Cell& second);
+    void RefreshRow(int32_t cellRow);
+    void RefreshColumn(int32_t cellCol);
+    engine::Routine WinRoutine();
+    engine::Routine LoseRoutine();
+    // Stops what was playing on the previous layout: its tiles are about to go.
+    void StopLayoutRoutines();
+
+    engine::RoutineHandle removal_;
+    engine::RoutineHandle ending_;
 };
 
 }  // namespace pawpair
