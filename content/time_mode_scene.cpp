@@ -21,6 +21,8 @@
 #include "game/meta/popups/yes_no_popup.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/board/pair_effect.h"
+#include "game/presentation/board/touch_effect.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 
 namespace pawpair::content {
@@ -71,13 +73,17 @@ ParticleSystem& AddBurst(GameObject& parent, const std::string& name, const std:
 // the pair's i-th tile.
 void BuildPairEffects(GameObject& root) {
     GameObject& effects = root.CreateChild("PairEffect");
+    auto& pair = effects.AddComponent<PairEffect>();
     for (int i = 0; i < 2; ++i) {
-        AddBurst(effects, "Effect" + std::to_string(i), "Shapes/Glow", {1, 0.95f, 0.6f, 1},
-                 palette::kPink.WithAlpha(0), 22, 4);
-        AddBurst(effects, "StarEffect" + std::to_string(i), "Icons/star", Color::White(),
-                 Color::White().WithAlpha(0), 8, 3.2f);
+        pair.effects.emplace_back(AddBurst(effects, "Effect" + std::to_string(i), "Shapes/Glow",
+                                           {1, 0.95f, 0.6f, 1}, palette::kPink.WithAlpha(0), 22,
+                                           4));
+        pair.starEffects.emplace_back(AddBurst(effects, "StarEffect" + std::to_string(i),
+                                               "Icons/star", Color::White(),
+                                               Color::White().WithAlpha(0), 8, 3.2f));
     }
-    auto& touch = root.CreateChild("TouchEffect").AddComponent<ParticleSystem>();
+    GameObject& touchObject = root.CreateChild("TouchEffect");
+    auto& touch = touchObject.AddComponent<ParticleSystem>();
     touch.settings() = {.sprite = "Shapes/Glow",
                         .burstCount = 10,
                         .lifetime = 0.4f,
@@ -89,6 +95,7 @@ void BuildPairEffects(GameObject& root) {
                         .endColor = palette::kYellow.WithAlpha(0),
                         .gravity = {0, 0, 0}};
     touch.SetSortingLayerName("Foreground");
+    touchObject.AddComponent<TouchEffect>().effect = touch;
 }
 
 // A hint marker: a glow that the hint booster places over a tile of the pair.
