@@ -1,0 +1,128 @@
+// The game played as a person plays it: scripts of taps and presses on the headless program.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/pawpair_run_test_support.h"
+#include "engine/store/key_value_store.h"
+#include "game/board/base_util.h"
+#include "game/board/core_game.h"
+#include "game/board/matrix.h"
+
+namespace pawpair::app {
+namespace {
+
+using testing::DumpLines;
+using testing::RunApp;
+namespace fs = std::filesystem;
+
+Matrix BoardOf(const nlohmann::json& dump) {
+    const nlohmann::json& rows = dump["board"];
+    Matrix board{static_cast<int32_t>(rows.size()), static_cast<int32_t>(rows[0].size())};
+    for (int32_t r = 0; r < board.Rows(); ++r) {
+        for (int32_t c = 0; c < board.Cols(); ++c) {
+            board.At(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)].get<int32_t>();
+        }
+    }
+    return board;
+}
+
+int32_t TilesOn(const Matrix& board) {
+    int32_t tiles = 0;
+    for (int32_t r = 0; r < board.Rows(); ++r) {
+        for (int32_t c = 0; c < board.Cols(); ++c) {
+            tiles += board.At(r, c) > 0 ? 1 : 0;
+        }
+    }
+    return tiles;
+}
+
+// The taps of one pair that the board allows: "tapcell R C" twice.
+std::string TapsOfAPair(const Matrix& board) {
+    const std::map<int32_t, int32_t> pair = CoreGame::GetAvailablePair(board);
+    EXPECT_FALSE(pair.empty());
+    std::string taps;
+    for (const int32_t id : {pair.begin()->first, pair.begin()->second}) {
+        const Cell cell = BaseUtil::GetCellById(id, board.Rows(), board.Cols());
+        taps += "tapcell " + std::to_string(cell.row) + " " + std::to_string(cell.col) + "\n";
+    }
+    return taps;
+}
+
+class PawpairPlay : public testing::PawpairRun {
+  protected:
+    // The dumps of a headless Normal game playing `script`.
+    std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true) {
+        std::vector<std::string> args{"--headless", "--data-dir", dataDir().string(), "--script",
+                                      Script(script).string()};
+        if (seeded) {
+            args.insert(args.end(), {"--seed", "5"});
+        }
+        const testing::Outcome run = RunApp(args);
+        EXPECT_EQ(run.code, kExitOk) << run.err;
+        return DumpLines(run.out);
+    }
+};
+
+TEST_F(PawpairPlay, APairTappedGoesAndAGameLeftByQuittingResumesAtItsLevelAndScore) {
+    const std::vector<nlohmann::json> first = Play("wait 1\ndump\nquit\n");
+    ASSERT_EQ(first.size(), 1u);
+    const Matrix dealt = BoardOf(first[0]);
+    fs::remove_all(dataDir());
+
+    // The same seed deals the same board, so the pair found on it is there to tap.
+    const std::vector<nlohmann::json> played =
+        Play("wait 1\n" + TapsOfAPair(dealt) + "dump\nwait 0.4\ndump\nquit\n");
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0]["state"], "Matching");
+    EXPECT_EQ(played[0]["score"], 100);
+    EXPECT_EQ(TilesOn(BoardOf(played[0])), TilesOn(dealt) - 2) << "the board changes at the tap";
+    EXPECT_EQ(played[1]["state"], "EnterLevel");
+    EXPECT_EQ(played[1]["selected"], nullptr);
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("HAS_SAVE0", 0), 1);
+    }
+
+    const std::vector<nlohmann::json> resumed = Play("wait 1\ndump\nquit\n", false);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(resumed[0]["level"], 1);
+    EXPECT_EQ(resumed[0]["score"], 100);
+    EXPECT_EQ(resumed[0]["state"], "EnterLevel");
+    EXPECT_EQ(TilesOn(BoardOf(resumed[0])), TilesOn(dealt)) << "a resumed level gets a fresh board";
+}
+
+TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
+    const std::vector<nlohmann::json> seen = Play(
+        "wait 1\n"
+        "press PauseButton\nwait 0.1\ntapcell 1 1\ndump\n"
+        "press ResumeButton\nwait 0.6\ntapcell 1 1\ndump\n"
+        "press ExitButton\nwait 0.1\ndump\npress NoButton\nwait 0.1\ndump\n"
+        "press ExitButton\nwait 0.1\npress YesButton\nwait 2\ndump\nquit\n");
+    ASSERT_EQ(seen.size(), 5u);
+    const nlohmann::json none = nlohmann::json::array();
+
+    EXPECT_EQ(seen[0]["frames"], nlohmann::json::array({"PauseInGameUI"}));
+    EXPECT_EQ(seen[0]["selected"], nullptr) << "the board takes no tap behind a dialog";
+    const float pausedAt = seen[0]["remainTime"].get<float>();
+    EXPECT_EQ(seen[1]["frames"], none);
+    EXPECT_EQ(seen[1]["selected"], nlohmann::json::array({1, 1}));
+    EXPECT_NEAR(seen[1]["remainTime"].get<float>(), pausedAt, 0.61f) << "paused, time stood still";
+
+    EXPECT_EQ(seen[2]["frames"], nlohmann::json::array({"YesNoPopup"}));
+    EXPECT_EQ(seen[2]["controls"], nlohmann::json::array({"YesButton", "NoButton", "CloseButton"}));
+    EXPECT_EQ(seen[3]["frames"], none);
+    EXPECT_EQ(seen[3]["scene"], "TimeModeScene");
+
+    // Home relaunches the chosen way of playing at once, resuming the game just left.
+    EXPECT_EQ(seen[4]["scene"], "TimeModeScene");
+    EXPECT_EQ(seen[4]["state"], "EnterLevel");
+    EXPECT_EQ(seen[4]["level"], 1);
+    EXPECT_EQ(seen[4]["frames"], none);
+}
+
+}  // namespace
+}  // namespace pawpair::app

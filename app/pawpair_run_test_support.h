@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/game_screen_probe.h"
+#include "app/pawpair_app.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace pawpair::app::testing {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& file) {
+    std::ifstream in{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
+// Width and height from a PNG's header.
+inline std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
+    const std::string bytes = ReadFile(file);
+    if (bytes.size() < 24 || bytes.substr(1, 3) != "PNG") {
+        return {0, 0};
+    }
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) {
+            value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        }
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+// Each test gets its own empty folder for its data directory and scripts.
+class PawpairRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("pawpair-app-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path Script(const std::string& text) {
+        const fs::path file = folder_ / "play.txt";
+        std::ofstream{file} << text;
+        return file;
+    }
+
+    fs::path dataDir() const { return folder_ / "data"; }
+
+    fs::path folder_;
+};
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// The game screen's probe; `seen`, when given, also records the roots of the scene that
+// survives loads at each dump.
+inline Outcome RunApp(std::vector<std::string> args, std::vector<std::string>* seen = nullptr) {
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    GameProbe probe = GameScreenProbe();
+    if (seen != nullptr) {
+        probe.fillGame = [fill = probe.fillGame, seen](engine::World& world,
+                                                       nlohmann::ordered_json& dump) {
+            const engine::Scene& kept = world.persistentScene();
+            for (size_t i = 0; i < kept.rootCount(); ++i) {
+                seen->push_back(kept.GetRoot(i).name());
+            }
+            fill(world, dump);
+        };
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunPawpair(views, probe, out, err);
+    return {code, out.str(), err.str()};
+}
+
+inline std::vector<nlohmann::json> DumpLines(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines{out};
+    for (std::string line; std::getline(lines, line);) {
+        dumps.push_back(nlohmann::json::parse(line));
+    }
+    return dumps;
+}
+
+}  // namespace pawpair::app::testing
