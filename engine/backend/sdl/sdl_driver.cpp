@@ -4,6 +4,13 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/backend/art.h"
@@ -23,6 +30,41 @@ constexpr int kDefaultFrameRate = 60;
 // A window frame that took longer (a drag, a breakpoint) counts as this long, so that timers do
 // not leap.
 constexpr double kLongestFrameSeconds = 0.1;
+
+// Seconds from the start of this process, to the kernel's clock tick (10 ms); negative where
+// /proc cannot tell.
+double SecondsSinceProcessStart() {
+    std::ifstream stat{"/proc/self/stat"};
+    std::string line;
+    std::getline(stat, line);
+    // The command name in parentheses may hold spaces; the fields after it are numbers, the
+    // start time in ticks since boot the 20th of them.
+    const size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields{line.substr(nameEnd + 1)};
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    timespec now{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!fields || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1;
+    }
+    const double started =
+        std::strtod(field.c_str(), nullptr) / static_cast<double>(ticksPerSecond);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+void LogFirstFrame() {
+    const double seconds = SecondsSinceProcessStart();
+    std::ostringstream line;
+    line.precision(3);
+    line << std::fixed << "SdlDriver : first frame presented " << seconds
+         << " s after the process started";
+    Log::Info(seconds >= 0 ? line.str() : "SdlDriver : first frame presented");
+}
 
 }  // namespace
 
@@ -76,6 +118,8 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
         }
     }
     driver->SyncScreenSize();
+    const char* logFirstFrame = std::getenv("PAWPAIR_LOG_FIRST_FRAME");
+    driver->logFirstFrame_ = logFirstFrame && std::string_view{logFirstFrame} == "1";
     return driver;
 }
 
@@ -151,6 +195,10 @@ bool SdlDriver::Step() {
                                       : static_cast<float>(std::min(elapsed, kLongestFrameSeconds));
     world_->Step(seconds);
     SDL_RenderPresent(renderer_);
+    if (logFirstFrame_) {
+        logFirstFrame_ = false;
+        LogFirstFrame();
+    }
     ++framesRun_;
     if (world_->application().quitRequested) {
         Quit();

@@ -110,6 +110,8 @@ class SdlDriver final : public Backend {
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;
+    // PAWPAIR_LOG_FIRST_FRAME=1: one information line when the first frame is presented.
+    bool logFirstFrame_ = false;
     uint64_t framesRun_ = 0;
 };
 
