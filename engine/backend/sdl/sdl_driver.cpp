@@ -104,11 +104,10 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     driver->glyphs_ = std::make_unique<GlyphAtlas>(driver->renderer_, *driver->fonts_);
     driver->painter_ = std::make_unique<DrawListPainter>(driver->renderer_, *driver->textures_,
                                                          *driver->glyphs_, *driver->fonts_);
-    DrawListPainter& painter = *driver->painter_;
     world.Service<Art>().InstallPainter(
         std::make_unique<SdlArtPainter>(*driver->textures_, *driver->fonts_));
     world.Service<FrameRenderer>().SetPresenter(
-        [&painter](const DrawList& list) { painter.Paint(list); });
+        [target = driver.get()](const DrawList& list) { target->PaintFrame(list); });
     if (settings.sound) {
         std::string noDevice;
         if (auto mixer = SdlMixer::Open(noDevice)) {
@@ -131,14 +130,19 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        // The software renderer straight into the window's pixels: the painter is made for it
+        // (about 2 ms for a board at 540 x 960), and a GL renderer, above all a software GL such
+        // as a virtual display's, costs some 80 MB more and a slower start. SDL_RENDER_DRIVER
+        // and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose another.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
-                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                renderer_ = SDL_CreateRenderer(window_, -1, 0);
             }
         }
     }
@@ -194,10 +198,14 @@ bool SdlDriver::Step() {
     const float seconds = offscreen() ? kOffscreenFrameSeconds
                                       : static_cast<float>(std::min(elapsed, kLongestFrameSeconds));
     world_->Step(seconds);
-    SDL_RenderPresent(renderer_);
-    if (logFirstFrame_) {
-        logFirstFrame_ = false;
-        LogFirstFrame();
+    if (paintedThisFrame_) {
+        paintedThisFrame_ = false;
+        SDL_RenderPresent(renderer_);
+        ++framesPresented_;
+        if (logFirstFrame_) {
+            logFirstFrame_ = false;
+            LogFirstFrame();
+        }
     }
     ++framesRun_;
     if (world_->application().quitRequested) {
@@ -211,6 +219,21 @@ void SdlDriver::Run() {
     // run as fast as it can, and with it the wait is short or none.
     while (Step()) {
         pacer_.EndFrame();
+    }
+}
+
+void SdlDriver::PaintFrame(const DrawList& list) {
+    if (!offscreen()) {
+        const RepaintGate::Surroundings surroundings{outputWidth_, outputHeight_,
+                                                     painter_->background(), textures_->version()};
+        if (!gate_.NeedsPaint(list, surroundings)) {
+            return;
+        }
+    }
+    painter_->Paint(list);
+    paintedThisFrame_ = true;
+    if (!painter_->settled()) {
+        gate_.Invalidate();
     }
 }
 
@@ -271,7 +294,12 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
             Quit();
             break;
         case SDL_WINDOWEVENT:
+            gate_.Notice(event.window);
             HandleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            gate_.Invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -367,6 +395,8 @@ void SdlDriver::Quit() {
 
 PixelImage SdlDriver::Capture(const DrawList& list) {
     painter_->Paint(list);
+    // The target now holds this list, which the next frame must not take for the shown one.
+    gate_.Invalidate();
     PixelImage image{outputWidth_, outputHeight_};
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
                              outputWidth_ * 4) != 0) {

@@ -214,6 +214,23 @@ TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
     EXPECT_EQ(greyed.g, greyed.b);
 }
 
+TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
+    ASSERT_TRUE(driver);
+    ASSERT_TRUE(driver->textures().Add("art", PixelImage{64, 64}));
+    DrawItem native = Quad({10, 10}, {74, 74});
+    std::get<QuadDraw>(native.shape).texture = "art";
+    DrawItem scaled = Quad({10, 10}, {60, 60});
+    std::get<QuadDraw>(scaled.shape).texture = "art";
+    DrawListPainter& painter = driver->painter();
+    painter.Paint(List({native}));
+    EXPECT_TRUE(painter.settled());
+    // The window would otherwise keep the first, scaled picture of art at rest.
+    painter.Paint(List({scaled}));
+    EXPECT_FALSE(painter.settled());
+    painter.Paint(List({scaled}));
+    EXPECT_TRUE(painter.settled());
+}
+
 TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
     ASSERT_TRUE(driver);
     ScopedLogCapture log;

@@ -74,6 +74,7 @@ bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pi
     Destroy(entry.levels);
     Destroy(entry.greyLevels);
     entry = Entry{image, std::move(levels), {}};
+    ++version_;
     registry_.AddTexture(name, image.width(), image.height(), pixelsPerUnit);
     return true;
 }

@@ -32,6 +32,8 @@ class SdlTextures {
     // replaces a texture of the same name. False, logged, when SDL refuses it.
     bool Add(const std::string& name, const PixelImage& image, float pixelsPerUnit = 100);
     TextureRegistry& registry() { return registry_; }
+    // Counts the uploads, so that a change of the pixels behind a name can be told.
+    uint64_t version() const { return version_; }
     // Of the full-size level, in texels; zero for an unknown name.
     Vector2 SizeOf(std::string_view name) const;
 
@@ -76,6 +78,7 @@ class SdlTextures {
     std::set<std::string, std::less<>> reportedMissing_;
     std::map<CopyKey, Copy> copies_;
     uint64_t sweptFrame_ = 0;
+    uint64_t version_ = 0;
 };
 
 }  // namespace pawpair::engine
