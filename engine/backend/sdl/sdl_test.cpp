@@ -231,6 +231,24 @@ TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
     EXPECT_TRUE(painter.settled());
 }
 
+TEST_F(Offscreen, ShapesPaintedAwayFromTheMainThreadAreMeasuredAndDrawnAtFirstUse) {
+    ASSERT_TRUE(driver);
+    Art& art = world.Service<Art>();
+    art.Add(ShapeArt{.name = "dot",
+                     .layers = {RoundedRectLayer{.width = 40, .height = 20, .radius = 4}},
+                     .pixelsPerUnit = 100});
+    EXPECT_EQ(driver->textures().SizeOf("dot"), (Vector2{40, 20}));
+    art.Add(ShapeArt{.name = "bar",
+                     .layers = {RoundedRectLayer{.width = 64, .height = 16}},
+                     .pixelsPerUnit = 100});
+    // Pixels uploaded while a painting is under way replace it.
+    ASSERT_TRUE(driver->textures().Add("bar", PixelImage{8, 8}));
+    EXPECT_EQ(driver->textures().SizeOf("bar"), (Vector2{8, 8}));
+    DrawItem item = Quad({50, 50}, {90, 70});
+    std::get<QuadDraw>(item.shape).texture = "dot";
+    EXPECT_TRUE(Inked(At(driver->Capture(List({item})), 70, 60)));
+}
+
 TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
     ASSERT_TRUE(driver);
     ScopedLogCapture log;
