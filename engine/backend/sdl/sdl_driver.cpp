@@ -109,6 +109,10 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     world.Service<FrameRenderer>().SetPresenter(
         [target = driver.get()](const DrawList& list) { target->PaintFrame(list); });
     if (settings.sound) {
+        // Held for the driver's life: stopping the audio subsystem waits for SDL's device
+        // watcher (up to a tenth of a second), which a failed open would otherwise add to the
+        // start.
+        driver->audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         std::string noDevice;
         if (auto mixer = SdlMixer::Open(noDevice)) {
             world.Service<AudioOutput>().InstallMixer(std::move(mixer));
@@ -160,6 +164,9 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
 SdlDriver::~SdlDriver() {
     // The world's services (the mixer, the font metrics) go before what they use.
     world_.reset();
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     painter_.reset();
     glyphs_.reset();
     textures_.reset();

@@ -100,6 +100,7 @@ class SdlDriver final : public Backend {
     // Destroyed in reverse: the world first, the SDL subsystems last.
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;
+    bool audioStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
