@@ -52,19 +52,13 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixelSize) {
     if (found != fonts_.end()) {
         return found->second;
     }
-    TTF_Font* font = OpenSeparate(face, size);
-    if (font) {
-        fonts_.emplace(std::pair{face, size}, font);
-    }
-    return font;
-}
-
-TTF_Font* FontLibrary::OpenSeparate(FontFace face, int pixelSize) const {
     const std::filesystem::path& file = FileOf(files_, face);
-    TTF_Font* font = TTF_OpenFont(file.c_str(), NominalSize(face, pixelSize));
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
     if (!font) {
         Log::Error("FontLibrary : cannot open " + file.string() + ": " + TTF_GetError());
+        return nullptr;
     }
+    fonts_.emplace(std::pair{face, size}, font);
     return font;
 }
 

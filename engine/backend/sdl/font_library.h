@@ -30,9 +30,6 @@ class FontLibrary {
     FontFace FaceFor(char32_t point, bool bold) const;
     // Opened on first use; the emoji face exists at its native size only.
     TTF_Font* Font(FontFace face, int pixelSize);
-    // A font of its own for one other thread to draw with, closed by the caller (on the thread
-    // that opens fonts); null, logged, when it cannot be opened.
-    TTF_Font* OpenSeparate(FontFace face, int pixelSize) const;
 
     // In em of the face: the pen's advance for a code point, the baseline below the line's top
     // and the distance between lines.
