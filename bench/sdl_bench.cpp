@@ -2,6 +2,7 @@
 // models, the three-segment line, two particle bursts kept alive and the interface layer.
 #include <benchmark/benchmark.h>
 
+#include "engine/backend/sdl/repaint_gate.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
@@ -64,6 +65,24 @@ void BM_BoardPaintOffscreen(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(frame.items.size());
 }
 BENCHMARK(BM_BoardPaintOffscreen)->Unit(benchmark::kMillisecond);
+
+// What a window waiting for a tap pays besides the world's step: the frame told from the one shown.
+void BM_BoardUnchangedFrameCheck(benchmark::State& state) {
+    auto driver = StartBoard();
+    if (!driver) {
+        state.SkipWithError("no SDL driver");
+        return;
+    }
+    const DrawList frame = driver->world().Service<FrameRenderer>().lastFrame();
+    const RepaintGate::Surroundings surroundings{frame.screenWidth, frame.screenHeight, {}, 0};
+    RepaintGate gate;
+    gate.NeedsPaint(frame, surroundings);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gate.NeedsPaint(frame, surroundings));
+    }
+    state.counters["items"] = static_cast<double>(frame.items.size());
+}
+BENCHMARK(BM_BoardUnchangedFrameCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pawpair::examples

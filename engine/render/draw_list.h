@@ -41,12 +41,14 @@ struct QuadDraw {
     std::string texture;  // a TextureRegistry name; empty: the quad is filled with the colour
     UvRect uv;
     Fill fill;
+    friend bool operator==(const QuadDraw&, const QuadDraw&) = default;
 };
 
 // A polyline of constant width (in the units of its space) through its points, in order.
 struct LineDraw {
     std::vector<Vector3> points;
     float width = 0;
+    friend bool operator==(const LineDraw&, const LineDraw&) = default;
 };
 
 enum class TextAlignment : uint8_t {
@@ -68,6 +70,7 @@ struct TextDraw {
     TextStyle style;
     TextAlignment alignment = TextAlignment::UpperLeft;
     Corners box;
+    friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 struct DrawItem {
@@ -83,6 +86,7 @@ struct DrawItem {
     Color color;      // multiplies the texture; alpha 0 is invisible
     std::vector<MaterialFloat> materialFloats;
     std::variant<QuadDraw, LineDraw, TextDraw> shape;
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // One camera's view of the world; a camera covers the whole screen.
@@ -95,6 +99,7 @@ struct DrawView {
     Vector3 forward;   // unit view axis
     int pixelWidth = 0;
     int pixelHeight = 0;
+    friend bool operator==(const DrawView&, const DrawView&) = default;
 };
 
 struct DrawList {

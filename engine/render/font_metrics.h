@@ -14,6 +14,7 @@ struct TextStyle {
     std::string font;  // a name the backend resolves; empty for the default face
     float size = 14;   // line height unit (the em), in the units the text is laid out in
     bool bold = false;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // Tells how much room a text takes, so that layout is the same with and without a screen.

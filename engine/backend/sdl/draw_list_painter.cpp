@@ -97,6 +97,7 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, 
 void DrawListPainter::Paint(const DrawList& list) {
     list_ = &list;
     ++paintedFrames_;
+    settled_ = true;
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -392,6 +393,8 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&cor
                 textures_.ExactCopy(texture, source, exact.w, exact.h, paintedFrames_)) {
             drawn = copy;
             from = nullptr;
+        } else {
+            settled_ = false;
         }
     }
     SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);

@@ -23,8 +23,12 @@ class DrawListPainter {
 
     // What shows where nothing is drawn.
     void SetBackground(Color color) { background_ = color; }
+    Color background() const { return background_; }
     // Clears the target and draws the list; the caller presents it.
     void Paint(const DrawList& list);
+    // False when painting the last list again would give other pixels: art was drawn scaled
+    // while its exact-size copy is made for the next paint.
+    bool settled() const { return settled_; }
 
   private:
     struct ItemPaint {
@@ -64,6 +68,7 @@ class DrawListPainter {
 
     const DrawList* list_ = nullptr;
     uint64_t paintedFrames_ = 0;
+    bool settled_ = true;
     float scaleX_ = 1;  // renderer pixels per draw-list pixel
     float scaleY_ = 1;
     SDL_Texture* batchTexture_ = nullptr;

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace pawpair::engine {
 
 FramePacer::FramePacer() : frequency_{SDL_GetPerformanceFrequency()} {}
@@ -18,12 +21,11 @@ double FramePacer::BeginFrame(int framesPerSecond) {
 }
 
 void FramePacer::EndFrame() {
-    const uint64_t millisecond = frequency_ / 1000;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (now + 2 * millisecond < deadline_) {
-        SDL_Delay(static_cast<uint32_t>((deadline_ - now) / millisecond - 1));
-    }
-    while (SDL_GetPerformanceCounter() < deadline_) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now < deadline_) {
+        const double seconds =
+            static_cast<double>(deadline_ - now) / static_cast<double>(frequency_);
+        std::this_thread::sleep_for(std::chrono::duration<double>{seconds});
     }
 }
 

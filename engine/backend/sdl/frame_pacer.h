@@ -5,8 +5,9 @@
 namespace pawpair::engine {
 
 // Holds a window's frames to a target rate: each frame ends on its deadline, one period after the
-// last, sleeping most of the wait and spinning the last millisecond. A frame that overran starts
-// the schedule again rather than rushing the frames after it.
+// last, asleep until then (never spinning, so that a window that waits costs next to nothing; the
+// system's timer slack, tens of microseconds, is the lateness). A frame that overran starts the
+// schedule again rather than rushing the frames after it.
 class FramePacer {
   public:
     FramePacer();

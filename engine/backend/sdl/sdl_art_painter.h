@@ -6,7 +6,9 @@
 
 namespace pawpair::engine {
 
-// Draws art descriptions into SdlTextures; the driver installs it into the world's Art.
+// Draws art descriptions into SdlTextures; the driver installs it into the world's Art. Shapes
+// are painted on other threads and taken when first drawn; emoji sheets at once (the emoji
+// font is the main thread's).
 class SdlArtPainter final : public ArtPainter {
   public:
     SdlArtPainter(SdlTextures& textures, FontLibrary& fonts) : textures_{textures}, fonts_{fonts} {}

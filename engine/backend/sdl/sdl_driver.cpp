@@ -4,6 +4,13 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/backend/art.h"
@@ -23,6 +30,41 @@ constexpr int kDefaultFrameRate = 60;
 // A window frame that took longer (a drag, a breakpoint) counts as this long, so that timers do
 // not leap.
 constexpr double kLongestFrameSeconds = 0.1;
+
+// Seconds from the start of this process, to the kernel's clock tick (10 ms); negative where
+// /proc cannot tell.
+double SecondsSinceProcessStart() {
+    std::ifstream stat{"/proc/self/stat"};
+    std::string line;
+    std::getline(stat, line);
+    // The command name in parentheses may hold spaces; the fields after it are numbers, the
+    // start time in ticks since boot the 20th of them.
+    const size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields{line.substr(nameEnd + 1)};
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    timespec now{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!fields || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1;
+    }
+    const double started =
+        std::strtod(field.c_str(), nullptr) / static_cast<double>(ticksPerSecond);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+void LogFirstFrame() {
+    const double seconds = SecondsSinceProcessStart();
+    std::ostringstream line;
+    line.precision(3);
+    line << std::fixed << "SdlDriver : first frame presented " << seconds
+         << " s after the process started";
+    Log::Info(seconds >= 0 ? line.str() : "SdlDriver : first frame presented");
+}
 
 }  // namespace
 
@@ -62,12 +104,15 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     driver->glyphs_ = std::make_unique<GlyphAtlas>(driver->renderer_, *driver->fonts_);
     driver->painter_ = std::make_unique<DrawListPainter>(driver->renderer_, *driver->textures_,
                                                          *driver->glyphs_, *driver->fonts_);
-    DrawListPainter& painter = *driver->painter_;
     world.Service<Art>().InstallPainter(
         std::make_unique<SdlArtPainter>(*driver->textures_, *driver->fonts_));
     world.Service<FrameRenderer>().SetPresenter(
-        [&painter](const DrawList& list) { painter.Paint(list); });
+        [target = driver.get()](const DrawList& list) { target->PaintFrame(list); });
     if (settings.sound) {
+        // Held for the driver's life: stopping the audio subsystem waits for SDL's device
+        // watcher (up to a tenth of a second), which a failed open would otherwise add to the
+        // start.
+        driver->audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         std::string noDevice;
         if (auto mixer = SdlMixer::Open(noDevice)) {
             world.Service<AudioOutput>().InstallMixer(std::move(mixer));
@@ -76,6 +121,8 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
         }
     }
     driver->SyncScreenSize();
+    const char* logFirstFrame = std::getenv("PAWPAIR_LOG_FIRST_FRAME");
+    driver->logFirstFrame_ = logFirstFrame && std::string_view{logFirstFrame} == "1";
     return driver;
 }
 
@@ -87,14 +134,19 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        // The software renderer straight into the window's pixels: the painter is made for it
+        // (about 2 ms for a board at 540 x 960), and a GL renderer, above all a software GL such
+        // as a virtual display's, costs some 80 MB more and a slower start. SDL_RENDER_DRIVER
+        // and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose another.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
-                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                renderer_ = SDL_CreateRenderer(window_, -1, 0);
             }
         }
     }
@@ -112,6 +164,9 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
 SdlDriver::~SdlDriver() {
     // The world's services (the mixer, the font metrics) go before what they use.
     world_.reset();
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     painter_.reset();
     glyphs_.reset();
     textures_.reset();
@@ -150,7 +205,15 @@ bool SdlDriver::Step() {
     const float seconds = offscreen() ? kOffscreenFrameSeconds
                                       : static_cast<float>(std::min(elapsed, kLongestFrameSeconds));
     world_->Step(seconds);
-    SDL_RenderPresent(renderer_);
+    if (paintedThisFrame_) {
+        paintedThisFrame_ = false;
+        SDL_RenderPresent(renderer_);
+        ++framesPresented_;
+        if (logFirstFrame_) {
+            logFirstFrame_ = false;
+            LogFirstFrame();
+        }
+    }
     ++framesRun_;
     if (world_->application().quitRequested) {
         Quit();
@@ -163,6 +226,21 @@ void SdlDriver::Run() {
     // run as fast as it can, and with it the wait is short or none.
     while (Step()) {
         pacer_.EndFrame();
+    }
+}
+
+void SdlDriver::PaintFrame(const DrawList& list) {
+    if (!offscreen()) {
+        const RepaintGate::Surroundings surroundings{outputWidth_, outputHeight_,
+                                                     painter_->background(), textures_->version()};
+        if (!gate_.NeedsPaint(list, surroundings)) {
+            return;
+        }
+    }
+    painter_->Paint(list);
+    paintedThisFrame_ = true;
+    if (!painter_->settled()) {
+        gate_.Invalidate();
     }
 }
 
@@ -223,7 +301,12 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
             Quit();
             break;
         case SDL_WINDOWEVENT:
+            gate_.Notice(event.window);
             HandleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            gate_.Invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -319,6 +402,8 @@ void SdlDriver::Quit() {
 
 PixelImage SdlDriver::Capture(const DrawList& list) {
     painter_->Paint(list);
+    // The target now holds this list, which the next frame must not take for the shown one.
+    gate_.Invalidate();
     PixelImage image{outputWidth_, outputHeight_};
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
                              outputWidth_ * 4) != 0) {

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/font_library.h"
 #include "engine/backend/sdl/frame_pacer.h"
 #include "engine/backend/sdl/glyph_atlas.h"
+#include "engine/backend/sdl/repaint_gate.h"
 #include "engine/backend/sdl/sdl_textures.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -40,7 +41,9 @@ struct SdlSettings {
 // touches and keys, delivers pause, resume and quit as a phone app gets them, draws every frame's
 // draw list and plays its sounds. The mouse and the first touch drive the primary pointer; Escape
 // is the back key; F11 toggles full screen. Losing focus or being minimised pauses the
-// application and coming back resumes it; closing the window quits.
+// application and coming back resumes it; closing the window quits. A window frame that would
+// look like the one shown is neither painted nor presented (RepaintGate); offscreen, every frame
+// is painted.
 class SdlDriver final : public Backend {
   public:
     static constexpr float kOffscreenFrameSeconds = 1.0f / 60.0f;
@@ -57,7 +60,8 @@ class SdlDriver final : public Backend {
     DrawListPainter& painter() { return *painter_; }
     bool offscreen() const { return surface_ != nullptr; }
 
-    // One frame: the pending events, World::Step, drawing and presenting. False once quit.
+    // One frame: the pending events, World::Step, drawing and presenting (in a window, only a
+    // frame that changes the picture). False once quit.
     bool Step() override;
     // Frames until the application quits, paced to its target frame rate (60 by default) and
     // synchronised to the display's refresh when its vSyncCount asks for it.
@@ -69,10 +73,11 @@ class SdlDriver final : public Backend {
     // Posts the SDL mouse event a person would cause; it is handled in the next Step.
     void PostPointer(PointerPhase phase, Vector2 screenPoint) override;
     uint64_t framesRun() const { return framesRun_; }
+    uint64_t framesPresented() const { return framesPresented_; }
 
     bool canDraw() const override { return true; }
     void SetBackground(Color color) override { painter_->SetBackground(color); }
-    // The pixels of a draw list as this driver draws it.
+    // The pixels of a draw list as this driver draws it; always painted.
     PixelImage Capture(const DrawList& list);
     // The latest frame's.
     std::optional<PixelImage> Capture() override;
@@ -88,12 +93,14 @@ class SdlDriver final : public Backend {
     // Renderer pixels per window coordinate, across and down.
     Vector2 WindowScale() const;
     void SetPaused(bool paused);
+    void PaintFrame(const DrawList& list);
     void SyncScreenSize();
     void ApplyVSync();
 
     // Destroyed in reverse: the world first, the SDL subsystems last.
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;
+    bool audioStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -103,14 +110,19 @@ class SdlDriver final : public Backend {
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<DrawListPainter> painter_;
     FramePacer pacer_;
+    RepaintGate gate_;
 
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     int appliedVSync_ = -1;
+    bool paintedThisFrame_ = false;
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;
+    // PAWPAIR_LOG_FIRST_FRAME=1: one information line when the first frame is presented.
+    bool logFirstFrame_ = false;
     uint64_t framesRun_ = 0;
+    uint64_t framesPresented_ = 0;
 };
 
 }  // namespace pawpair::engine

@@ -214,6 +214,41 @@ TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
     EXPECT_EQ(greyed.g, greyed.b);
 }
 
+TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
+    ASSERT_TRUE(driver);
+    ASSERT_TRUE(driver->textures().Add("art", PixelImage{64, 64}));
+    DrawItem native = Quad({10, 10}, {74, 74});
+    std::get<QuadDraw>(native.shape).texture = "art";
+    DrawItem scaled = Quad({10, 10}, {60, 60});
+    std::get<QuadDraw>(scaled.shape).texture = "art";
+    DrawListPainter& painter = driver->painter();
+    painter.Paint(List({native}));
+    EXPECT_TRUE(painter.settled());
+    // The window would otherwise keep the first, scaled picture of art at rest.
+    painter.Paint(List({scaled}));
+    EXPECT_FALSE(painter.settled());
+    painter.Paint(List({scaled}));
+    EXPECT_TRUE(painter.settled());
+}
+
+TEST_F(Offscreen, ShapesPaintedAwayFromTheMainThreadAreMeasuredAndDrawnAtFirstUse) {
+    ASSERT_TRUE(driver);
+    Art& art = world.Service<Art>();
+    art.Add(ShapeArt{.name = "dot",
+                     .layers = {RoundedRectLayer{.width = 40, .height = 20, .radius = 4}},
+                     .pixelsPerUnit = 100});
+    EXPECT_EQ(driver->textures().SizeOf("dot"), (Vector2{40, 20}));
+    art.Add(ShapeArt{.name = "bar",
+                     .layers = {RoundedRectLayer{.width = 64, .height = 16}},
+                     .pixelsPerUnit = 100});
+    // Pixels uploaded while a painting is under way replace it.
+    ASSERT_TRUE(driver->textures().Add("bar", PixelImage{8, 8}));
+    EXPECT_EQ(driver->textures().SizeOf("bar"), (Vector2{8, 8}));
+    DrawItem item = Quad({50, 50}, {90, 70});
+    std::get<QuadDraw>(item.shape).texture = "dot";
+    EXPECT_TRUE(Inked(At(driver->Capture(List({item})), 70, 60)));
+}
+
 TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
     ASSERT_TRUE(driver);
     ScopedLogCapture log;

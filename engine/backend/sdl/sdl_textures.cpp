@@ -62,6 +62,10 @@ std::vector<SDL_Texture*> SdlTextures::UploadChain(const PixelImage& image) {
 }
 
 bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pixelsPerUnit) {
+    // The latest pixels win over a painting still under way.
+    if (auto painting = paintings_.find(name); painting != paintings_.end()) {
+        paintings_.erase(painting);
+    }
     std::vector<SDL_Texture*> levels =
         image.empty() ? std::vector<SDL_Texture*>{} : UploadChain(image);
     if (levels.empty()) {
@@ -74,11 +78,32 @@ bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pi
     Destroy(entry.levels);
     Destroy(entry.greyLevels);
     entry = Entry{image, std::move(levels), {}};
+    ++version_;
     registry_.AddTexture(name, image.width(), image.height(), pixelsPerUnit);
     return true;
 }
 
+void SdlTextures::AddPainting(const std::string& name, std::shared_future<PixelImage> painting,
+                              float pixelsPerUnit) {
+    paintings_.insert_or_assign(name, Painting{std::move(painting), pixelsPerUnit});
+}
+
+void SdlTextures::TakePainting(std::string_view name) {
+    auto painting = paintings_.find(name);
+    if (painting == paintings_.end()) {
+        return;
+    }
+    const Painting taken = std::move(painting->second);
+    const std::string key = painting->first;
+    paintings_.erase(painting);
+    Add(key, taken.image.get(), taken.pixelsPerUnit);
+}
+
 Vector2 SdlTextures::SizeOf(std::string_view name) const {
+    if (auto painting = paintings_.find(name); painting != paintings_.end()) {
+        const PixelImage& image = painting->second.image.get();
+        return {static_cast<float>(image.width()), static_cast<float>(image.height())};
+    }
     auto found = textures_.find(name);
     if (found == textures_.end()) {
         return {};
@@ -88,6 +113,7 @@ Vector2 SdlTextures::SizeOf(std::string_view name) const {
 }
 
 SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool greyed) {
+    TakePainting(name);
     auto found = textures_.find(name);
     if (found == textures_.end()) {
         if (reportedMissing_.emplace(name).second) {

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -31,7 +32,14 @@ class SdlTextures {
     // Uploads the image under `name` and registers its size (and the whole-texture sprite);
     // replaces a texture of the same name. False, logged, when SDL refuses it.
     bool Add(const std::string& name, const PixelImage& image, float pixelsPerUnit = 100);
+    // Takes the pixels of `name` from `painting`, which another thread may still be drawing,
+    // when the texture is first picked (waiting for it then), so that start-up need not wait
+    // for art it does not show yet. The caller has registered the size.
+    void AddPainting(const std::string& name, std::shared_future<PixelImage> painting,
+                     float pixelsPerUnit = 100);
     TextureRegistry& registry() { return registry_; }
+    // Counts the uploads, so that a change of the pixels behind a name can be told.
+    uint64_t version() const { return version_; }
     // Of the full-size level, in texels; zero for an unknown name.
     Vector2 SizeOf(std::string_view name) const;
 
@@ -53,6 +61,11 @@ class SdlTextures {
         std::vector<SDL_Texture*> greyLevels;
     };
 
+    struct Painting {
+        std::shared_future<PixelImage> image;
+        float pixelsPerUnit;
+    };
+
     struct CopyKey {
         SDL_Texture* texture;
         int x, y, width, height, targetWidth, targetHeight;
@@ -63,6 +76,7 @@ class SdlTextures {
         uint64_t lastFrame = 0;
     };
 
+    void TakePainting(std::string_view name);
     SDL_Texture* MakeCopy(const CopyKey& key);
     void DropStaleCopies(uint64_t frame);
     void ForgetCopiesOf(const std::vector<SDL_Texture*>& textures);
@@ -73,9 +87,11 @@ class SdlTextures {
     SDL_Renderer* renderer_;
     TextureRegistry& registry_;
     std::map<std::string, Entry, std::less<>> textures_;
+    std::map<std::string, Painting, std::less<>> paintings_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::map<CopyKey, Copy> copies_;
     uint64_t sweptFrame_ = 0;
+    uint64_t version_ = 0;
 };
 
 }  // namespace pawpair::engine

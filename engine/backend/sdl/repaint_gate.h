@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+
+namespace pawpair::engine {
+
+// Remembers what a window shows, so that a frame that would look the same is neither painted nor
+// presented and a window waiting for a tap costs next to nothing. Besides the draw list, what
+// the picture depends on (the output size, the background, the pixels behind the texture names)
+// is compared; a window uncovered or resized, or anything else that may have spoiled the shown
+// pixels, makes the next frame paint.
+class RepaintGate {
+  public:
+    struct Surroundings {
+        int outputWidth = 0;  // renderer pixels
+        int outputHeight = 0;
+        Color background;
+        uint64_t texturesVersion = 0;  // SdlTextures::version()
+        friend bool operator==(const Surroundings&, const Surroundings&) = default;
+    };
+
+    // True when `list` in `surroundings` would not look like the frame shown; it is then taken
+    // as the one shown, so the caller must paint and present it.
+    bool NeedsPaint(const DrawList& list, const Surroundings& surroundings);
+    // The shown pixels are not to be trusted: the next frame paints.
+    void Invalidate() { shown_ = false; }
+    // Invalidates on the window events after which the window may not show the last frame.
+    void Notice(const SDL_WindowEvent& event);
+
+  private:
+    bool shown_ = false;
+    DrawList list_;
+    Surroundings surroundings_;
+};
+
+// Whether two lists draw the same picture: all but their frame numbers are equal.
+bool SamePicture(const DrawList& a, const DrawList& b);
+
+}  // namespace pawpair::engine

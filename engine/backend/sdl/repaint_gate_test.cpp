@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/backend/sdl/repaint_gate.h"
+
+namespace pawpair::engine {
+namespace {
+
+using Surroundings = RepaintGate::Surroundings;
+
+// A board-like frame: a textured world tile seen by a camera, a line and a label on top.
+DrawList Frame() {
+    DrawList list;
+    list.frame = 7;
+    list.screenWidth = 540;
+    list.screenHeight = 960;
+    DrawView& view = list.views.emplace_back();
+    view.camera = "Main Camera";
+    view.viewProjection[0] = 0.1f;
+    view.forward = {0, 0, 1};
+    DrawItem tile;
+    tile.source = "tile";
+    tile.shape = QuadDraw{
+        .corners = {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{1, 1, 0}, Vector3{0, 1, 0}},
+        .texture = "sheet",
+        .uv = {0, 0, 0.5f, 0.5f},
+        .fill = {}};
+    DrawItem line;
+    line.source = "line";
+    line.shape = LineDraw{.points = {{0, 0, 0}, {2, 0, 0}}, .width = 0.1f};
+    DrawItem label;
+    label.source = "label";
+    label.space = DrawSpace::Screen;
+    label.shape = TextDraw{.text = "Level 3", .style = {}, .alignment = {}, .box = {}};
+    list.items = {tile, line, label};
+    return list;
+}
+
+const Surroundings kAround{
+    .outputWidth = 540, .outputHeight = 960, .background = {1, 1, 1, 1}, .texturesVersion = 4};
+
+QuadDraw& TileOf(DrawList& list) {
+    return std::get<QuadDraw>(list.items[0].shape);
+}
+
+TEST(RepaintGate, PaintsOnlyAFrameThatLooksDifferentFromTheOneShown) {
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&, Surroundings&)> change;
+        bool paints;
+    };
+    const Case cases[] = {
+        {"the same frame", [](DrawList&, Surroundings&) {}, false},
+        {"only the frame number", [](DrawList& l, Surroundings&) { l.frame = 8; }, false},
+        {"a colour", [](DrawList& l, Surroundings&) { l.items[1].color.a = 0.5f; }, true},
+        {"a position", [](DrawList& l, Surroundings&) { TileOf(l).corners[2].x = 1.01f; }, true},
+        {"a text",
+         [](DrawList& l, Surroundings&) { std::get<TextDraw>(l.items[2].shape).text = "Level 4"; },
+         true},
+        {"a texture", [](DrawList& l, Surroundings&) { TileOf(l).texture = "other"; }, true},
+        {"a sprite's rectangle", [](DrawList& l, Surroundings&) { TileOf(l).uv.u1 = 1; }, true},
+        {"a fill", [](DrawList& l, Surroundings&) { TileOf(l).fill.amount = 0.5f; }, true},
+        {"a greying material",
+         [](DrawList& l, Surroundings&) {
+             l.items[0].materialFloats = {{"_Intensity", 1}};
+         },
+         true},
+        {"an item less", [](DrawList& l, Surroundings&) { l.items.pop_back(); }, true},
+        {"the camera", [](DrawList& l, Surroundings&) { l.views[0].viewProjection[12] = 1; }, true},
+        {"the screen size", [](DrawList& l, Surroundings&) { l.screenWidth = 600; }, true},
+        {"the window's pixels", [](DrawList&, Surroundings& s) { s.outputHeight = 1920; }, true},
+        {"the background", [](DrawList&, Surroundings& s) { s.background.g = 0.5f; }, true},
+        {"a texture uploaded again", [](DrawList&, Surroundings& s) { ++s.texturesVersion; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepaintGate gate;
+        EXPECT_TRUE(gate.NeedsPaint(Frame(), kAround));
+        DrawList next = Frame();
+        Surroundings around = kAround;
+        c.change(next, around);
+        EXPECT_EQ(gate.NeedsPaint(next, around), c.paints);
+        // The frame painted is the one shown from then on.
+        EXPECT_FALSE(gate.NeedsPaint(next, around));
+    }
+}
+
+TEST(RepaintGate, AWindowUncoveredOrResizedPaintsAgainButFocusAndMovesDoNot) {
+    struct Case {
+        Uint8 event;
+        bool paints;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_EXPOSED, true},      {SDL_WINDOWEVENT_SHOWN, true},
+        {SDL_WINDOWEVENT_SIZE_CHANGED, true}, {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_MOVED, false},       {SDL_WINDOWEVENT_FOCUS_LOST, false},
+        {SDL_WINDOWEVENT_ENTER, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.event));
+        RepaintGate gate;
+        gate.NeedsPaint(Frame(), kAround);
+        SDL_WindowEvent event{};
+        event.type = SDL_WINDOWEVENT;
+        event.event = c.event;
+        gate.Notice(event);
+        EXPECT_EQ(gate.NeedsPaint(Frame(), kAround), c.paints);
+        EXPECT_FALSE(gate.NeedsPaint(Frame(), kAround));
+    }
+    RepaintGate gate;
+    gate.NeedsPaint(Frame(), kAround);
+    gate.Invalidate();
+    EXPECT_TRUE(gate.NeedsPaint(Frame(), kAround));
+}
+
+}  // namespace
+}  // namespace pawpair::engine
