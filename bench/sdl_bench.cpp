@@ -36,16 +36,19 @@ void KeepBursting(World& world) {
     }
 }
 
-// A whole frame: the world's step (input, updates, tweens, particles, the draw list) and drawing.
+// A whole frame: the world's step (input, updates, tweens, particles, the draw list) and drawing
+// it, which offscreen happens when the picture is taken.
 void BM_BoardFrameOffscreen(benchmark::State& state) {
     auto driver = StartBoard();
     if (!driver) {
         state.SkipWithError("no SDL driver");
         return;
     }
+    DrawListPainter& painter = dynamic_cast<SdlDriver&>(*driver).painter();
     for (auto _ : state) {
         KeepBursting(driver->world());
         driver->Step();
+        painter.Paint(driver->world().Service<FrameRenderer>().lastFrame());
     }
 }
 BENCHMARK(BM_BoardFrameOffscreen)->Unit(benchmark::kMillisecond);

@@ -230,12 +230,15 @@ void SdlDriver::Run() {
 }
 
 void SdlDriver::PaintFrame(const DrawList& list) {
-    if (!offscreen()) {
-        const RepaintGate::Surroundings surroundings{outputWidth_, outputHeight_,
-                                                     painter_->background(), textures_->version()};
-        if (!gate_.NeedsPaint(list, surroundings)) {
-            return;
-        }
+    // Nobody looks at an offscreen surface between captures, and a capture paints its own frame:
+    // a headless run draws only the frames it takes pictures of.
+    if (offscreen()) {
+        return;
+    }
+    const RepaintGate::Surroundings surroundings{outputWidth_, outputHeight_,
+                                                 painter_->background(), textures_->version()};
+    if (!gate_.NeedsPaint(list, surroundings)) {
+        return;
     }
     painter_->Paint(list);
     paintedThisFrame_ = true;
