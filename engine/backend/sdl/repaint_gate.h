@@ -38,7 +38,8 @@ class RepaintGate {
     Surroundings surroundings_;
 };
 
-// Whether two lists draw the same picture: all but their frame numbers are equal.
+// Whether two lists draw the same picture: all but their frame numbers are equal, except that a
+// screen quad's fill may differ by less than half a pixel of its edge's travel.
 bool SamePicture(const DrawList& a, const DrawList& b);
 
 }  // namespace pawpair::engine

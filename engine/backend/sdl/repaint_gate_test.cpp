@@ -33,7 +33,15 @@ DrawList Frame() {
     label.source = "label";
     label.space = DrawSpace::Screen;
     label.shape = TextDraw{.text = "Level 3", .style = {}, .alignment = {}, .box = {}};
-    list.items = {tile, line, label};
+    DrawItem bar;
+    bar.source = "bar";
+    bar.space = DrawSpace::Screen;
+    bar.shape = QuadDraw{.corners = {Vector3{70, 900, 0}, Vector3{470, 900, 0},
+                                     Vector3{470, 920, 0}, Vector3{70, 920, 0}},
+                         .texture = "",
+                         .uv = {},
+                         .fill = {.method = FillMethod::Horizontal, .amount = 0.5f}};
+    list.items = {tile, line, label, bar};
     return list;
 }
 
@@ -42,6 +50,11 @@ const Surroundings kAround{
 
 QuadDraw& TileOf(DrawList& list) {
     return std::get<QuadDraw>(list.items[0].shape);
+}
+
+// The 400-pixel countdown bar, half full.
+Fill& BarFillOf(DrawList& list) {
+    return std::get<QuadDraw>(list.items[3].shape).fill;
 }
 
 TEST(RepaintGate, PaintsOnlyAFrameThatLooksDifferentFromTheOneShown) {
@@ -61,6 +74,16 @@ TEST(RepaintGate, PaintsOnlyAFrameThatLooksDifferentFromTheOneShown) {
         {"a texture", [](DrawList& l, Surroundings&) { TileOf(l).texture = "other"; }, true},
         {"a sprite's rectangle", [](DrawList& l, Surroundings&) { TileOf(l).uv.u1 = 1; }, true},
         {"a fill", [](DrawList& l, Surroundings&) { TileOf(l).fill.amount = 0.5f; }, true},
+        {"a bar's fill by a tenth of a pixel",
+         [](DrawList& l, Surroundings&) { BarFillOf(l).amount -= 0.1f / 400; }, false},
+        {"a bar's fill by a pixel",
+         [](DrawList& l, Surroundings&) { BarFillOf(l).amount -= 1.0f / 400; }, true},
+        {"a bar's fill unseen, with its colour",
+         [](DrawList& l, Surroundings&) {
+             BarFillOf(l).amount -= 0.1f / 400;
+             l.items[3].color.r = 0.5f;
+         },
+         true},
         {"a greying material",
          [](DrawList& l, Surroundings&) {
              l.items[0].materialFloats = {{"_Intensity", 1}};
@@ -84,6 +107,20 @@ TEST(RepaintGate, PaintsOnlyAFrameThatLooksDifferentFromTheOneShown) {
         // The frame painted is the one shown from then on.
         EXPECT_FALSE(gate.NeedsPaint(next, around));
     }
+}
+
+TEST(RepaintGate, ACountdownBarShrinkingEveryFrameRepaintsOnlyAsItsEdgeMovesOnScreen) {
+    RepaintGate gate;
+    DrawList frame = Frame();
+    EXPECT_TRUE(gate.NeedsPaint(frame, kAround));
+    // Four minutes' bar of 400 pixels loses a pixel in 36 frames; a second is 60.
+    int paints = 0;
+    for (int step = 0; step < 60; ++step) {
+        BarFillOf(frame).amount -= 1.0f / (240 * 60);
+        paints += gate.NeedsPaint(frame, kAround) ? 1 : 0;
+    }
+    EXPECT_GE(paints, 2);
+    EXPECT_LE(paints, 4);
 }
 
 TEST(RepaintGate, AWindowUncoveredOrResizedPaintsAgainButFocusAndMovesDoNot) {
