@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads/rewarded_video_sdk.h"
 #include "engine/sdk/analytics/analytics_sdk.h"
+#include "game/common/game_services_test_support.h"
+#include "game/services/ads/ads_center.h"
 
 namespace pawpair::testing {
 
@@ -37,25 +42,29 @@ class FakeRewardedVideoSdk final : public engine::RewardedVideoSdk {
         loaded = false;
         ++shows;
         FromSdkThread([this] {
-            subscribed.opening();
-            subscribed.started();
+            Fire(subscribed.opening);
+            Fire(subscribed.started);
         });
     }
 
     void FinishLoad() {
         loading = false;
         loaded = true;
-        FromSdkThread([this] { subscribed.loaded(); });
+        FromSdkThread([this] { Fire(subscribed.loaded); });
     }
     void FailLoad(std::string message) {
         loading = false;
-        FromSdkThread([this, message] { subscribed.failedToLoad(message); });
+        FromSdkThread([this, message] {
+            if (subscribed.failedToLoad) {
+                subscribed.failedToLoad(message);
+            }
+        });
     }
     void Reward() {
-        FromSdkThread([this] { subscribed.rewarded(); });
+        FromSdkThread([this] { Fire(subscribed.rewarded); });
     }
     void Close() {
-        FromSdkThread([this] { subscribed.closed(); });
+        FromSdkThread([this] { Fire(subscribed.closed); });
     }
 
     engine::RewardedVideoEvents subscribed;
@@ -69,6 +78,11 @@ class FakeRewardedVideoSdk final : public engine::RewardedVideoSdk {
     bool throwOnLoad = false;
 
   private:
+    static void Fire(const std::function<void()>& event) {
+        if (event) {
+            event();
+        }
+    }
     template <class Report>
     static void FromSdkThread(Report report) {
         std::thread sdkThread{std::move(report)};
@@ -91,6 +105,36 @@ class RecordedEvents final : public engine::EventAnalyticsSdk {
     void Flush() override {}
 
     std::vector<Event> events;
+};
+
+// A world of its own with the fake SDK and the recorder installed; Media is not initialised yet.
+struct AdsWorld {
+    uint64_t frame() { return services.world().clock().frameCount; }
+
+    // Steps until the SDK has been asked for `count` loads in all; the frame of the last, or 0
+    // when they had not come within `limit` frames.
+    uint64_t StepUntilLoads(size_t count, int limit) {
+        for (int frames = 0; frames < limit; ++frames) {
+            services.driver.Step();
+            if (sdk.loadFrames.size() >= count) {
+                return frame();
+            }
+        }
+        return 0;
+    }
+
+    // An AdsCenter on an object of its own in the active scene, as a scene entered would make.
+    AdsCenter& AddCenter() {
+        auto root = engine::GameObject::Create("AdsCenter");
+        auto& made = root->AddComponent<AdsCenter>();
+        services.world().activeScene().AddRoot(std::move(root));
+        return made;
+    }
+
+    TestGameServices services;
+    FakeRewardedVideoSdk& sdk =
+        services.runServices().Install(std::make_unique<FakeRewardedVideoSdk>());
+    RecordedEvents& analytics = services.runServices().Install(std::make_unique<RecordedEvents>());
 };
 
 }  // namespace pawpair::testing

@@ -54,7 +54,8 @@ void MobileAd::RunRequest() {
 
 void MobileAd::RequestFailed(const std::string& why) {
     requesting = false;
-    engine::Log::Warning("MobileAd::Request : could not load " + AdUnitId + " (" + why + ")");
+    engine::Log::Warning("MobileAd::Request : the load of \"" + AdUnitId + "\" could not start (" +
+                         why + ")");
 }
 
 void MobileAd::Show(std::function<void()> complete, std::function<void()> fail) {
@@ -78,7 +79,7 @@ void MobileAd::HandleOnAdFailedToLoad(const std::string& message) {
     // again and again.
     Call(std::exchange(OnFail, {}));
     Request();
-    engine::Log::Warning("MobileAd : " + AdUnitId + " failed to load: " + message);
+    engine::Log::Warning("MobileAd : \"" + AdUnitId + "\" failed to load: " + message);
 }
 
 void MobileAd::HandleOnAdClosed() {
