@@ -85,6 +85,8 @@ void Media::Show(Ads::Type type, std::function<void()> onComplete, std::function
         ad->Show(std::move(onComplete), std::move(onFail));
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string{"Media::Show : "} + error.what());
+    } catch (...) {
+        engine::Log::Warning("Media::Show : an unknown error");
     }
 }
 
