@@ -102,8 +102,9 @@ Matrix FourPairs() {
                     {0, 0, 0, 0, 0, 0}});
 }
 
-class Boosters : public ::testing::Test, protected testing::BoardWorld {
-  protected:
+// Public: the booster table drives it from outside.
+class Boosters : public ::testing::Test, public testing::BoardWorld {
+  public:
     Boosters() {
         video = &services.runServices().Install(std::make_unique<ScriptedVideo>());
         reports = &services.runServices().Install(std::make_unique<Reports>());
@@ -379,6 +380,7 @@ class Revive : public Boosters {
   protected:
     void SetUp() override {
         Boosters::SetUp();
+        video->loaded = true;
         manager->remainTime = 0.01f;
         driver.RunSeconds(1);
         dialog = dynamic_cast<LoseUI*>(stack->Current());
@@ -474,6 +476,9 @@ TEST_F(VideoPause, TheCountdownStandsStillWhileAVideoShows) {
     EXPECT_EQ(manager->remainTime, left);
     driver.RunSeconds(3);
     EXPECT_TRUE(view->hasHint);
+    // The game goes on once the player closes the finished video.
+    sdk->PressClose();
+    driver.RunSeconds(1);
     EXPECT_LT(manager->remainTime, left);
 }
 
