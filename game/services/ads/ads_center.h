@@ -8,7 +8,9 @@
 namespace pawpair {
 
 // What the game calls to show a rewarded video, on an object that lives for the whole run: the
-// video's analytics around Media::Show.
+// video's analytics around Media::Show. The first AdsCenter created serves the run and moves its
+// object to the scene that survives loads; a later one destroys its whole object. Creating one
+// initialises Media.
 class AdsCenter : public engine::Component {
   public:
     // The first AdsCenter of the run, or null.
@@ -19,6 +21,9 @@ class AdsCenter : public engine::Component {
     // early calls nothing. Either callback may be empty.
     void ShowReward(const std::string& location, std::function<void()> onComplete,
                     std::function<void()> onFail);
+
+  protected:
+    void Awake() override;
 };
 
 }  // namespace pawpair

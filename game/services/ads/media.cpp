@@ -1,0 +1,109 @@
+#include "game/services/ads/media.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/services/run_services.h"
+#include "game/services/ads/ads_config.h"
+#include "game/services/ads/rewarded_mobile_ad.h"
+
+namespace pawpair {
+namespace {
+
+struct MediaState {
+    explicit MediaState(engine::World&) {}
+    bool initialized = false;
+    std::vector<std::unique_ptr<Ads>> adss;
+};
+
+// The current world's registry; null with no world.
+MediaState* State() {
+    engine::World* world = engine::World::TryCurrent();
+    if (world == nullptr) {
+        return nullptr;
+    }
+    // The run's services first, so that they are older than the ad objects that use their SDK
+    // and outlive them when the world ends.
+    world->Service<engine::RunServices>();
+    return &world->Service<MediaState>();
+}
+
+const std::vector<std::unique_ptr<Ads>>& Registered() {
+    static const std::vector<std::unique_ptr<Ads>> none;
+    MediaState* state = State();
+    return state != nullptr ? state->adss : none;
+}
+
+Ads* LoadedAd(Ads::Type type) {
+    for (const auto& ad : Registered()) {
+        if (ad->type == type && ad->IsLoaded()) {
+            return ad.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Media::Initialize() {
+    MediaState* state = State();
+    if (state == nullptr || state->initialized) {
+        return;
+    }
+    state->initialized = true;
+    engine::World& world = engine::World::Current();
+    engine::RewardedVideoSdk* sdk = world.Service<engine::RunServices>().rewardedVideo();
+    if (sdk != nullptr) {
+        try {
+            sdk->Initialize(ads_config::kAppId);
+        } catch (const std::exception& error) {
+            engine::Log::Warning(std::string{"Media::Initialize : the ad SDK failed ("} +
+                                 error.what() + ")");
+        }
+    } else {
+        engine::Log::Warning("Media::Initialize : no rewarded-video SDK; no video will load");
+    }
+    auto rewarded =
+        std::make_unique<RewardedMobileAd>(ads_config::kRewardedAdUnitId, sdk, world.mainThread());
+    rewarded->Initialize();
+    state->adss.push_back(std::move(rewarded));
+}
+
+bool Media::RewardedLoaded() {
+    return LoadedAd(Ads::Type::Rewarded) != nullptr;
+}
+
+void Media::Show(Ads::Type type, std::function<void()> onComplete, std::function<void()> onFail) {
+    Ads* ad = LoadedAd(type);
+    if (ad == nullptr) {
+        return;
+    }
+    try {
+        ad->Show(std::move(onComplete), std::move(onFail));
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string{"Media::Show : "} + error.what());
+    }
+}
+
+void Media::RequestAll() {
+    for (const auto& ad : Registered()) {
+        if (!ad->IsLoaded()) {
+            ad->Request();
+        }
+    }
+}
+
+void Media::DestroyAll() {
+    for (const auto& ad : Registered()) {
+        ad->Destroy();
+    }
+}
+
+const std::vector<std::unique_ptr<Ads>>& Media::adss() {
+    return Registered();
+}
+
+}  // namespace pawpair
