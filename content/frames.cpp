@@ -165,17 +165,19 @@ std::unique_ptr<GameObject> BuildWinUI() {
 }
 
 std::unique_ptr<GameObject> BuildLoseUI() {
-    auto shell = BuildShell<LoseUI>("LoseUI", {900, 1000}, "Time's Up!");
+    auto shell = BuildShell<LoseUI>("LoseUI", {900, 1100}, "Time's Up!");
     LoseUI& lose = shell.frame;
     GameObject& panel = shell.panel;
     AddImage(panel, "Clock", "Icons/time", Color::White(), kTop, {0, -290}, {220, 220});
     AddLabel(panel, "Message", "Out of time. Try again?", 48, kInk, kTop, {0, -470}, {760, 80});
 
-    Bind(AddButton(panel, "ReplayButton", "Replay", kGreen, kCentre, {0, -120}, kWideButton).button,
+    Bind(AddButton(panel, "ReviveButton", "Revive", kPink, kCentre, {0, -60}, kWideButton).button,
+         lose, [](LoseUI& dialog) { dialog.Revive(); });
+    Bind(AddButton(panel, "ReplayButton", "Replay", kGreen, kCentre, {0, -230}, kWideButton).button,
          lose, [](LoseUI& dialog) { dialog.ResetGame(); });
-    Bind(AddButton(panel, "HomeButton", "Home", kBlue, kCentre, {-160, -310}, kSmallButton).button,
+    Bind(AddButton(panel, "HomeButton", "Home", kBlue, kCentre, {-160, -400}, kSmallButton).button,
          lose, [](LoseUI& dialog) { dialog.GoHome(); });
-    Bind(AddButton(panel, "RateButton", "Rate", kOrange, kCentre, {160, -310}, kSmallButton).button,
+    Bind(AddButton(panel, "RateButton", "Rate", kOrange, kCentre, {160, -400}, kSmallButton).button,
          lose, [](LoseUI& dialog) { dialog.Like(); });
     return std::move(shell.root);
 }

@@ -74,7 +74,7 @@ TEST_F(FramesTest, EachTemplateBuildsItsFrameWithItsNamedButtons) {
          {"ContinueButton", "RateButton", "ShareButton"}},
         {"LoseUI",
          [](framework::StackUI& s) { return s.Show<LoseUI>(); },
-         {"ReplayButton", "HomeButton", "RateButton"}},
+         {"ReviveButton", "ReplayButton", "HomeButton", "RateButton"}},
         {"PauseUI",
          [](framework::StackUI& s) { return s.Show<PauseUI>(); },
          {"RateButton", "ShareButton", "CloseButton"}},

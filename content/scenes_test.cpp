@@ -164,7 +164,7 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
     }
 }
 
-TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndWaitForTheirActions) {
+TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndPressesUseThem) {
     Settings::SetSaveMode(0);
     Settings::SetSearchNum(7);
     Launch(DifficultLevel::Normal, 540, 960);
@@ -172,11 +172,14 @@ TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndWaitForTheirActions) {
         const char* button;
         const char* count;
         std::string shown;
+        // After one press; the undo has no pair to put back and the bomb removal does nothing.
+        std::string pressed;
     };
-    const Booster boosters[] = {{"HintButton", "HintNum", "7"},
-                                {"ShuffleButton", "ShuffleNum", "10"},
-                                {"UndoButton", "UndoNum", "5"},
-                                {"TimeButton", "TimeNum", "3"}};
+    const Booster boosters[] = {{"HintButton", "HintNum", "7", "6"},
+                                {"ShuffleButton", "ShuffleNum", "10", "9"},
+                                {"UndoButton", "UndoNum", "5", "5"},
+                                {"TimeButton", "TimeNum", "3", "2"},
+                                {"BombButton", "BombNum", "5", "5"}};
     auto* scene = FindObjectOfType<TimeModeScene>();
     ASSERT_NE(scene, nullptr);
     GameObject& root = scene->gameObject();
@@ -184,14 +187,17 @@ TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndWaitForTheirActions) {
         SCOPED_TRACE(booster.button);
         GameObject* button = FindNamed(root, booster.button);
         ASSERT_NE(button, nullptr);
-        ASSERT_NE(button->GetComponent<framework::RippleButton>(), nullptr);
-        EXPECT_FALSE(button->GetComponent<framework::RippleButton>()->interactable);
+        auto* control = button->GetComponent<framework::RippleButton>();
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->interactable);
         GameObject* count = FindNamed(*button, booster.count);
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->GetComponent<Text>()->text(), booster.shown);
+        control->onClick.Invoke();
+        EXPECT_EQ(count->GetComponent<Text>()->text(), booster.pressed);
     }
-    Settings::SetSearchNum(2);
-    EXPECT_EQ(FindNamed(root, "HintNum")->GetComponent<Text>()->text(), "2");
+    Settings::SetSearchNum(0);
+    EXPECT_EQ(FindNamed(root, "HintNum")->GetComponent<Text>()->text(), "+");
     ASSERT_NE(framework::StackUI::Instance(), nullptr);
     EXPECT_EQ(framework::StackUI::Instance()->gameObject().parent()->name(), "FrameCanvas");
 }

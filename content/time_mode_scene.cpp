@@ -1,6 +1,5 @@
 #include "content/time_mode_scene.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -13,7 +12,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "game/common/event_type.h"
-#include "game/flow/settings.h"
 #include "game/flow/time_mode_manager.h"
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
@@ -23,6 +21,7 @@
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/touch_effect.h"
+#include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 
 namespace pawpair::content {
@@ -139,30 +138,30 @@ void BuildBoardWorld(GameObject& root, MapUI& view) {
     BuildPairEffects(root);
 }
 
-struct Booster {
-    const char* button;
-    const char* count;
-    const char* icon;
-    EventType event;
-    int32_t shown;
-};
-
-void AddBooster(GameObject& hud, const Booster& booster, float x) {
-    framework::RippleButton& button =
-        ui::AddIconButton(hud, booster.button, booster.icon, palette::kCream, kBottom,
-                          {x, kBoosterY}, kBoosterButton, {});
-    // Their actions come with the boosters themselves.
-    button.interactable = false;
+// A booster's button, running `use` on the board view, and the badge label of its count.
+Text& AddBooster(GameObject& hud, WeakRef<MapUI> board, const char* name, const char* icon,
+                 const char* count, float x, void (*use)(MapUI&)) {
+    framework::RippleButton& button = ui::AddIconButton(
+        hud, name, icon, palette::kCream, kBottom, {x, kBoosterY}, kBoosterButton, [board, use] {
+            if (MapUI* live = board.Get()) {
+                use(*live);
+            }
+        });
     const Vector2 corner{kBoosterButton * 0.36f, kBoosterButton * 0.36f};
     ui::AddImage(button.gameObject(), "Badge", "Shapes/Circle", palette::kPink, {0.5f, 0.5f},
                  corner, {kBadge, kBadge})
         .SetRaycastTarget(false);
-    Text& count = ui::AddLabel(button.gameObject(), booster.count, std::to_string(booster.shown),
-                               40, Color::White(), {0.5f, 0.5f}, corner, {kBadge, kBadge},
-                               TextAlignment::MiddleCenter, true);
-    auto& view = count.gameObject().AddComponent<framework::EventView>();
-    view.eventType = booster.event;
-    view.text = count;
+    return ui::AddLabel(button.gameObject(), count, "", 40, Color::White(), {0.5f, 0.5f}, corner,
+                        {kBadge, kBadge}, TextAlignment::MiddleCenter, true);
+}
+
+// A stored count's label: its view shows the count once enabled.
+template <class View>
+void ShowCount(Text& label) {
+    GameObject& object = label.gameObject();
+    object.SetActive(false);
+    object.AddComponent<View>().text = label;
+    object.SetActive(true);
 }
 
 void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view) {
@@ -197,15 +196,22 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
     view.countdownText = ui::AddLabel(hud, "CountdownText", "", 46, palette::kInk, kTop,
                                       {340, kBarRowY}, {160, 64}, TextAlignment::MiddleRight, true);
 
-    const std::array<Booster, 4> boosters{{
-        {"HintButton", "HintNum", "hint", EventType::SEARCH_CHANGE, Settings::SearchNum()},
-        {"ShuffleButton", "ShuffleNum", "shuffle", EventType::SHUFFE_CHANGE, Settings::ShuffeNum()},
-        {"UndoButton", "UndoNum", "undo", EventType::REVERT_CHANGED, Settings::RevertNum()},
-        {"TimeButton", "TimeNum", "time", EventType::TIME_CHANGE, manager.TimeNum()},
-    }};
-    for (size_t i = 0; i < boosters.size(); ++i) {
-        AddBooster(hud, boosters[i], (static_cast<float>(i) - 1.5f) * kBoosterSpacing);
-    }
+    const WeakRef<MapUI> board = view;
+    auto x = [](int slot) { return static_cast<float>(slot - 2) * kBoosterSpacing; };
+    ShowCount<SearchView>(AddBooster(hud, board, "HintButton", "hint", "HintNum", x(0),
+                                     [](MapUI& map) { map.SearchPair(); }));
+    ShowCount<ShuffleView>(AddBooster(hud, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1),
+                                      [](MapUI& map) { map.Shuffe(); }));
+    ShowCount<RevertView>(AddBooster(hud, board, "UndoButton", "undo", "UndoNum", x(2),
+                                     [](MapUI& map) { map.DoRevert(); }));
+    Text& time = AddBooster(hud, board, "TimeButton", "time", "TimeNum", x(3),
+                            [](MapUI& map) { map.addTime(MapUI::kExtraTimeSeconds); });
+    time.SetText(std::to_string(manager.TimeNum()));
+    auto& timeView = time.gameObject().AddComponent<framework::EventView>();
+    timeView.eventType = EventType::TIME_CHANGE;
+    timeView.text = time;
+    ShowCount<RemoveBoomStepView>(AddBooster(hud, board, "BombButton", "sparkles", "BombNum", x(4),
+                                             [](MapUI& map) { map.RemoveBoomStep(); }));
 
     // Frames open over everything else.
     GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);

@@ -27,6 +27,10 @@ void MapUI::Awake() {
 void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int strategy) {
     StopLayoutRoutines();
     ResetCache();
+    // A hint marks tiles of the board that goes now.
+    cSearch.Stop();
+    hasHint = false;
+    HideMarkers();
     SoundManager::PlayBackground2();
     SoundManager::PlayBegin();
 
@@ -256,11 +260,6 @@ std::optional<engine::Vector2> MapUI::CellScreenPoint(int32_t cellRow, int32_t c
     }
     const engine::Vector3 point = camera->WorldToScreenPoint(tile->transform().position());
     return engine::Vector2{point.x, point.y};
-}
-
-// The automatic hint comes with the boosters; until then it only says that it was asked for.
-void MapUI::AutoSearch() {
-    engine::Log::Info("Board view: automatic hint not shown yet");
 }
 
 }  // namespace pawpair

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -43,6 +44,18 @@ class MapUI final : public IMapUI {
     // Where a removed tile sinks to, and how long it takes.
     static constexpr float kSinkZ = 4;
     static constexpr float kSinkSeconds = 0.2f;
+    // The seconds the extra-time button adds.
+    static constexpr float kExtraTimeSeconds = 30;
+    // The automatic hint's wait after a move, and where both hints put their markers.
+    static constexpr float kAutoSearchSeconds = 1;
+    static constexpr float kHintZ = -2;
+    static constexpr engine::Vector2 kAutoHintOffset{-0.04f, 0.03f};
+    // A shuffle needs at least this many tiles on the board.
+    static constexpr int kMinShuffleTiles = 3;
+    // The rewarded-video placements of the boosters.
+    static constexpr const char* kHintPlacement = "Search_Pair";
+    static constexpr const char* kShufflePlacement = "Shuffle";
+    static constexpr const char* kRevertPlacement = "revert";
 
     const engine::Template* tileTemplate = nullptr;
     engine::WeakRef<engine::GameObject> firstTarget;
@@ -84,6 +97,22 @@ class MapUI final : public IMapUI {
     void ShowWin() override;
     void ShowLoseDialog() override;
     void UpdateCountDownBar(float fillAmount) override;
+
+    // The boosters' buttons. Each acts only while the level takes taps (EnterLevel); a booster
+    // whose stored count is 0 offers a rewarded video instead, which applies it once if the level
+    // still takes taps when the video has been watched.
+    // Marks the current pair; a hint already showing costs nothing.
+    void SearchPair();
+    void HighlightForSearch(const Cell& cell);
+    // Reshuffles the remaining tiles and takes the hint down.
+    void Shuffe();
+    // Puts back the last pair removed, with every tile its collapse moved.
+    void DoRevert();
+    // Uses one extra-time booster of the game: `time` seconds more, never beyond the level's
+    // full time.
+    void addTime(float time);
+    // Bomb counters are not placed on tiles, so there is nothing to remove yet.
+    void RemoveBoomStep();
 
     // The selection look on the selected tile, and on the second one of a pair being removed.
     void HighLightSelectedCard();
@@ -148,6 +177,22 @@ class MapUI final : public IMapUI {
     engine::Routine LoseRoutine();
     // Stops what was playing on the previous layout: its tiles are about to go.
     void StopLayoutRoutines();
+
+    // The manager while its level takes taps, or null.
+    GameManager* PlayingManager() const;
+    void Search();
+    engine::Routine AutoSearchRoutine();
+    // The two cells of the manager's current pair, or none.
+    std::optional<std::pair<Cell, Cell>> HintPair() const;
+    // Where a marker over the cell goes, in world space.
+    engine::Vector3 MarkerPosition(const Cell& cell, engine::Vector2 offset, float z) const;
+    void PlaceMarkers(const std::pair<Cell, Cell>& pair, engine::Vector2 offset, float z);
+    void HideMarkers();
+    void ApplyShuffle();
+    void Revert();
+    // The question shown when a booster's count is 0: watch a video at `placement` for one
+    // `apply`, or the notice that none is loaded.
+    void OfferVideo(const char* placement, void (MapUI::*apply)());
 
     engine::RoutineHandle removal_;
     engine::RoutineHandle ending_;
