@@ -5,7 +5,6 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/desktop_platform.h"
-#include "engine/sdk/ads/local_rewarded_video_sdk.h"
 #include "engine/sdk/analytics/json_lines_analytics.h"
 #include "engine/sdk/social/local_social_sdk.h"
 #include "engine/services/run_services.h"
@@ -14,7 +13,7 @@
 namespace pawpair::app {
 
 bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir,
-                        engine::SdkClock& adClock) {
+                        const engine::LocalAdSettings& ads, engine::SdkClock& adClock) {
     std::unique_ptr<engine::KeyValueStore> store =
         engine::KeyValueStore::Open(dataDir / "prefs.sqlite");
     if (!store) {
@@ -24,8 +23,7 @@ bool InstallAppServices(engine::World& world, const std::filesystem::path& dataD
     services.Install(std::move(store));
     services.Install(std::make_unique<engine::DesktopPlatform>());
     services.Install(std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
-    services.Install(
-        std::make_unique<engine::LocalRewardedVideoSdk>(engine::LocalAdSettings{}, adClock));
+    services.Install(std::make_unique<engine::LocalRewardedVideoSdk>(ads, adClock));
     services.Install(std::make_unique<engine::LocalSocialSdk>());
     return true;
 }

@@ -1,12 +1,17 @@
 #include "app/dump.h"
 
+#include <memory>
 #include <typeinfo>
 
 #include "app/screen_controls.h"
 #include "engine/core/world.h"
+#include "engine/sdk/ads/video_ad_frame.h"
+#include "engine/services/run_services.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/services/ads/media.h"
+#include "game/services/ads/mobile_ad.h"
 
 namespace pawpair::app {
 namespace {
@@ -23,6 +28,25 @@ nlohmann::ordered_json OpenFrames() {
     return frames;
 }
 
+// Where the run's rewarded video is: "showing", "ready" (loaded), "loading" or "none".
+const char* VideoState(engine::World& world) {
+    const auto* frame = dynamic_cast<const engine::VideoAdFrame*>(
+        world.Service<engine::RunServices>().rewardedVideo());
+    if (frame != nullptr && frame->FrameState().showing) {
+        return "showing";
+    }
+    if (Media::RewardedLoaded()) {
+        return "ready";
+    }
+    for (const std::unique_ptr<Ads>& ad : Media::adss()) {
+        if (const auto* mobile = dynamic_cast<const MobileAd*>(ad.get());
+            mobile != nullptr && mobile->requesting) {
+            return "loading";
+        }
+    }
+    return "none";
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
@@ -37,6 +61,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
                         {"shuffle", Settings::ShuffeNum()},
                         {"undo", Settings::RevertNum()},
                         {"time", nullptr}};
+    dump["video"] = VideoState(world);
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
     for (const ScreenControl& control : InteractableControls(world)) {
@@ -44,6 +69,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     }
     dump["controls"] = std::move(controls);
     dump["selected"] = nullptr;
+    dump["undoDepth"] = nullptr;
     dump["board"] = nullptr;
     if (probe.fillGame) {
         probe.fillGame(world, dump);

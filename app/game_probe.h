@@ -21,8 +21,8 @@ struct GameProbe {
     // corner; none when no board is on screen or it shows no tile there.
     std::function<std::optional<engine::Vector2>(engine::World&, Cell)> cellScreenPoint;
     // Overwrites the game's fields of a dump line, which hold null until then: "state",
-    // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "board" and
-    // "boosters"/"time".
+    // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "undoDepth", "board"
+    // and "boosters"/"time".
     std::function<void(engine::World&, nlohmann::ordered_json&)> fillGame;
 };
 

@@ -61,6 +61,7 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     dump["boosters"]["time"] = manager->TimeNum();
     if (const MapUI* view = world.FindObjectOfType<MapUI>()) {
         dump["selected"] = CellJson(view->firstSelectCell);
+        dump["undoDepth"] = view->matrixCache.size();
     }
     if (manager->matrix) {
         dump["board"] = BoardJson(*manager->matrix);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -91,7 +92,10 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     engine::World& world = backend->world();
     engine::SdkClock& adClock = options.headless ? static_cast<engine::SdkClock&>(frameClock)
                                                  : engine::WallSdkClock::Shared();
-    if (!InstallAppServices(world, dataDir, adClock)) {
+    engine::LocalAdSettings ads;
+    ads.fill = options.ads;
+    ads.seed = options.seed.value_or(std::random_device{}());
+    if (!InstallAppServices(world, dataDir, ads, adClock)) {
         SayCannotKeepProgress(dataDir, err);
         return kExitCannotStart;
     }

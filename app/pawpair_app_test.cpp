@@ -38,8 +38,8 @@ TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
                 Script("wait 1\ndump\nscreenshot " + shot.string() + "\nquit\ndump\n").string()},
                &persistent);
     EXPECT_EQ(run.code, kExitOk) << run.err;
-    EXPECT_EQ(persistent,
-              (std::vector<std::string>{"SceneManager", "SoundController", "Analytics"}));
+    EXPECT_EQ(persistent, (std::vector<std::string>{"SceneManager", "SoundController", "Analytics",
+                                                    "AdsCenter"}));
 
     const std::vector<nlohmann::json> dumps = DumpLines(run.out);
     ASSERT_EQ(dumps.size(), 1u) << "nothing runs after quit";

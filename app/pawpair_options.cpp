@@ -9,7 +9,8 @@ namespace pawpair::app {
 
 const std::string_view kAppUsage =
     "usage: pawpair [--play normal|hard] [--data-dir DIR] [--size WxH] [--fullscreen]\n"
-    "               [--seed N] [--mute] [--headless] [--script FILE] [--version] [--help]\n"
+    "               [--seed N] [--ads always|never|flaky] [--mute] [--headless]\n"
+    "               [--script FILE] [--version] [--help]\n"
     "  --play         the way of playing to start: normal (default) or hard; a saved game of\n"
     "                 that way of playing is resumed\n"
     "  --data-dir DIR where the saved progress and the analytics log are kept (default\n"
@@ -18,6 +19,8 @@ const std::string_view kAppUsage =
     "  --size WxH     window size, or screenshot size with --headless (default 540x960)\n"
     "  --fullscreen   cover the desktop (F11 toggles)\n"
     "  --seed N       replay the same deals, reshuffles and effects\n"
+    "  --ads KIND     whether rewarded videos load: always (default), never, or flaky (every\n"
+    "                 other load on average; the same seed replays the same loads)\n"
     "  --mute         play no sound (the stored sound switches are left as they are)\n"
     "  --headless     no window: frames of exactly 1/60 s as fast as the CPU allows\n"
     "  --script FILE  run the commands of FILE, one a line (# starts a comment):\n"
@@ -32,8 +35,8 @@ namespace {
 constexpr int kLargestSide = 8192;
 
 // Options that take a value; the others are switches.
-constexpr std::array<std::string_view, 5> kValued = {"--play", "--data-dir", "--size", "--seed",
-                                                     "--script"};
+constexpr std::array<std::string_view, 6> kValued = {"--play", "--data-dir", "--size",
+                                                     "--seed", "--script",   "--ads"};
 
 std::optional<int> ParseSide(std::string_view text) {
     const std::optional<int> side = ParseNumber<int>(text);
@@ -81,6 +84,16 @@ std::string SetValue(AppOptions& options, std::string_view name, std::string_vie
             options.play = DifficultLevel::Hard;
         } else {
             return "--play is normal or hard, not " + quoted;
+        }
+    } else if (name == "--ads") {
+        if (value == "always") {
+            options.ads = engine::AdFill::Always;
+        } else if (value == "never") {
+            options.ads = engine::AdFill::Never;
+        } else if (value == "flaky") {
+            options.ads = engine::AdFill::Flaky;
+        } else {
+            return "--ads is always, never or flaky, not " + quoted;
         }
     } else if (name == "--data-dir" || name == "--script") {
         if (value.empty()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdk/ads/local_rewarded_video_sdk.h"
 #include "game/common/difficult_level.h"
 
 namespace pawpair::app {
@@ -22,6 +23,8 @@ struct AppOptions {
     bool fullscreen = false;
     // Replays deals, reshuffles and effects; none: an unpredictable run.
     std::optional<uint64_t> seed;
+    // Whether the local rewarded-video SDK fills its loads; flaky fills replay with the seed.
+    engine::AdFill ads = engine::AdFill::Always;
     bool mute = false;
     // No window: fixed 1/60 s frames as fast as the CPU allows, drawn offscreen.
     bool headless = false;

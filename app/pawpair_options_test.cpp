@@ -25,13 +25,14 @@ TEST(PawpairOptions, AWindowOfNormalPlayByDefault) {
     EXPECT_EQ(options.dataDir, std::nullopt);
     EXPECT_EQ(options.seed, std::nullopt);
     EXPECT_EQ(options.script, std::nullopt);
+    EXPECT_EQ(options.ads, engine::AdFill::Always);
 }
 
 TEST(PawpairOptions, ReadsEveryOptionInBothForms) {
     const ParsedAppOptions parsed =
         Parse({"--play", "hard", "--data-dir=/tmp/pp data", "--size", "1080x1920", "--fullscreen",
                "--seed=18446744073709551615", "--mute", "--headless", "--script", "play.txt",
-               "--version", "--help"});
+               "--version", "--help", "--ads", "flaky"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const AppOptions& options = *parsed.options;
     EXPECT_EQ(options.play, DifficultLevel::Hard);
@@ -45,6 +46,8 @@ TEST(PawpairOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.script, std::filesystem::path{"play.txt"});
     EXPECT_TRUE(options.version);
     EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.ads, engine::AdFill::Flaky);
+    EXPECT_EQ(Parse({"--ads=never"}).options->ads, engine::AdFill::Never);
 
     EXPECT_EQ(Parse({"--play=normal", "--play", "hard", "--play", "normal"}).options->play,
               DifficultLevel::Normal);
@@ -58,6 +61,7 @@ TEST(PawpairOptions, ExplainsABadCommandLine) {
     const Case cases[] = {
         {{"--window"}, "unknown argument '--window'"},
         {{"hard"}, "unknown argument 'hard'"},
+        {{"--ads", "sometimes"}, "--ads is always, never or flaky, not 'sometimes'"},
         {{"--mute=yes"}, "unknown argument '--mute=yes'"},
         {{"--play"}, "--play needs a value"},
         {{"--headless", "--script"}, "--script needs a value"},

@@ -124,5 +124,30 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
     EXPECT_EQ(seen[4]["frames"], none);
 }
 
+TEST_F(PawpairPlay, BoostersPressedInAScriptActOnTheBoardAndTheirCounts) {
+    const std::vector<nlohmann::json> first = Play("wait 2\ndump\nquit\n");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["video"], "ready") << "the first video has loaded after 1.5 s";
+    const Matrix dealt = BoardOf(first[0]);
+    fs::remove_all(dataDir());
+
+    const std::vector<nlohmann::json> seen =
+        Play("wait 2\npress HintButton\nwait 0.1\ndump\n" + TapsOfAPair(dealt) +
+             "wait 0.4\ndump\npress UndoButton\nwait 0.1\ndump\n"
+             "press TimeButton\nwait 0.1\ndump\nquit\n");
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0]["boosters"]["hint"], 4);
+    EXPECT_EQ(seen[1]["undoDepth"], 1);
+    EXPECT_EQ(seen[1]["score"], 100);
+
+    EXPECT_EQ(seen[2]["boosters"]["undo"], 4);
+    EXPECT_EQ(seen[2]["undoDepth"], 0);
+    EXPECT_EQ(BoardOf(seen[2]), dealt) << "the undone pair is back";
+    EXPECT_EQ(seen[2]["score"], 100) << "an undo keeps the score";
+
+    EXPECT_EQ(seen[3]["boosters"]["time"], 2);
+    EXPECT_LE(seen[3]["remainTime"].get<float>(), seen[3]["matchTime"].get<float>());
+}
+
 }  // namespace
 }  // namespace pawpair::app

@@ -6,8 +6,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/sdk/ads/video_ad_frame_view.h"
+#include "engine/services/run_services.h"
 #include "game/audio/sound_controller.h"
 #include "game/framework/scene/scene_manager.h"
+#include "game/services/ads/ads_center.h"
 #include "game/services/game_social.h"
 #include "game/services/iosatt.h"
 
@@ -32,6 +35,15 @@ framework::SceneManager& CreatePersistentObjects(engine::World& world) {
     analytics->AddComponent<IOSATT>();
     engine::GameObject& reporter = world.activeScene().AddRoot(std::move(analytics));
     world.DontDestroyOnLoad(reporter);
+
+    // A locally shown video is drawn by its view over everything else.
+    auto ads = engine::GameObject::Create("AdsCenter");
+    ads->AddComponent<AdsCenter>();
+    if (auto* video = dynamic_cast<engine::VideoAdFrame*>(
+            world.Service<engine::RunServices>().rewardedVideo())) {
+        ads->AddComponent<engine::VideoAdFrameView>(*video);
+    }
+    world.activeScene().AddRoot(std::move(ads));
     return scenes;
 }
 

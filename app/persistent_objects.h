@@ -14,7 +14,8 @@ namespace pawpair::app {
 // surviving loads when it wakes: "SceneManager" with the scene switcher and "SoundController"
 // with the game's audio controller, its music source on the child "Music" (looping) and its
 // effects source on "Sfx"; "Analytics" with the social SDK's activation reports and the
-// tracking-permission hook.
+// tracking-permission hook; "AdsCenter" with the rewarded videos and, when the run's SDK shows its
+// videos itself, their view.
 // Returns the scene switcher.
 framework::SceneManager& CreatePersistentObjects(engine::World& world);
 

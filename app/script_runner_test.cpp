@@ -161,9 +161,9 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     EXPECT_EQ(Dumps()[0], nlohmann::json::parse(R"({
         "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
         "remainTime": null, "matchTime": null, "coins": 250,
-        "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},
+        "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
-        "selected": null, "board": null})"));
+        "selected": null, "undoDepth": null, "board": null})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(
         out.str().starts_with(R"({"scene":"Untitled","state":null,"difficulty":null,"level":)"));
