@@ -2,6 +2,7 @@
 
 #include "content/art.h"
 #include "content/frames.h"
+#include "content/popups.h"
 #include "content/scenes.h"
 #include "content/sorting_layers.h"
 #include "content/sounds.h"
@@ -15,6 +16,7 @@ void Register(engine::World& world) {
     RegisterSounds();
     RegisterTiles();
     RegisterFrames();
+    RegisterPopups();
     RegisterScenes();
 }
 

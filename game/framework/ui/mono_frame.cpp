@@ -24,6 +24,7 @@ void MonoFrame::Show(const std::any& /*data*/) {
 }
 
 void MonoFrame::Dismiss() {
+    dismissed_ = true;
     engine::Destroy(gameObject());
     if (IFrameListener* listener = Listener()) {
         listener->OnDismissed(*this);
@@ -49,6 +50,17 @@ void MonoFrame::Resume() {
 
 void MonoFrame::OnCloseButtonClicked() {
     Dismiss();
+}
+
+void MonoFrame::OnDestroy() {
+    // Destroyed without a dismissal (directly, or with an object above it): the listener still
+    // holds it open.
+    if (dismissed_) {
+        return;
+    }
+    if (IFrameListener* listener = Listener()) {
+        listener->OnDismissed(*this);
+    }
 }
 
 }  // namespace pawpair::framework

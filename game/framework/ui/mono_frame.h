@@ -10,7 +10,8 @@
 namespace pawpair::framework {
 
 // The base of every modal frame. Showing, pausing and resuming switch the frame's object on and
-// off; dismissing destroys it (at the end of the frame). Each step then tells the listener.
+// off; dismissing destroys it (at the end of the frame). Each step then tells the listener, and a
+// frame destroyed without a dismissal tells it then.
 class MonoFrame : public engine::Component, public IFrame {
   public:
     // Null when none is set or the listener has been destroyed.
@@ -28,7 +29,13 @@ class MonoFrame : public engine::Component, public IFrame {
     // Bound to the frame's close button.
     virtual void OnCloseButtonClicked();
 
+  protected:
+    // A frame destroyed without being dismissed tells its listener it was dismissed. A frame that
+    // overrides this calls it.
+    void OnDestroy() override;
+
   private:
+    bool dismissed_ = false;
     IFrameListener* listener_ = nullptr;
     engine::WeakRef<engine::Object> listenerLife_;
 };

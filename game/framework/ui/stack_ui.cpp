@@ -1,5 +1,7 @@
 #include "game/framework/ui/stack_ui.h"
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
@@ -51,11 +53,16 @@ void StackUI::DismissAllFrames() {
 
 void StackUI::OnDismissed(MonoFrame& frame) {
     frame.SetListener(nullptr);
-    if (Current() == &frame) {
-        frames_.pop_back();
-    }
-    if (MonoFrame* below = Current()) {
-        below->Resume();
+    // A frame may close while a frame it opened covers it (an answer that opens an offer), or be
+    // destroyed without a dismissal: it leaves the stack wherever it stands, so that no count of
+    // open frames keeps the game paused for a frame that is gone.
+    std::erase_if(frames_, [&frame](const engine::WeakRef<MonoFrame>& entry) {
+        return !entry || entry.Get() == &frame;
+    });
+    MonoFrame* top = Current();
+    // When the scene goes, its frames go with it and none is brought back.
+    if (top != nullptr && !top->gameObject().isDestroying()) {
+        top->Resume();
     }
 }
 

@@ -41,6 +41,8 @@ class StackUI : public engine::Component, public IFrameListener {
     void DismissAllFrames();
 
     void OnShown(MonoFrame& /*frame*/) override {}
+    // Takes the frame out wherever it stands (a frame may close under one it opened) and resumes
+    // the top frame.
     void OnDismissed(MonoFrame& frame) override;
     void OnPaused(MonoFrame& /*frame*/) override {}
     void OnResumed(MonoFrame& /*frame*/) override {}

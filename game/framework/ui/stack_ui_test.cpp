@@ -19,9 +19,12 @@ using ::testing::ElementsAre;
 
 // Counts resumes, which the listener cannot see once the stack has let go of a frame.
 struct CountingFrame : MonoFrame {
+    // Across every frame, to see resumes of frames that are already gone.
+    static inline int allResumes = 0;
     int resumes = 0;
     void Resume() override {
         ++resumes;
+        ++allResumes;
         MonoFrame::Resume();
     }
 };
@@ -57,6 +60,7 @@ class StackUITest : public ::testing::Test {
         engine::Resources::RegisterTemplate("Hollow/Hollow",
                                             [] { return engine::GameObject::Create("Hollow"); });
         stack = &driver.world().CreateObject("Frames").AddComponent<StackUI>();
+        CountingFrame::allResumes = 0;
     }
 
     engine::HeadlessDriver driver;
@@ -100,6 +104,57 @@ TEST_F(StackUITest, ReplacingTheTopFrameLeavesTheFrameBelowItPaused) {
     stack->Pop();
     EXPECT_EQ(stack->Current(), a.Get());
     EXPECT_TRUE(a->gameObject().activeSelf());
+}
+
+TEST_F(StackUITest, AFrameThatOpensAnotherAndThenClosesItselfLeavesTheNewOneOnTop) {
+    engine::WeakRef<PopupA> a = stack->Show<PopupA>();
+    engine::WeakRef<PopupB> b = stack->Show<PopupB>();
+    engine::WeakRef<PopupC> c = stack->Show<PopupC>();
+    b->OnCloseButtonClicked();
+
+    EXPECT_EQ(stack->FrameCount(), 2u);
+    EXPECT_EQ(stack->Current(), c.Get());
+    EXPECT_TRUE(c->gameObject().activeSelf());
+    EXPECT_FALSE(a->gameObject().activeSelf());
+    driver.Step();
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(c);
+
+    c->OnCloseButtonClicked();
+    EXPECT_EQ(stack->Current(), a.Get());
+    EXPECT_TRUE(a->gameObject().activeSelf());
+    a->OnCloseButtonClicked();
+    EXPECT_EQ(stack->FrameCount(), 0u);
+}
+
+TEST_F(StackUITest, AFrameDestroyedBehindTheStacksBackLeavesIt) {
+    engine::WeakRef<PopupA> a = stack->Show<PopupA>();
+    engine::WeakRef<PopupB> b = stack->Show<PopupB>();
+    engine::Destroy(b->gameObject());
+    driver.Step();
+    EXPECT_EQ(stack->FrameCount(), 1u);
+    EXPECT_EQ(stack->Current(), a.Get());
+    EXPECT_TRUE(a->gameObject().activeSelf());
+
+    // A paused frame that goes leaves the top one as it is.
+    engine::WeakRef<PopupC> c = stack->Show<PopupC>();
+    engine::Destroy(a->gameObject());
+    driver.Step();
+    EXPECT_EQ(stack->FrameCount(), 1u);
+    EXPECT_EQ(stack->Current(), c.Get());
+    EXPECT_TRUE(c->gameObject().activeSelf());
+    c->OnCloseButtonClicked();
+    EXPECT_EQ(stack->FrameCount(), 0u);
+    EXPECT_EQ(stack->Current(), nullptr);
+}
+
+TEST_F(StackUITest, TheStackGoingWithItsFramesResumesNone) {
+    stack->Show<PopupA>();
+    stack->Show<PopupB>();
+    const int before = CountingFrame::allResumes;
+    engine::Destroy(stack->gameObject());
+    driver.Step();
+    EXPECT_EQ(CountingFrame::allResumes, before);
 }
 
 TEST_F(StackUITest, DismissingAllFramesResumesNone) {

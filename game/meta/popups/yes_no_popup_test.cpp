@@ -18,6 +18,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// What a yes action may open.
+struct OfferFrame : framework::MonoFrame {};
+
 // A popup with the parts the game's template has; the no button's label reads "No".
 class YesNoPopupTest : public ::testing::Test {
   protected:
@@ -33,6 +36,11 @@ class YesNoPopupTest : public ::testing::Test {
             auto& no = root->CreateChild("NoButton");
             popup.buttonNo = no.AddComponent<framework::RippleButton>();
             no.CreateChild("Label").AddComponent<engine::Text>().SetText("No");
+            return root;
+        });
+        engine::Resources::RegisterTemplate("OfferFrame/OfferFrame", [] {
+            auto root = engine::GameObject::Create("OfferFrame");
+            root->AddComponent<OfferFrame>();
             return root;
         });
         stack = &driver.world().CreateObject("StackUI").AddComponent<framework::StackUI>();
@@ -103,6 +111,25 @@ TEST_F(YesNoPopupTest, AnAnswerRunsItsOwnActionBeforeClosingAndAYesWithoutOneJus
     YesNoPopup& bare = Open();
     bare.SetContent("Yes", std::nullopt, "Ads not load!", {}, {});
     bare.Yes();
+    EXPECT_EQ(stack->FrameCount(), 0u);
+}
+
+TEST_F(YesNoPopupTest, AYesThatOpensAnotherFrameClosesOnlyThePopup) {
+    YesNoPopup& popup = Open();
+    engine::WeakRef<YesNoPopup> asked = popup;
+    engine::WeakRef<OfferFrame> offer;
+    popup.SetContent("OK", "NO", "?", [&] { offer = stack->Show<OfferFrame>(); }, {});
+    popup.Yes();
+
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(stack->FrameCount(), 1u);
+    EXPECT_EQ(stack->Current(), offer.Get());
+    EXPECT_TRUE(offer->gameObject().activeSelf());
+    driver.Step();
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(offer);
+
+    offer->OnCloseButtonClicked();
     EXPECT_EQ(stack->FrameCount(), 0u);
 }
 

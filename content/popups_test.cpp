@@ -1,0 +1,163 @@
+#include "content/popups.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/register.h"
+#include "engine/camera/screen.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "game/common/game_services_test_support.h"
+#include "game/flow/settings.h"
+#include "game/framework/ui/ripple_button.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/meta/popups/gdpr_popup.h"
+#include "game/meta/popups/notification_popup.h"
+#include "game/meta/popups/rate_me_popup.h"
+#include "game/meta/popups/setting_ui.h"
+
+namespace pawpair::content {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
+using Show = std::function<framework::MonoFrame*(framework::StackUI&)>;
+
+template <class Popup>
+Show ShowOf() {
+    return [](framework::StackUI& stack) { return stack.Show<Popup>(); };
+}
+
+// A frame stack under an overlay canvas, as the scenes hold one, in a world with a store.
+class PopupsTest : public ::testing::Test {
+  protected:
+    PopupsTest() {
+        Register(services.world());
+        services.world().Service<engine::Screen>().SetSize(540, 960);
+        engine::GameObject& canvas = services.world().CreateObject("Canvas");
+        canvas.AddComponent<engine::RectTransform>();
+        canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& frames = canvas.CreateChild("StackUI");
+        auto& rect = frames.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        stack = &frames.AddComponent<framework::StackUI>();
+        services.driver.Step();
+    }
+
+    // The popup's buttons by name; each must run exactly one operation once it is shown.
+    static std::map<std::string, framework::RippleButton*> Buttons(
+        const framework::MonoFrame& popup) {
+        std::map<std::string, framework::RippleButton*> buttons;
+        for (auto* button :
+             popup.gameObject().GetComponentsInChildren<framework::RippleButton>(true)) {
+            EXPECT_EQ(button->onClick.listenerCount(), 1u) << button->name();
+            buttons[button->name()] = button;
+        }
+        return buttons;
+    }
+
+    testing::TestGameServices services;
+    framework::StackUI* stack = nullptr;
+};
+
+TEST_F(PopupsTest, EachTemplateBuildsItsPopupWithItsNamedButtons) {
+    struct Case {
+        std::string type;
+        Show show;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"NotificationPopup", ShowOf<NotificationPopup>(), {"ConfirmButton", "CloseButton"}},
+        {"RateMePopup", ShowOf<RateMePopup>(), {"RateButton", "LaterButton", "CloseButton"}},
+        {"GDPRPopup", ShowOf<GDPRPopup>(), {"AgreeButton", "LinkButton", "CloseButton"}},
+        {"SettingUI",
+         ShowOf<SettingUI>(),
+         {"FanPageButton", "GroupPageButton", "MoreGamesButton", "LeaderboardButton",
+          "LanguageButton", "RateButton", "CloseButton"}},
+    };
+    engine::ScopedLogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        framework::MonoFrame* popup = c.show(*stack);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->name(), c.type);
+        services.driver.Step();
+        std::vector<std::string> names;
+        for (const auto& [name, button] : Buttons(*popup)) {
+            names.push_back(name);
+        }
+        EXPECT_THAT(names, UnorderedElementsAreArray(c.buttons));
+        stack->DismissAllFrames();
+        services.driver.Step();
+    }
+    // Every sprite a template names is one the content draws.
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("unknown sprite"), std::string::npos) << line.message;
+    }
+}
+
+TEST_F(PopupsTest, EachButtonDoesWhatItsNameSays) {
+    struct Case {
+        Show show;
+        std::string button;
+        bool staysOpen;
+        bool rated;
+        bool consent;
+        size_t urlsOpened;
+    };
+    const Case cases[] = {
+        {ShowOf<NotificationPopup>(), "ConfirmButton", false, false, false, 0},
+        {ShowOf<NotificationPopup>(), "CloseButton", false, false, false, 0},
+        {ShowOf<RateMePopup>(), "LaterButton", false, false, false, 0},
+        {ShowOf<RateMePopup>(), "CloseButton", false, false, false, 0},
+        {ShowOf<RateMePopup>(), "RateButton", false, true, false, 1},
+        {ShowOf<GDPRPopup>(), "LinkButton", true, false, false, 1},
+        {ShowOf<GDPRPopup>(), "CloseButton", false, false, true, 0},
+        {ShowOf<GDPRPopup>(), "AgreeButton", false, false, true, 0},
+        {ShowOf<SettingUI>(), "RateButton", true, false, false, 0},
+        {ShowOf<SettingUI>(), "LanguageButton", true, false, false, 0},
+        {ShowOf<SettingUI>(), "CloseButton", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        framework::MonoFrame* popup = c.show(*stack);
+        ASSERT_NE(popup, nullptr);
+        SCOPED_TRACE(popup->name() + " " + c.button);
+        Settings::SetRated(false);
+        Settings::SetGdpr(false);
+        services.platform.openedUrls.clear();
+
+        Buttons(*popup).at(c.button)->onClick.Invoke();
+        EXPECT_EQ(stack->FrameCount(), c.staysOpen ? 1u : 0u);
+        EXPECT_EQ(Settings::Rated(), c.rated);
+        EXPECT_EQ(Settings::Gdpr(), c.consent);
+        EXPECT_EQ(services.platform.openedUrls.size(), c.urlsOpened);
+        stack->DismissAllFrames();
+        services.driver.Step();
+    }
+}
+
+TEST_F(PopupsTest, TheNotificationShowsWhatItIsGivenAndTheNoticeLinksToThePrivacyPage) {
+    auto* notification = stack->Show<NotificationPopup>();
+    ASSERT_NE(notification, nullptr);
+    notification->UpdateUI("Reward", "You got 50 coins");
+    EXPECT_EQ(notification->title->text(), "Reward");
+    EXPECT_EQ(notification->status->text(), "You got 50 coins");
+    stack->DismissAllFrames();
+
+    auto* notice = stack->Show<GDPRPopup>();
+    ASSERT_NE(notice, nullptr);
+    Buttons(*notice).at("LinkButton")->onClick.Invoke();
+    EXPECT_THAT(services.platform.openedUrls, ElementsAre(GDPRPopup::kPrivacyPage));
+}
+
+}  // namespace
+}  // namespace pawpair::content
