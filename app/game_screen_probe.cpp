@@ -1,8 +1,12 @@
 #include "app/game_screen_probe.h"
 
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
+#include "game/board/base_util.h"
+#include "game/board/core_game.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/state_names.h"
 #include "game/presentation/board/map_ui.h"
@@ -46,6 +50,37 @@ std::optional<engine::Vector2> CellScreenPoint(engine::World& world, Cell cell) 
     return view->CellScreenPoint(cell.row, cell.col);
 }
 
+std::vector<Cell> PairTaps(engine::World& world) {
+    const GameManager* manager = world.FindObjectOfType<GameManager>();
+    const MapUI* view = world.FindObjectOfType<MapUI>();
+    if (manager == nullptr || view == nullptr || !manager->matrix ||
+        manager->state() != GameState::EnterLevel || manager->IsPause() ||
+        manager->remainTime <= 0) {
+        return {};
+    }
+    const Matrix& board = *manager->matrix;
+    // A selected tile with a partner needs only the partner's tap; a tap on another pair's first
+    // tile moves a selection without one.
+    if (const std::optional<Cell>& selected = view->firstSelectCell) {
+        for (int32_t r = 1; r < board.Rows() - 1; ++r) {
+            for (int32_t c = 1; c < board.Cols() - 1; ++c) {
+                const Cell other{r, c};
+                if (!(other == *selected) &&
+                    !CoreGame::GetWayBetweenTwoCell(board, *selected, other).empty()) {
+                    return {other};
+                }
+            }
+        }
+    }
+    const std::map<int32_t, int32_t> pair = CoreGame::GetAvailablePair(board);
+    if (pair.empty()) {
+        return {};
+    }
+    const auto [first, second] = *pair.begin();
+    return {BaseUtil::GetCellById(first, board.Rows(), board.Cols()),
+            BaseUtil::GetCellById(second, board.Rows(), board.Cols())};
+}
+
 void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     // A game scene whose manager has not started yet shows nothing of a game.
     const GameManager* manager = world.FindObjectOfType<GameManager>();
@@ -71,7 +106,8 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
 }  // namespace
 
 GameProbe GameScreenProbe() {
-    return GameProbe{.cellScreenPoint = CellScreenPoint, .fillGame = FillGame};
+    return GameProbe{
+        .cellScreenPoint = CellScreenPoint, .pairTaps = PairTaps, .fillGame = FillGame};
 }
 
 }  // namespace pawpair::app

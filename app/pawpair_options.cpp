@@ -24,7 +24,7 @@ const std::string_view kAppUsage =
     "  --mute         play no sound (the stored sound switches are left as they are)\n"
     "  --headless     no window: frames of exactly 1/60 s as fast as the CPU allows\n"
     "  --script FILE  run the commands of FILE, one a line (# starts a comment):\n"
-    "                   wait SECONDS | tap X Y | tapcell ROW COL | press NAME |\n"
+    "                   wait SECONDS | tap X Y | tapcell ROW COL | tappair | press NAME |\n"
     "                   screenshot FILE.png | dump | quit\n"
     "                 coordinates are screenshot pixels from the top-left corner\n"
     "  --version      print the version\n"

@@ -124,6 +124,37 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
     EXPECT_EQ(seen[4]["frames"], none);
 }
 
+// Plays every pair of the first Normal board (6 x 5 tiles) as a player who finds them.
+std::string ClearTheFirstLevel() {
+    std::string taps;
+    for (int pair = 0; pair < 15; ++pair) {
+        taps += "tappair\n";
+    }
+    return taps;
+}
+
+TEST_F(PawpairPlay, ALevelPlayedToItsEndIsWonPaidStoredAndContinuedFrom) {
+    const std::vector<nlohmann::json> seen =
+        Play("wait 1\n" + ClearTheFirstLevel() +
+             "wait 0.4\ndump\nwait 0.5\ndump\npress ContinueButton\n"
+             "wait 1\ndump\nquit\n");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0]["state"], "EndLevel");
+    EXPECT_EQ(seen[0]["score"], 1500);
+    EXPECT_EQ(seen[0]["coins"], 100) << "the coins come with the dialog, half a second later";
+    EXPECT_EQ(seen[1]["frames"], nlohmann::json::array({"WinUI"}));
+    EXPECT_EQ(seen[1]["coins"], 150);
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("LEVEL_SAVE0", 0), 2);
+    }
+    EXPECT_EQ(seen[2]["level"], 2);
+    EXPECT_EQ(seen[2]["state"], "EnterLevel");
+    EXPECT_EQ(seen[2]["frames"], nlohmann::json::array());
+    EXPECT_EQ(seen[2]["score"], 1500);
+}
+
 TEST_F(PawpairPlay, BoostersPressedInAScriptActOnTheBoardAndTheirCounts) {
     const std::vector<nlohmann::json> first = Play("wait 2\ndump\nquit\n");
     ASSERT_EQ(first.size(), 1u);

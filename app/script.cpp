@@ -99,9 +99,12 @@ LineResult ParseCommand(std::string_view text) {
         }
         return ScriptCommand{ScreenshotCommand{std::string{rest}}};
     }
-    if (name == "dump" || name == "quit") {
+    if (name == "dump" || name == "quit" || name == "tappair") {
         if (words.size() != 1) {
             return std::string{name} + " takes nothing after it";
+        }
+        if (name == "tappair") {
+            return ScriptCommand{TapPairCommand{}};
         }
         return name == "dump" ? ScriptCommand{DumpCommand{}} : ScriptCommand{QuitCommand{}};
     }

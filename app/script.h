@@ -28,11 +28,14 @@ struct PressCommand {
 struct ScreenshotCommand {
     std::string file;
 };
+// Waits until the board takes taps, then taps the tiles of a pair it allows, as a player who
+// found one would.
+struct TapPairCommand {};
 struct DumpCommand {};
 struct QuitCommand {};
 
-using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, PressCommand,
-                                   ScreenshotCommand, DumpCommand, QuitCommand>;
+using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand,
+                                   PressCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
 
 struct ScriptLine {
     int line;  // from 1, as an editor counts

@@ -50,6 +50,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                           [&](const TapCellCommand& tap) {
                               return TapCell({tap.row, tap.col});
                           },
+                          [&](const TapPairCommand&) { return TapPair(); },
                           [&](const PressCommand& press) { return Press(press.name); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
                           [&](const DumpCommand&) {
@@ -100,6 +101,28 @@ std::string ScriptRunner::TapCell(Cell cell) {
         return "no tile of cell " + cell.ToString() + " on screen";
     }
     return Tap(*point);
+}
+
+std::string ScriptRunner::TapPair() {
+    if (!probe_.pairTaps) {
+        return "no board on screen";
+    }
+    engine::World& world = backend_.world();
+    const double until = world.clock().unscaledTime + kTapPairPatience;
+    std::vector<Cell> taps = probe_.pairTaps(world);
+    while (taps.empty() && world.clock().unscaledTime < until && backend_.Step()) {
+        taps = probe_.pairTaps(world);
+    }
+    if (taps.empty()) {
+        return "no pair to tap: the board took no taps or had no pair for " +
+               std::to_string(static_cast<int>(kTapPairPatience)) + " s";
+    }
+    for (const Cell& cell : taps) {
+        if (std::string message = TapCell(cell); !message.empty()) {
+            return message;
+        }
+    }
+    return {};
 }
 
 std::string ScriptRunner::Press(const std::string& name) {

@@ -18,11 +18,15 @@ struct ScriptOutcome {
 };
 
 // Plays a parsed script on a running backend. `wait` runs frames until that much unscaled time has
-// passed (whole frames of 1/60 s headless); a tap or press is a press and release in one frame; a
-// dump writes one JSON line to `out`. A command that cannot be carried out stops the run with an
+// passed (whole frames of 1/60 s headless); a tap or press is a press and release in one frame;
+// tappair waits at most kTapPairPatience for the board to offer a pair; a dump writes one JSON
+// line to `out`. A command that cannot be carried out stops the run with an
 // error at its line.
 class ScriptRunner {
   public:
+    // Seconds of unscaled time: longer than a dead board's reshuffle and a removal.
+    static constexpr double kTapPairPatience = 5;
+
     ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out);
 
     ScriptOutcome Run(std::span<const ScriptLine> script);
@@ -34,6 +38,7 @@ class ScriptRunner {
     std::string Tap(engine::Vector2 point);
     std::string TapPixel(int32_t x, int32_t y);
     std::string TapCell(Cell cell);
+    std::string TapPair();
     std::string Press(const std::string& name);
     std::string Screenshot(const std::string& file);
 

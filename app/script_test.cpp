@@ -28,6 +28,8 @@ std::string Describe(const ScriptLine& line) {
                             return "screenshot [" + command.file + "]";
                         } else if constexpr (std::is_same_v<T, DumpCommand>) {
                             return "dump";
+                        } else if constexpr (std::is_same_v<T, TapPairCommand>) {
+                            return "tappair";
                         } else {
                             return "quit";
                         }
@@ -47,6 +49,7 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "screenshot out/after win.png\n"
         "dump\n"
         "wait 0\n"
+        "tappair\n"
         "quit");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     std::vector<std::string> described;
@@ -57,7 +60,7 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
               (std::vector<std::string>{"3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0",
                                         "6: wait 2.000000", "7: press [Btn Continue]",
                                         "8: screenshot [out/after win.png]", "9: dump",
-                                        "10: wait 0.000000", "11: quit"}));
+                                        "10: wait 0.000000", "11: tappair", "12: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -94,6 +97,7 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"screenshot .png", "script line 1: screenshot wants a FILE.png"},
         {"dump now", "script line 1: dump takes nothing after it"},
         {"quit 0", "script line 1: quit takes nothing after it"},
+        {"tappair 3 4", "script line 1: tappair takes nothing after it"},
     };
     for (const Case& c : cases) {
         const ParsedScript parsed = ParseScript(c.text);
