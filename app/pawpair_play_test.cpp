@@ -3,7 +3,9 @@
 
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
@@ -124,13 +126,18 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
     EXPECT_EQ(seen[4]["frames"], none);
 }
 
-// Plays every pair of the first Normal board (6 x 5 tiles) as a player who finds them.
-std::string ClearTheFirstLevel() {
+// Plays every pair of a board of `tiles` tiles as a player who finds them.
+std::string ClearALevelOf(int tiles) {
     std::string taps;
-    for (int pair = 0; pair < 15; ++pair) {
+    for (int pair = 0; pair < tiles / 2; ++pair) {
         taps += "tappair\n";
     }
     return taps;
+}
+
+// The first Normal board: 6 x 5 tiles.
+std::string ClearTheFirstLevel() {
+    return ClearALevelOf(30);
 }
 
 TEST_F(PawpairPlay, ALevelPlayedToItsEndIsWonPaidStoredAndContinuedFrom) {
@@ -153,6 +160,46 @@ TEST_F(PawpairPlay, ALevelPlayedToItsEndIsWonPaidStoredAndContinuedFrom) {
     EXPECT_EQ(seen[2]["state"], "EnterLevel");
     EXPECT_EQ(seen[2]["frames"], nlohmann::json::array());
     EXPECT_EQ(seen[2]["score"], 1500);
+}
+
+TEST_F(PawpairPlay, ASessionOfThreeLevelsReportsExactlyItsEventsWithTheirParameters) {
+    // The first three Normal boards hold 30, 36 and 42 tiles; a hint is asked for on the first.
+    const std::vector<nlohmann::json> seen = Play(
+        "wait 1\npress HintButton\n" + ClearALevelOf(30) +
+        "wait 1.2\npress ContinueButton\nwait 1\n" + ClearALevelOf(36) +
+        "wait 1.2\npress ContinueButton\nwait 1\n" + ClearALevelOf(42) + "wait 1.2\ndump\nquit\n");
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen[0]["level"], 3);
+    ASSERT_EQ(seen[0]["frames"], nlohmann::json::array({"WinUI"}));
+
+    std::vector<std::string> events;
+    std::istringstream lines{testing::ReadFile(dataDir() / "analytics.jsonl")};
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        const std::string service = event["service"];
+        // The remaining seconds of a win vary with the taps' timing; their form does not.
+        for (auto& [name, value] : event["parameters"].items()) {
+            if (name.starts_with("Level_")) {
+                EXPECT_TRUE(value.is_string()) << line;
+                EXPECT_GT(std::stof(value.get<std::string>()), 0) << line;
+                value = "seconds";
+            }
+        }
+        events.push_back(service + " " + event["event"].get<std::string>() + " " +
+                         event["parameters"].dump());
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          R"(events mini_level_start {"level":1})",
+                          R"(events booster {"result":"hint"})",
+                          R"(engine Win {"Level_Normal_1":"seconds"})",
+                          R"(events mini_level_finish {"level":1,"result":"Win"})",
+                          R"(events mini_level_start {"level":2})",
+                          R"(engine Win {"Level_Normal_2":"seconds"})",
+                          R"(events mini_level_finish {"level":2,"result":"Win"})",
+                          R"(events mini_level_start {"level":3})",
+                          R"(engine Win {"Level_Normal_3":"seconds"})",
+                          R"(events mini_level_finish {"level":3,"result":"Win"})",
+                      }));
 }
 
 TEST_F(PawpairPlay, BoostersPressedInAScriptActOnTheBoardAndTheirCounts) {
