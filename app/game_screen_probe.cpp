@@ -42,8 +42,20 @@ nlohmann::ordered_json BoardJson(const Matrix& board) {
     return rows;
 }
 
+// The game manager of the world's game scene and its board view; null when there is none. Asked
+// every frame while a script waits for a pair, so it reads the manager's own references rather
+// than searching the scene.
+const GameManager* RunningManager(engine::World& world) {
+    const GameManager* manager = GameManager::Instance();
+    return manager != nullptr && manager->world() == &world ? manager : nullptr;
+}
+
+const MapUI* BoardViewOf(const GameManager* manager) {
+    return manager != nullptr ? dynamic_cast<const MapUI*>(manager->mapUI.Get()) : nullptr;
+}
+
 std::optional<engine::Vector2> CellScreenPoint(engine::World& world, Cell cell) {
-    const MapUI* view = world.FindObjectOfType<MapUI>();
+    const MapUI* view = BoardViewOf(RunningManager(world));
     if (view == nullptr) {
         return std::nullopt;
     }
@@ -51,8 +63,8 @@ std::optional<engine::Vector2> CellScreenPoint(engine::World& world, Cell cell) 
 }
 
 std::vector<Cell> PairTaps(engine::World& world) {
-    const GameManager* manager = world.FindObjectOfType<GameManager>();
-    const MapUI* view = world.FindObjectOfType<MapUI>();
+    const GameManager* manager = RunningManager(world);
+    const MapUI* view = BoardViewOf(manager);
     if (manager == nullptr || view == nullptr || !manager->matrix ||
         manager->state() != GameState::EnterLevel || manager->IsPause() ||
         manager->remainTime <= 0) {
@@ -83,7 +95,7 @@ std::vector<Cell> PairTaps(engine::World& world) {
 
 void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     // A game scene whose manager has not started yet shows nothing of a game.
-    const GameManager* manager = world.FindObjectOfType<GameManager>();
+    const GameManager* manager = RunningManager(world);
     if (manager == nullptr || manager->state() == GameState::Entry) {
         return;
     }
@@ -94,7 +106,7 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     dump["remainTime"] = manager->remainTime;
     dump["matchTime"] = manager->matchTime;
     dump["boosters"]["time"] = manager->TimeNum();
-    if (const MapUI* view = world.FindObjectOfType<MapUI>()) {
+    if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell);
         dump["undoDepth"] = view->matrixCache.size();
     }

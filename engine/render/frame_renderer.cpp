@@ -55,7 +55,25 @@ Vector3 CentreOf(const DrawItem& item) {
 }
 
 FrameRenderer::FrameRenderer(World& world) : world_{world} {
-    world.AddSystem(FramePhase::Render, [this] { BuildFrame(); });
+    world.AddSystem(FramePhase::Render, [this] { Render(); });
+}
+
+const DrawList& FrameRenderer::lastFrame() {
+    if (stale_) {
+        BuildFrame();
+    }
+    return frame_;
+}
+
+void FrameRenderer::Render() {
+    if (onDemand_) {
+        stale_ = true;
+        return;
+    }
+    BuildFrame();
+    if (presenter_) {
+        presenter_(frame_);
+    }
 }
 
 void FrameRenderer::BuildFrame() {
@@ -68,9 +86,7 @@ void FrameRenderer::BuildFrame() {
     for (const OverlayPass& overlay : overlays_) {
         overlay(frame_);
     }
-    if (presenter_) {
-        presenter_(frame_);
-    }
+    stale_ = false;
 }
 
 void FrameRenderer::AddWorldItems() {

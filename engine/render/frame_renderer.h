@@ -26,10 +26,15 @@ class FrameRenderer {
     void AddOverlayPass(OverlayPass pass) { overlays_.push_back(std::move(pass)); }
     // The backend that draws each list, as soon as it is built.
     void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
-    // The list of the latest frame.
-    const DrawList& lastFrame() const { return frame_; }
+    // The list of the latest frame. On demand, it is built at the first ask after a frame.
+    const DrawList& lastFrame();
+    // On demand, the Render phase builds no list and presents none: for a backend that only ever
+    // draws the frames it is asked for (an offscreen screen between screenshots), which then
+    // shows the world as the last frame left it.
+    void SetBuildOnDemand(bool onDemand) { onDemand_ = onDemand; }
 
   private:
+    void Render();
     void BuildFrame();
     void AddWorldItems();
 
@@ -37,6 +42,8 @@ class FrameRenderer {
     DrawList frame_;
     std::vector<OverlayPass> overlays_;
     Presenter presenter_;
+    bool onDemand_ = false;
+    bool stale_ = false;  // on demand: a frame ran since the list was built
 };
 
 // The centre of what an item covers: its corners', points' or box's mean.

@@ -28,6 +28,14 @@ void Canvas::Awake() {
     world.Service<EventSystem>();
 }
 
+void Canvas::OnEnable() {
+    WorldOf(*this).Service<Canvases>().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    WorldOf(*this).Service<Canvases>().Remove(*this);
+}
+
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
 }

@@ -63,6 +63,9 @@ class Canvas final : public Component, public RendererHost {
 
   protected:
     void Awake() override;
+    // A live canvas is known to the world's Canvases, which need not search the scenes for it.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     Camera* LiveCamera() const;

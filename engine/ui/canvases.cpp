@@ -10,17 +10,73 @@
 #include "engine/ui/hosted_renderer.h"
 
 namespace pawpair::engine {
+namespace {
+
+// Where an object comes in a walk of the loaded scenes: its scene (the active one first), its
+// root's index there, then each child index down to it. Comparing two places orders them as
+// the walk meets them.
+std::vector<size_t> ScenePlace(World& world, const GameObject& object) {
+    std::vector<size_t> place;
+    const GameObject* at = &object;
+    for (const GameObject* up = at->parent(); up != nullptr; at = up, up = up->parent()) {
+        for (size_t i = 0; i < up->childCount(); ++i) {
+            if (&up->GetChild(i) == at) {
+                place.push_back(i);
+                break;
+            }
+        }
+    }
+    const Scene* scene = at->scene();
+    size_t root = 0;
+    for (; scene != nullptr && root < scene->rootCount(); ++root) {
+        if (&scene->GetRoot(root) == at) {
+            break;
+        }
+    }
+    place.push_back(root);
+    place.push_back(scene == &world.activeScene() ? 0 : 1);
+    std::ranges::reverse(place);
+    return place;
+}
+
+}  // namespace
 
 Canvases::Canvases(World& world) : world_{world} {
     world.Service<FrameRenderer>().AddOverlayPass([this](DrawList& list) { Draw(list); });
 }
 
+void Canvases::Add(Canvas& canvas) {
+    live_.emplace_back(canvas);
+}
+
+void Canvases::Remove(const Canvas& canvas) {
+    std::erase_if(live_,
+                  [&](const WeakRef<Canvas>& entry) { return !entry || entry.Get() == &canvas; });
+}
+
 std::vector<Canvas*> Canvases::FitAndOrder() {
-    std::vector<Canvas*> canvases = world_.FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) {
-        return !canvas->isActiveAndEnabled() || canvas->isNested();
+    struct Placed {
+        Canvas* canvas;
+        std::vector<size_t> place;
+    };
+    std::vector<Placed> placed;
+    for (const WeakRef<Canvas>& entry : live_) {
+        Canvas* canvas = entry.Get();
+        if (canvas != nullptr && canvas->isActiveAndEnabled() && !canvas->isNested()) {
+            placed.push_back({canvas, ScenePlace(world_, canvas->gameObject())});
+        }
+    }
+    std::ranges::sort(placed, [](const Placed& a, const Placed& b) {
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) {
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        }
+        return a.place < b.place;
     });
-    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
+    std::vector<Canvas*> canvases;
+    canvases.reserve(placed.size());
+    for (const Placed& entry : placed) {
+        canvases.push_back(entry.canvas);
+    }
     const Screen& screen = world_.Service<Screen>();
     for (Canvas* canvas : canvases) {
         canvas->FitToScreen(screen.width(), screen.height());

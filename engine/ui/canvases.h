@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace pawpair::engine {
 
 class Canvas;
@@ -15,13 +17,19 @@ class Canvases {
   public:
     explicit Canvases(World& world);
 
-    // The live root canvases, fitted to the current screen, back to front.
+    // The live root canvases, fitted to the current screen, back to front: by sorting order, and
+    // equal orders in scene order (the active scene's, then the one surviving loads).
     std::vector<Canvas*> FitAndOrder();
+
+    // Called by each canvas as it goes live and stops being live.
+    void Add(Canvas& canvas);
+    void Remove(const Canvas& canvas);
 
   private:
     void Draw(DrawList& list);
 
     World& world_;
+    std::vector<WeakRef<Canvas>> live_;
 };
 
 }  // namespace pawpair::engine

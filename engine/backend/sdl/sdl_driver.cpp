@@ -106,8 +106,14 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
                                                          *driver->glyphs_, *driver->fonts_);
     world.Service<Art>().InstallPainter(
         std::make_unique<SdlArtPainter>(*driver->textures_, *driver->fonts_));
-    world.Service<FrameRenderer>().SetPresenter(
-        [target = driver.get()](const DrawList& list) { target->PaintFrame(list); });
+    // Nobody looks at an offscreen surface between captures, and a capture paints its own frame:
+    // a headless run builds and draws only the frames it takes pictures of.
+    if (driver->offscreen()) {
+        world.Service<FrameRenderer>().SetBuildOnDemand(true);
+    } else {
+        world.Service<FrameRenderer>().SetPresenter(
+            [target = driver.get()](const DrawList& list) { target->PaintFrame(list); });
+    }
     if (settings.sound) {
         // Held for the driver's life: stopping the audio subsystem waits for SDL's device
         // watcher (up to a tenth of a second), which a failed open would otherwise add to the
@@ -230,11 +236,6 @@ void SdlDriver::Run() {
 }
 
 void SdlDriver::PaintFrame(const DrawList& list) {
-    // Nobody looks at an offscreen surface between captures, and a capture paints its own frame:
-    // a headless run draws only the frames it takes pictures of.
-    if (offscreen()) {
-        return;
-    }
     const RepaintGate::Surroundings surroundings{outputWidth_, outputHeight_,
                                                  painter_->background(), textures_->version()};
     if (!gate_.NeedsPaint(list, surroundings)) {
