@@ -13,9 +13,13 @@
 #include "engine/ui/text.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/boosters/reward_data.h"
+#include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/dialogs/pause_ui.h"
+#include "game/presentation/dialogs/reward_item.h"
+#include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/win_ui.h"
 
 namespace pawpair::content {
@@ -36,12 +40,16 @@ constexpr Color kOrange{1, 0.6f, 0.3f, 1};
 constexpr Color kBlue{0.35f, 0.6f, 0.95f, 1};
 constexpr Color kPink{0.98f, 0.45f, 0.6f, 1};
 constexpr Color kGrey{0.8f, 0.78f, 0.75f, 1};
+constexpr Color kGold{1, 0.83f, 0.3f, 1};
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kTopRight{1, 1};
 constexpr Vector2 kWideButton{620, 150};
 constexpr Vector2 kSmallButton{300, 130};
+constexpr Vector2 kRewardCell{200, 200};
+constexpr float kRewardCellSpacing = 240;
+constexpr const char* kRewardCellPath = "RewardPopup/RewardItem";
 
 GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,
                        Vector2 position, Vector2 size) {
@@ -136,6 +144,14 @@ Shell<Frame> BuildShell(const std::string& name, Vector2 panelSize, const std::s
     return {std::move(root), frame, background, panel};
 }
 
+// The coin balance, kept up to date by its CoinUI.
+Text& AddCoinLabel(GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    Text& label = AddLabel(parent, "CoinText", "", 50, kInk, anchor, position, size, true);
+    label.SetAlignment(engine::TextAlignment::MiddleLeft);
+    label.gameObject().AddComponent<CoinUI>().coinText = label;
+    return label;
+}
+
 std::unique_ptr<GameObject> BuildWinUI() {
     auto shell = BuildShell<WinUI>("WinUI", {900, 1100}, "Level Complete!");
     WinUI& win = shell.frame;
@@ -152,6 +168,9 @@ std::unique_ptr<GameObject> BuildWinUI() {
     win.rewardIcon =
         AddImage(panel, "RewardIcon", "Icons/gift", Color::White(), kTop, {300, -540}, {130, 130})
             .gameObject();
+    AddImage(panel, "CoinIcon", "Icons/coin", Color::White(), kTop, {230, -280}, {90, 90})
+        .SetRaycastTarget(false);
+    AddCoinLabel(panel, kTop, {340, -280}, {130, 80});
 
     Bind(AddButton(panel, "ContinueButton", "Continue", kGreen, kCentre, {0, -170}, kWideButton)
              .button,
@@ -161,6 +180,56 @@ std::unique_ptr<GameObject> BuildWinUI() {
         win, [](WinUI& dialog) { dialog.Rate(); });
     Bind(AddButton(panel, "ShareButton", "Share", kBlue, kCentre, {160, -360}, kSmallButton).button,
          win, [](WinUI& dialog) { dialog.OnShare(); });
+    return std::move(shell.root);
+}
+
+// One granted reward: its icon on a golden disc.
+std::unique_ptr<GameObject> BuildRewardItem() {
+    auto root = GameObject::Create("RewardItem");
+    auto& rect = root->AddComponent<engine::RectTransform>();
+    rect.SetAnchors(kCentre, kCentre);
+    rect.SetSize(kRewardCell);
+    AddImage(*root, "Disc", "Shapes/Circle", kGold, kCentre, {0, 0}, kRewardCell)
+        .SetRaycastTarget(false);
+    Image& icon = AddImage(*root, "Icon", "Icons/gift", Color::White(), kCentre, {0, 0},
+                           {kRewardCell.x * 0.7f, kRewardCell.y * 0.7f});
+    icon.SetRaycastTarget(false);
+    root->AddComponent<RewardItem>().image = icon;
+    // The popup switches a cell on once it shows its reward.
+    root->SetActive(false);
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildRewardPopup() {
+    auto shell = BuildShell<RewardPopup>("RewardPopup", {900, 900}, "Reward!");
+    RewardPopup& popup = shell.frame;
+    GameObject& panel = shell.panel;
+    if (const RewardResource* rewards = RewardResource::Instance()) {
+        popup.rewardDatas = rewards->rewardDatas;
+    }
+    popup.rewardItemTemplate = engine::Resources::LoadTemplate(kRewardCellPath);
+    popup.cellSpacing = kRewardCellSpacing;
+
+    // The single button; each state lays its own word over it.
+    Bind(AddButton(panel, "RewardButton", "", kGreen, kCentre, {0, -300}, kWideButton).button,
+         popup, [](RewardPopup& dialog) { dialog.GetReward(); });
+
+    GameObject& main = AddControl(panel, "Main", kCentre, {0, 0}, {900, 900});
+    AddImage(main, "Gift", "Icons/gift", Color::White(), kCentre, {0, 90}, {300, 300})
+        .SetRaycastTarget(false);
+    AddLabel(main, "Message", "A gift for five levels!", 50, kInk, kCentre, {0, -110}, {780, 80});
+    AddLabel(main, "ButtonLabel", "Open", kWideButton.y * 0.42f, Color::White(), kCentre, {0, -296},
+             {kWideButton.x - 40, kWideButton.y - 20}, true);
+    popup.main = main;
+
+    GameObject& finish = AddControl(panel, "Finish", kCentre, {0, 0}, {900, 900});
+    AddLabel(finish, "Heading", "You got", 50, kInk, kCentre, {0, 190}, {780, 80});
+    popup.parent = AddControl(finish, "Cells", kCentre, {0, 20}, {780, kRewardCell.y});
+    popup.message = AddLabel(finish, "Message", "", 46, kInk, kCentre, {0, -130}, {780, 80});
+    AddLabel(finish, "ButtonLabel", "Great!", kWideButton.y * 0.42f, Color::White(), kCentre,
+             {0, -296}, {kWideButton.x - 40, kWideButton.y - 20}, true);
+    finish.SetActive(false);
+    popup.finish = finish;
     return std::move(shell.root);
 }
 
@@ -245,6 +314,8 @@ std::unique_ptr<GameObject> BuildYesNoPopup() {
 
 void RegisterFrames() {
     engine::Resources::RegisterTemplate("WinUI/WinUI", BuildWinUI);
+    engine::Resources::RegisterTemplate(kRewardCellPath, BuildRewardItem);
+    engine::Resources::RegisterTemplate("RewardPopup/RewardPopup", BuildRewardPopup);
     engine::Resources::RegisterTemplate("LoseUI/LoseUI", BuildLoseUI);
     engine::Resources::RegisterTemplate("PauseUI/PauseUI", BuildPauseUI);
     engine::Resources::RegisterTemplate("PauseInGameUI/PauseInGameUI", BuildPauseInGameUI);

@@ -15,12 +15,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/game_services_test_support.h"
+#include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/dialogs/pause_ui.h"
+#include "game/presentation/dialogs/reward_item.h"
+#include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/win_ui.h"
 
 namespace pawpair::content {
@@ -28,7 +33,8 @@ namespace {
 
 using ::testing::UnorderedElementsAreArray;
 
-// A portrait screen with a frame stack under an overlay canvas, as the scenes hold one.
+// A portrait screen with a frame stack under an overlay canvas, as the scenes hold one, in a world
+// with a store.
 class FramesTest : public ::testing::Test {
   protected:
     FramesTest() {
@@ -58,7 +64,8 @@ class FramesTest : public ::testing::Test {
         return buttons;
     }
 
-    engine::HeadlessDriver driver;
+    testing::TestGameServices services;
+    engine::HeadlessDriver& driver = services.driver;
     framework::StackUI* stack = nullptr;
 };
 
@@ -72,6 +79,9 @@ TEST_F(FramesTest, EachTemplateBuildsItsFrameWithItsNamedButtons) {
         {"WinUI",
          [](framework::StackUI& s) { return s.Show<WinUI>(); },
          {"ContinueButton", "RateButton", "ShareButton"}},
+        {"RewardPopup",
+         [](framework::StackUI& s) { return s.Show<RewardPopup>(); },
+         {"RewardButton"}},
         {"LoseUI",
          [](framework::StackUI& s) { return s.Show<LoseUI>(); },
          {"ReviveButton", "ReplayButton", "HomeButton", "RateButton"}},
@@ -119,6 +129,41 @@ TEST_F(FramesTest, TheDialogsReachThePartsTheyChange) {
     EXPECT_EQ(&pause->replay->gameObject(), &Buttons(*pause).at("ReplayButton")->gameObject());
     driver.Step();
     EXPECT_EQ(pause->replay->color(), pause->buttonColor);
+}
+
+TEST_F(FramesTest, TheRewardPopupGrantsFromTheCatalogueAndTheCoinLabelShowsTheBalance) {
+    Settings::SetSaveMode(0);
+    Settings::SetCoin(420);
+    WinUI* win = stack->Show<WinUI>();
+    ASSERT_NE(win, nullptr);
+    driver.Step();
+    const auto coins = win->gameObject().GetComponentsInChildren<CoinUI>(true);
+    ASSERT_EQ(coins.size(), 1u);
+    ASSERT_TRUE(coins[0]->coinText);
+    EXPECT_EQ(coins[0]->coinText->text(), "420");
+
+    RewardPopup* popup = stack->Show<RewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->main && popup->finish && popup->parent && popup->rewardItemTemplate);
+    EXPECT_EQ(popup->rewardDatas.size(), RewardResource::Instance()->rewardDatas.size());
+    EXPECT_TRUE(popup->main->activeSelf());
+    EXPECT_FALSE(popup->finish->activeSelf());
+    framework::RippleButton* button = Buttons(*popup).at("RewardButton");
+    engine::ScopedLogCapture log;
+    button->onClick.Invoke();
+    ASSERT_FALSE(popup->items.empty());
+    for (const auto& cell : popup->items) {
+        EXPECT_TRUE(cell->activeInHierarchy());
+        EXPECT_NE(cell->GetComponent<RewardItem>()->image->sprite().find("Icons/"),
+                  std::string::npos);
+    }
+    driver.Step();
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("unknown sprite"), std::string::npos) << line.message;
+    }
+    button->onClick.Invoke();
+    driver.Step();
+    EXPECT_EQ(stack->Current(), win);
 }
 
 TEST_F(FramesTest, ThePopupsButtonsAnswerAndClose) {

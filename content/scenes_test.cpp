@@ -31,6 +31,7 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/boosters/reward_data.h"
 
 namespace pawpair::content {
 namespace {
@@ -200,6 +201,34 @@ TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndPressesUseThem) {
     EXPECT_EQ(FindNamed(root, "HintNum")->GetComponent<Text>()->text(), "+");
     ASSERT_NE(framework::StackUI::Instance(), nullptr);
     EXPECT_EQ(framework::StackUI::Instance()->gameObject().parent()->name(), "FrameCanvas");
+}
+
+TEST_F(TimeModeSceneTest, TheHudFollowsTheCoinsAndTheRewardsGranted) {
+    Settings::SetSaveMode(0);
+    Settings::SetCoin(90);
+    Launch(DifficultLevel::Normal, 540, 960);
+    auto* scene = FindObjectOfType<TimeModeScene>();
+    ASSERT_NE(scene, nullptr);
+    GameObject& root = scene->gameObject();
+    GameObject* coins = FindNamed(root, "CoinText");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<Text>()->text(), "90");
+    Settings::AddCoin(60);
+    EXPECT_EQ(coins->GetComponent<Text>()->text(), "150");
+
+    const RewardResource* rewards = RewardResource::Instance();
+    ASSERT_NE(rewards, nullptr);
+    const char* const labels[] = {"HintNum", "ShuffleNum", "UndoNum", "BombNum"};
+    for (const auto& reward : rewards->rewardDatas) {
+        reward->GetBonus();
+    }
+    const int32_t counts[] = {Settings::SearchNum(), Settings::ShuffeNum(), Settings::RevertNum(),
+                              Settings::RemoveBoomNum()};
+    for (size_t i = 0; i < std::size(labels); ++i) {
+        SCOPED_TRACE(labels[i]);
+        EXPECT_EQ(FindNamed(root, labels[i])->GetComponent<Text>()->text(),
+                  std::to_string(counts[i]));
+    }
 }
 
 // Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.

@@ -22,6 +22,7 @@
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
+#include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 
 namespace pawpair::content {
@@ -44,6 +45,9 @@ constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr float kTopRowY = -56;
 constexpr float kBarRowY = -146;
+// The countdown bar spans x -410 to 70, leaving room for the coins before the clock.
+constexpr float kBarX = -170;
+constexpr float kBarWidth = 480;
 constexpr float kRoundButton = 92;
 constexpr float kBoosterButton = 146;
 constexpr float kBoosterY = 92;
@@ -186,15 +190,22 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
                        });
 
     ui::AddImage(hud, "CountdownBack", "Shapes/Bar", palette::kInk.WithAlpha(0.25f), kTop,
-                 {-80, kBarRowY}, {660, 40})
+                 {kBarX, kBarRowY}, {kBarWidth, 40})
         .SetRaycastTarget(false);
     Image& bar = ui::AddImage(hud, "CountdownBar", "Shapes/Bar", palette::kGreen, kTop,
-                              {-80, kBarRowY}, {660, 40});
+                              {kBarX, kBarRowY}, {kBarWidth, 40});
     bar.SetFillMethod(FillMethod::Horizontal);
     bar.SetRaycastTarget(false);
     view.countDownBar = bar;
     view.countdownText = ui::AddLabel(hud, "CountdownText", "", 46, palette::kInk, kTop,
                                       {340, kBarRowY}, {160, 64}, TextAlignment::MiddleRight, true);
+
+    // The coin balance between the countdown bar and its clock.
+    ui::AddImage(hud, "CoinIcon", "Icons/coin", Color::White(), kTop, {105, kBarRowY}, {56, 56})
+        .SetRaycastTarget(false);
+    Text& coins = ui::AddLabel(hud, "CoinText", "", 40, palette::kInk, kTop, {195, kBarRowY},
+                               {120, 64}, TextAlignment::MiddleLeft, true);
+    coins.gameObject().AddComponent<CoinUI>().coinText = coins;
 
     const WeakRef<MapUI> board = view;
     auto x = [](int slot) { return static_cast<float>(slot - 2) * kBoosterSpacing; };

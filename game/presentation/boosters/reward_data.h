@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace pawpair {
 
@@ -40,5 +44,24 @@ class RemoveBoomStepData final : public RewardData {
     void GetBonus() const override;
     int32_t count = 0;
 };
+
+// The rewards the reward popup draws from, read from the data asset "RewardData". Each entry
+// names its kind by class name ("HintRewardData", ...), a count of at least 1 and an icon.
+class RewardResource {
+  public:
+    static constexpr const char* kResourceName = "RewardData";
+
+    // The catalogue, loaded on first use and kept for the run; null, with one error line, when it
+    // is missing or cannot be read.
+    static const RewardResource* Instance();
+
+    // Shared with the popups that hand them out, which may outlive a reload of the content.
+    std::vector<std::shared_ptr<const RewardData>> rewardDatas;
+};
+
+// An entry of an unknown kind, with a count below 1 (or not a 32-bit integer) or without an icon
+// is refused with one error naming it; the others are kept. A document without a "rewards" list
+// is not read at all.
+void from_json(const nlohmann::json& json, RewardResource& resource);
 
 }  // namespace pawpair

@@ -5,7 +5,11 @@
 #include "engine/core/log.h"
 #include "game/common/game_state.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/settings.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/meta/popups/rate_me_popup.h"
 #include "game/presentation/dialogs/dialog_actions.h"
+#include "game/presentation/dialogs/reward_popup.h"
 
 namespace pawpair {
 
@@ -17,7 +21,12 @@ void WinUI::Show(const std::any& data) {
         return;
     }
     const int level = manager->level;
-    // The rating popup opens here at level 5 until the player has rated.
+    // Each frame opened here pauses the one below it, so they stack as opened: the reward popup
+    // over the rating popup over this dialog, and closing them uncovers them in that order.
+    framework::StackUI* stack = framework::StackUI::Instance();
+    if (level == kRatingLevel && !Settings::Rated() && stack != nullptr) {
+        stack->Show<RateMePopup>();
+    }
     const int step = level % kRewardEvery;
     if (step != 0) {
         if (process) {
@@ -28,7 +37,9 @@ void WinUI::Show(const std::any& data) {
         }
         return;
     }
-    // The reward popup opens here.
+    if (stack != nullptr) {
+        stack->Show<RewardPopup>();
+    }
     if (rewardIcon) {
         rewardIcon->SetActive(false);
     }

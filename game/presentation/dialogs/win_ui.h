@@ -15,9 +15,12 @@ namespace pawpair {
 class WinUI : public framework::MonoFrame {
   public:
     static constexpr int kRewardEvery = 5;
+    // The level after which the rating popup is offered to a player who has not rated.
+    static constexpr int kRatingLevel = 5;
 
-    // Shows the frame, then the progress of the level just won: (level mod 5) / 5 and "n/5", or,
-    // on a reward level, hides the reward icon and leaves the bar as built.
+    // Shows the frame, offers the rating popup at kRatingLevel, then the progress of the level
+    // just won: (level mod 5) / 5 and "n/5", or, on a reward level, opens the reward popup over
+    // everything, hides the reward icon and leaves the bar as built.
     void Show(const std::any& data) override;
     // The next level, then the dialog closes.
     void Continue();
