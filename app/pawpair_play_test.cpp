@@ -227,5 +227,51 @@ TEST_F(PawpairPlay, BoostersPressedInAScriptActOnTheBoardAndTheirCounts) {
     EXPECT_LE(seen[3]["remainTime"].get<float>(), seen[3]["matchTime"].get<float>());
 }
 
+TEST_F(PawpairPlay, WithNoHintLeftAVideoGivesOneAndWithoutVideosThePromptSaysSo) {
+    struct Case {
+        const char* ads;
+        const char* videoBefore;
+        std::vector<std::string> controls;  // of the prompt
+        const char* videoAfter;             // once the prompt was answered
+    };
+    // Loads that never fill are retried, so the video stays loading.
+    for (const Case& c :
+         {Case{"always", "ready", {"YesButton", "NoButton", "CloseButton"}, "showing"},
+          Case{"never", "loading", {"YesButton", "CloseButton"}, "loading"}}) {
+        SCOPED_TRACE(c.ads);
+        fs::remove_all(dataDir());
+        {
+            auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+            ASSERT_NE(store, nullptr);
+            store->SetInt("SEARCH_NUM0", 0);
+            ASSERT_TRUE(store->Save());
+        }
+        const testing::Outcome run =
+            RunApp({"--headless", "--seed", "5", "--ads", c.ads, "--data-dir", dataDir().string(),
+                    "--script",
+                    Script("wait 2\ndump\npress HintButton\nwait 0.1\ndump\npress YesButton\n"
+                           "wait 0.1\ndump\nwait 5.5\ndump\nquit\n")
+                        .string()});
+        ASSERT_EQ(run.code, kExitOk) << run.err;
+        const std::vector<nlohmann::json> seen = DumpLines(run.out);
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_EQ(seen[0]["video"], c.videoBefore);
+        EXPECT_EQ(seen[1]["frames"], nlohmann::json::array({"YesNoPopup"}));
+        EXPECT_EQ(seen[1]["controls"], nlohmann::json(c.controls));
+        EXPECT_EQ(seen[2]["video"], c.videoAfter);
+        EXPECT_EQ(seen[2]["frames"], nlohmann::json::array());
+        // A watched video gives the hint without a count; the clock stood still while it ran.
+        EXPECT_EQ(seen[3]["boosters"]["hint"], 0);
+        const std::string analytics = testing::ReadFile(dataDir() / "analytics.jsonl");
+        EXPECT_EQ(analytics.find(R"("result":"Watched")") != std::string::npos,
+                  std::string{c.ads} == "always")
+            << analytics;
+        if (std::string{c.ads} == "always") {
+            EXPECT_NEAR(seen[3]["remainTime"].get<float>(), seen[2]["remainTime"].get<float>(),
+                        0.6f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pawpair::app
