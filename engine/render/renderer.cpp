@@ -54,9 +54,15 @@ Corners WorldCorners(const Transform& transform, Vector3 center, Vector2 size, V
                               {left + size.x, bottom, 0},
                               {left + size.x, bottom + size.y, 0},
                               {left, bottom + size.y, 0}};
+    // TransformPoint for each corner, with the transform's world placement read once: each read
+    // walks the parents.
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    const Vector3 scale = transform.lossyScale();
     Corners corners;
     for (size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = transform.TransformPoint(center + localRotation.Rotate(local[i]));
+        corners[i] =
+            position + rotation.Rotate(Scale(scale, center + localRotation.Rotate(local[i])));
     }
     return corners;
 }

@@ -81,7 +81,14 @@ GameObject* EventSystem::RaycastAt(Vector2 screenPoint) const {
 
 void EventSystem::ProcessPointer() {
     const Vector2 position = input_.pointerPosition();
-    hovered_ = RaycastAt(position);
+    // A pointer resting with no button is not looked for: a screen waiting for a tap spends no
+    // hit test a frame. What lies under it is found again as soon as it moves or presses.
+    const bool resting = !input_.pointerWentDown() && !input_.pointerHeld() &&
+                         !input_.pointerWentUp() && position == lastLooked_;
+    if (!resting) {
+        hovered_ = RaycastAt(position);
+        lastLooked_ = position;
+    }
     if (input_.pointerWentDown()) {
         pressed_ = hovered_;
         if (GameObject* target = pressed_.Get()) {

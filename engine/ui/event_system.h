@@ -54,7 +54,8 @@ class EventSystem {
 
     static EventSystem& Current();
 
-    // The pointer (where it is, or was last seen) is over a raycast target.
+    // The pointer (where it is, or was last seen) was over a raycast target when it last moved or
+    // pressed.
     bool IsPointerOverGameObject() const { return static_cast<bool>(hovered_); }
     // The top-most raycast target under the pointer, or null.
     GameObject* hoveredObject() const { return hovered_.Get(); }
@@ -68,6 +69,7 @@ class EventSystem {
     Canvases& canvases_;
     WeakRef<GameObject> hovered_;
     WeakRef<GameObject> pressed_;
+    Vector2 lastLooked_{-1, -1};
 };
 
 }  // namespace pawpair::engine
