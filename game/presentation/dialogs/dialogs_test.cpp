@@ -20,6 +20,7 @@
 #include "game/presentation/dialogs/lose_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/dialogs/pause_ui.h"
+#include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/win_ui.h"
 
 namespace pawpair {
@@ -92,6 +93,12 @@ class DialogsTest : public ::testing::Test, protected testing::FlowWorld {
             win.process->SetFillAmount(1);
             win.info = root->CreateChild("Info").AddComponent<engine::Text>();
             win.info->SetText("5/5");
+            return root;
+        });
+        // Every fifth win opens it.
+        engine::Resources::RegisterTemplate("RewardPopup/RewardPopup", [] {
+            auto root = engine::GameObject::Create("RewardPopup");
+            root->AddComponent<RewardPopup>();
             return root;
         });
         engine::Resources::RegisterTemplate("LoseUI/LoseUI", [] {
