@@ -3,19 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "content/register.h"
-#include "engine/backend/headless/headless_driver.h"
-#include "engine/camera/screen.h"
+#include "content/frames_test_support.h"
 #include "engine/core/log.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
-#include "game/common/game_services_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
@@ -31,69 +23,26 @@
 namespace pawpair::content {
 namespace {
 
+using testing::ShowOf;
 using ::testing::UnorderedElementsAreArray;
 
-// A portrait screen with a frame stack under an overlay canvas, as the scenes hold one, in a world
-// with a store.
-class FramesTest : public ::testing::Test {
-  protected:
-    FramesTest() {
-        Register(driver.world());
-        driver.world().Service<engine::Screen>().SetSize(540, 960);
-        engine::GameObject& canvas = driver.world().CreateObject("Canvas");
-        canvas.AddComponent<engine::RectTransform>();
-        canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
-        canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& frames = canvas.CreateChild("StackUI");
-        auto& rect = frames.AddComponent<engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-        stack = &frames.AddComponent<framework::StackUI>();
-        driver.Step();
-    }
-
-    // The frame's buttons by name; each must be bound to exactly one operation.
-    static std::map<std::string, framework::RippleButton*> Buttons(
-        const framework::MonoFrame& frame) {
-        std::map<std::string, framework::RippleButton*> buttons;
-        for (auto* button :
-             frame.gameObject().GetComponentsInChildren<framework::RippleButton>(true)) {
-            EXPECT_EQ(button->onClick.listenerCount(), 1u) << button->name();
-            buttons[button->name()] = button;
-        }
-        return buttons;
-    }
-
-    testing::TestGameServices services;
-    engine::HeadlessDriver& driver = services.driver;
-    framework::StackUI* stack = nullptr;
-};
+class FramesTest : public testing::FrameStackTest {};
 
 TEST_F(FramesTest, EachTemplateBuildsItsFrameWithItsNamedButtons) {
     struct Case {
         std::string type;
-        std::function<framework::MonoFrame*(framework::StackUI&)> show;
+        testing::ShowFrame show;
         std::vector<std::string> buttons;
     };
     const Case cases[] = {
-        {"WinUI",
-         [](framework::StackUI& s) { return s.Show<WinUI>(); },
-         {"ContinueButton", "RateButton", "ShareButton"}},
-        {"RewardPopup",
-         [](framework::StackUI& s) { return s.Show<RewardPopup>(); },
-         {"RewardButton"}},
-        {"LoseUI",
-         [](framework::StackUI& s) { return s.Show<LoseUI>(); },
-         {"ReviveButton", "ReplayButton", "HomeButton", "RateButton"}},
-        {"PauseUI",
-         [](framework::StackUI& s) { return s.Show<PauseUI>(); },
-         {"RateButton", "ShareButton", "CloseButton"}},
+        {"WinUI", ShowOf<WinUI>(), {"ContinueButton", "RateButton", "ShareButton"}},
+        {"RewardPopup", ShowOf<RewardPopup>(), {"RewardButton"}},
+        {"LoseUI", ShowOf<LoseUI>(), {"ReviveButton", "ReplayButton", "HomeButton", "RateButton"}},
+        {"PauseUI", ShowOf<PauseUI>(), {"RateButton", "ShareButton", "CloseButton"}},
         {"PauseInGameUI",
-         [](framework::StackUI& s) { return s.Show<PauseInGameUI>(); },
+         ShowOf<PauseInGameUI>(),
          {"ResumeButton", "ReplayButton", "RateButton", "ShareButton"}},
-        {"YesNoPopup",
-         [](framework::StackUI& s) { return s.Show<YesNoPopup>(); },
-         {"YesButton", "NoButton", "CloseButton"}},
+        {"YesNoPopup", ShowOf<YesNoPopup>(), {"YesButton", "NoButton", "CloseButton"}},
     };
     engine::ScopedLogCapture log;
     for (const Case& c : cases) {

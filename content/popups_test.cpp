@@ -3,18 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "content/register.h"
-#include "engine/camera/screen.h"
+#include "content/frames_test_support.h"
 #include "engine/core/log.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
-#include "game/common/game_services_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
@@ -28,46 +21,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
-using Show = std::function<framework::MonoFrame*(framework::StackUI&)>;
+using Show = testing::ShowFrame;
+using testing::ShowOf;
 
-template <class Popup>
-Show ShowOf() {
-    return [](framework::StackUI& stack) { return stack.Show<Popup>(); };
-}
-
-// A frame stack under an overlay canvas, as the scenes hold one, in a world with a store.
-class PopupsTest : public ::testing::Test {
-  protected:
-    PopupsTest() {
-        Register(services.world());
-        services.world().Service<engine::Screen>().SetSize(540, 960);
-        engine::GameObject& canvas = services.world().CreateObject("Canvas");
-        canvas.AddComponent<engine::RectTransform>();
-        canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
-        canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& frames = canvas.CreateChild("StackUI");
-        auto& rect = frames.AddComponent<engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-        stack = &frames.AddComponent<framework::StackUI>();
-        services.driver.Step();
-    }
-
-    // The popup's buttons by name; each must run exactly one operation once it is shown.
-    static std::map<std::string, framework::RippleButton*> Buttons(
-        const framework::MonoFrame& popup) {
-        std::map<std::string, framework::RippleButton*> buttons;
-        for (auto* button :
-             popup.gameObject().GetComponentsInChildren<framework::RippleButton>(true)) {
-            EXPECT_EQ(button->onClick.listenerCount(), 1u) << button->name();
-            buttons[button->name()] = button;
-        }
-        return buttons;
-    }
-
-    testing::TestGameServices services;
-    framework::StackUI* stack = nullptr;
-};
+class PopupsTest : public testing::FrameStackTest {};
 
 TEST_F(PopupsTest, EachTemplateBuildsItsPopupWithItsNamedButtons) {
     struct Case {

@@ -33,44 +33,8 @@ GameObject& MakeCanvas(World& world, const std::string& name, int sortingOrder) 
     return object;
 }
 
-GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,
-                       Vector2 position, Vector2 size) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite, Color color,
-                Vector2 anchor, Vector2 position, Vector2 size) {
-    auto& image = AddControl(parent, name, anchor, position, size).AddComponent<Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    return image;
-}
-
-Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
-               Color color, Vector2 anchor, Vector2 position, Vector2 size, TextAlignment alignment,
-               bool bold) {
-    auto& label = AddControl(parent, name, anchor, position, size).AddComponent<Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetBold(bold);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 Image& AddBackdrop(GameObject& parent, const std::string& name, Color color) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    auto& image = object.AddComponent<Image>();
+    auto& image = content::ui::AddStretched(parent, name).AddComponent<Image>();
     image.SetColor(color);
     return image;
 }

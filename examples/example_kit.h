@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art.h"
+#include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/core/component.h"
 #include "engine/render/draw_list.h"
@@ -16,35 +17,17 @@ namespace pawpair::examples {
 inline constexpr int kAnimalCount = content::kAnimalKinds;
 std::string AnimalSprite(int kind);
 
-// Interface colours of the examples.
-namespace palette {
-inline constexpr engine::Color kInk{0.25f, 0.2f, 0.3f, 1};
-inline constexpr engine::Color kCream{1, 0.97f, 0.9f, 1};
-inline constexpr engine::Color kGreen{0.36f, 0.78f, 0.45f, 1};
-inline constexpr engine::Color kOrange{1, 0.6f, 0.3f, 1};
-inline constexpr engine::Color kBlue{0.35f, 0.6f, 0.95f, 1};
-inline constexpr engine::Color kPink{0.98f, 0.45f, 0.6f, 1};
-inline constexpr engine::Color kYellow{1, 0.83f, 0.3f, 1};
-}  // namespace palette
+// Interface colours and controls of the examples: the game's own.
+namespace palette = content::ui::palette;
+using content::ui::AddControl;
+using content::ui::AddImage;
+using content::ui::AddLabel;
 
 // An orthographic camera at z = -10 looking along +z, tagged main.
 engine::Camera& MakeCamera(engine::World& world, float orthographicSize);
 // A canvas laid out at 1080 x 1920, scaled to the screen.
 engine::GameObject& MakeCanvas(engine::World& world, const std::string& name, int sortingOrder = 0);
 
-// A control under `parent`, its centre `position` away from the parent's anchor point `anchor`
-// (fractions of the parent), `size` in canvas units.
-engine::GameObject& AddControl(engine::GameObject& parent, const std::string& name,
-                               engine::Vector2 anchor, engine::Vector2 position,
-                               engine::Vector2 size);
-engine::Image& AddImage(engine::GameObject& parent, const std::string& name,
-                        const std::string& sprite, engine::Color color, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::Vector2 size);
-engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                       float fontSize, engine::Color color, engine::Vector2 anchor,
-                       engine::Vector2 position, engine::Vector2 size,
-                       engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter,
-                       bool bold = false);
 // Stretched over the whole of its parent.
 engine::Image& AddBackdrop(engine::GameObject& parent, const std::string& name,
                            engine::Color color);

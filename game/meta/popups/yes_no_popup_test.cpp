@@ -1,4 +1,5 @@
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/popups/yes_no_popup_test_support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,23 +22,11 @@ using ::testing::ElementsAre;
 // What a yes action may open.
 struct OfferFrame : framework::MonoFrame {};
 
-// A popup with the parts the game's template has; the no button's label reads "No".
+// The game's popup parts, and a frame that an answer may open.
 class YesNoPopupTest : public ::testing::Test {
   protected:
     YesNoPopupTest() {
-        engine::Resources::RegisterTemplate("YesNoPopup/YesNoPopup", [] {
-            auto root = engine::GameObject::Create("YesNoPopup");
-            auto& popup = root->AddComponent<YesNoPopup>();
-            popup.title = root->CreateChild("Title").AddComponent<engine::Text>();
-            auto& yes = root->CreateChild("YesButton");
-            popup.buttonYes = yes.AddComponent<framework::RippleButton>();
-            popup.yesText = yes.CreateChild("Label").AddComponent<engine::Text>();
-            popup.yesText->SetText("Yes");
-            auto& no = root->CreateChild("NoButton");
-            popup.buttonNo = no.AddComponent<framework::RippleButton>();
-            no.CreateChild("Label").AddComponent<engine::Text>().SetText("No");
-            return root;
-        });
+        testing::RegisterTestYesNoPopup();
         engine::Resources::RegisterTemplate("OfferFrame/OfferFrame", [] {
             auto root = engine::GameObject::Create("OfferFrame");
             root->AddComponent<OfferFrame>();

@@ -18,6 +18,7 @@
 #include "game/board/core_game.h"
 #include "game/common/game_state.h"
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/popups/yes_no_popup_test_support.h"
 #include "game/presentation/board/board_test_support.h"
 #include "game/services/ads/ads_center.h"
 
@@ -73,19 +74,6 @@ class Reports final : public engine::EventAnalyticsSdk {
     std::vector<std::string> boosters;
 };
 
-void RegisterTestPopup() {
-    engine::Resources::RegisterTemplate("YesNoPopup/YesNoPopup", [] {
-        auto root = engine::GameObject::Create("YesNoPopup");
-        auto& popup = root->AddComponent<YesNoPopup>();
-        popup.title = root->CreateChild("Title").AddComponent<engine::Text>();
-        auto& yes = root->CreateChild("YesButton");
-        popup.buttonYes = yes.AddComponent<framework::RippleButton>();
-        popup.yesText = yes.CreateChild("Label").AddComponent<engine::Text>();
-        popup.buttonNo = root->CreateChild("NoButton").AddComponent<framework::RippleButton>();
-        return root;
-    });
-}
-
 // Two pairs side by side: (1,1)+(1,2) and (2,1)+(2,2); on a 4 x 4 board.
 Matrix TwoPairs() {
     return BoardOf({{0, 0, 0, 0},  //
@@ -108,7 +96,7 @@ class Boosters : public ::testing::Test, public testing::BoardWorld {
     Boosters() {
         video = &services.runServices().Install(std::make_unique<ScriptedVideo>());
         reports = &services.runServices().Install(std::make_unique<Reports>());
-        RegisterTestPopup();
+        testing::RegisterTestYesNoPopup();
         auto ads = engine::GameObject::Create("AdsCenter");
         ads->AddComponent<AdsCenter>();
         driver.world().activeScene().AddRoot(std::move(ads));
@@ -450,7 +438,7 @@ class VideoPause : public ::testing::Test, protected SdkClockHolder, protected t
     VideoPause() {
         sdk = &services.runServices().Install(
             std::make_unique<engine::LocalRewardedVideoSdk>(engine::LocalAdSettings{}, clock));
-        RegisterTestPopup();
+        testing::RegisterTestYesNoPopup();
         auto ads = engine::GameObject::Create("AdsCenter");
         ads->AddComponent<AdsCenter>();
         ads->AddComponent<engine::VideoAdFrameView>(*sdk);

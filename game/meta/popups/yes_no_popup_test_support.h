@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/text.h"
+#include "game/framework/ui/ripple_button.h"
+#include "game/meta/popups/yes_no_popup.h"
+
+namespace pawpair::testing {
+
+// A yes/no popup with the parts the game's template has; the no button's label reads "No".
+inline void RegisterTestYesNoPopup() {
+    engine::Resources::RegisterTemplate("YesNoPopup/YesNoPopup", [] {
+        auto root = engine::GameObject::Create("YesNoPopup");
+        auto& popup = root->AddComponent<YesNoPopup>();
+        popup.title = root->CreateChild("Title").AddComponent<engine::Text>();
+        auto& yes = root->CreateChild("YesButton");
+        popup.buttonYes = yes.AddComponent<framework::RippleButton>();
+        popup.yesText = yes.CreateChild("Label").AddComponent<engine::Text>();
+        popup.yesText->SetText("Yes");
+        auto& no = root->CreateChild("NoButton");
+        popup.buttonNo = no.AddComponent<framework::RippleButton>();
+        no.CreateChild("Label").AddComponent<engine::Text>().SetText("No");
+        return root;
+    });
+}
+
+}  // namespace pawpair::testing
