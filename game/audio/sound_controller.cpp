@@ -11,11 +11,6 @@
 namespace pawpair {
 namespace {
 
-engine::WeakRef<SoundController>& TheInstance() {
-    static engine::WeakRef<SoundController> instance;
-    return instance;
-}
-
 void StoreSwitch(const char* key, EventType changed, bool enable) {
     PrefsStore::SetBool(key, enable);
     framework::EventDispatcher::Instance().Dispatch(changed, std::any{enable});
@@ -24,7 +19,7 @@ void StoreSwitch(const char* key, EventType changed, bool enable) {
 }  // namespace
 
 SoundController* SoundController::Instance() {
-    return TheInstance().Get();
+    return framework::CurrentInstance<SoundController>();
 }
 
 bool SoundController::SoundEnable() {
@@ -45,7 +40,7 @@ void SoundController::SetSfxEnable(bool enable) {
 
 void SoundController::Awake() {
     ApplySwitches();
-    if (framework::ClaimFirstInstance(TheInstance(), *this)) {
+    if (framework::ClaimFirstInstance(*this)) {
         engine::World::Current().Service<framework::ClickSound>().Install(
             &SoundManager::PlaySoundButtonClick);
     }

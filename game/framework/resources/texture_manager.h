@@ -57,8 +57,6 @@ class TextureManager : public engine::Component {
     nlohmann::ordered_json textureJSON_ = nlohmann::ordered_json::object();
     std::map<std::string, const engine::Sprite*, std::less<>> allSprites_;
     std::map<std::string, SheetSprites, std::less<>> allSheets_;
-
-    static inline engine::WeakRef<TextureManager> instance_;
 };
 
 }  // namespace pawpair::framework
