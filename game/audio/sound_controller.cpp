@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
 #include "game/audio/sound_manager.h"
 #include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
@@ -41,7 +42,7 @@ void SoundController::SetSfxEnable(bool enable) {
 void SoundController::Awake() {
     ApplySwitches();
     if (framework::ClaimFirstInstance(*this)) {
-        engine::World::Current().Service<framework::ClickSound>().Install(
+        engine::WorldOf(*this).Service<framework::ClickSound>().Install(
             &SoundManager::PlaySoundButtonClick);
     }
 }
