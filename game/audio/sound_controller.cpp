@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
 #include "game/audio/sound_manager.h"
 #include "game/common/prefs_store.h"
 #include "game/framework/event_dispatcher.h"
@@ -11,11 +12,6 @@
 namespace pawpair {
 namespace {
 
-engine::WeakRef<SoundController>& TheInstance() {
-    static engine::WeakRef<SoundController> instance;
-    return instance;
-}
-
 void StoreSwitch(const char* key, EventType changed, bool enable) {
     PrefsStore::SetBool(key, enable);
     framework::EventDispatcher::Instance().Dispatch(changed, std::any{enable});
@@ -24,7 +20,7 @@ void StoreSwitch(const char* key, EventType changed, bool enable) {
 }  // namespace
 
 SoundController* SoundController::Instance() {
-    return TheInstance().Get();
+    return framework::CurrentInstance<SoundController>();
 }
 
 bool SoundController::SoundEnable() {
@@ -45,8 +41,8 @@ void SoundController::SetSfxEnable(bool enable) {
 
 void SoundController::Awake() {
     ApplySwitches();
-    if (framework::ClaimFirstInstance(TheInstance(), *this)) {
-        engine::World::Current().Service<framework::ClickSound>().Install(
+    if (framework::ClaimFirstInstance(*this)) {
+        engine::WorldOf(*this).Service<framework::ClickSound>().Install(
             &SoundManager::PlaySoundButtonClick);
     }
 }

@@ -10,16 +10,16 @@
 
 namespace pawpair {
 
-// The game's one audio controller, on an object that survives scene loads: the music source, the
-// effects source and the two stored switches that mute them. A duplicate made when its scene is
-// entered again destroys its object. The switches are kept in the player's store; writing one
-// raises its event, on which every controller re-applies both mutes.
+// The game's one audio controller per world, on an object that survives scene loads: the music
+// source, the effects source and the two stored switches that mute them. A duplicate made when its
+// scene is entered again destroys its object. The switches are kept in the player's store; writing
+// one raises its event, on which every controller re-applies both mutes.
 class SoundController final : public engine::Component {
   public:
     static constexpr const char* SFX_KEY = "sfxmode";
     static constexpr const char* SOUND_KEY = "soundmode";
 
-    // The first controller created; null before that or once it is gone.
+    // The current world's first controller; null before that or once it is gone.
     static SoundController* Instance();
 
     // The music switch; on when never stored. Writing raises SOUND_CHANGE with the value.

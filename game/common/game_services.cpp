@@ -10,11 +10,6 @@
 namespace pawpair {
 namespace {
 
-engine::RunServices* CurrentServices() {
-    engine::World* world = engine::World::TryCurrent();
-    return world != nullptr ? &world->Service<engine::RunServices>() : nullptr;
-}
-
 template <class Service>
 Service& Require(Service* service, const char* what) {
     if (service == nullptr) {
@@ -27,13 +22,22 @@ Service& Require(Service* service, const char* what) {
 
 }  // namespace
 
+engine::RunServices* GameServices::Current() {
+    engine::World* world = engine::World::TryCurrent();
+    return world != nullptr ? &Of(*world) : nullptr;
+}
+
+engine::RunServices& GameServices::Of(engine::World& world) {
+    return world.Service<engine::RunServices>();
+}
+
 engine::KeyValueStore& GameServices::store() {
-    engine::RunServices* services = CurrentServices();
+    engine::RunServices* services = Current();
     return Require(services != nullptr ? services->store() : nullptr, "key-value store");
 }
 
 engine::Platform& GameServices::platform() {
-    engine::RunServices* services = CurrentServices();
+    engine::RunServices* services = Current();
     return Require(services != nullptr ? services->platform() : nullptr, "platform");
 }
 

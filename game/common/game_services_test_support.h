@@ -14,7 +14,7 @@
 namespace pawpair::testing {
 
 // Records what the game asked of the device instead of doing it.
-class FakePlatform final : public engine::Platform {
+class FakePlatform : public engine::Platform {
   public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void ShareText(const std::string& text) override { sharedTexts.push_back(text); }

@@ -18,6 +18,7 @@
 #include "game/flow/game_scene.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
+#include "game/framework/singletons/world_instance.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/themes/theme_resource.h"
 
@@ -32,11 +33,6 @@ struct BoardSize {
 constexpr BoardSize kNormalBoards[] = {{8, 7}, {8, 8}, {9, 8}, {10, 8}};
 constexpr BoardSize kNormalBoardLater{11, 8};
 
-engine::WeakRef<GameManager>& CachedInstance() {
-    static engine::WeakRef<GameManager> instance;
-    return instance;
-}
-
 template <class T>
 std::optional<T> RequiredOption(const GeneralOptions& options, const char* key) {
     std::optional<T> value = options.Get<T>(key);
@@ -50,11 +46,7 @@ std::optional<T> RequiredOption(const GeneralOptions& options, const char* key) 
 }  // namespace
 
 GameManager* GameManager::Instance() {
-    engine::WeakRef<GameManager>& cached = CachedInstance();
-    if (!cached) {
-        cached = engine::FindObjectOfType<GameManager>();
-    }
-    return cached.Get();
+    return framework::FoundInstance<GameManager>();
 }
 
 void GameManager::Awake() {

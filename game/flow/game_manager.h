@@ -48,7 +48,8 @@ class GameManager : public engine::Component, public StateMachineOwner {
     static constexpr int kMaxReshufflePasses = 100;
     static constexpr int kMaxFallbackDeals = 10;
 
-    // The cached manager, or the first one found in the loaded scenes; null when there is none.
+    // The current world's cached manager, or the first one found in its loaded scenes; null when
+    // there is none.
     static GameManager* Instance();
 
     // Called by the game scene once the scene is loaded: reads the launch options, sizes the board

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,39 @@ TEST(WorldsInTurn, ShareNoStoreListenersOrPools) {
     engine::World bare;
     EXPECT_EQ(bare.Service<engine::RunServices>().store(), nullptr);
     EXPECT_EQ(bare.Service<engine::RunServices>().platform(), nullptr);
+}
+
+// A platform that notes when it ends.
+class EndingPlatform final : public testing::FakePlatform {
+  public:
+    explicit EndingPlatform(std::vector<std::string>& journal) : journal_{journal} {}
+    ~EndingPlatform() override { journal_.push_back("platform"); }
+
+  private:
+    std::vector<std::string>& journal_;
+};
+
+// A per-world object over the run's services, taking them as the ads' registry does.
+struct PlatformUser {
+    explicit PlatformUser(engine::World& world) : run{GameServices::Of(world)} {}
+    ~PlatformUser() {
+        if (journal != nullptr) {
+            journal->push_back(run.platform() != nullptr ? "user, platform there" : "user");
+        }
+    }
+    const engine::RunServices& run;
+    std::vector<std::string>* journal = nullptr;
+};
+
+TEST(RunServicesOrder, OutliveAWorldObjectThatTookThemThoughItWasMadeFirst) {
+    std::vector<std::string> journal;  // outlives the world
+    {
+        engine::World world;
+        world.Service<PlatformUser>().journal = &journal;
+        GameServices::Of(world).Install(std::make_unique<EndingPlatform>(journal));
+        EXPECT_EQ(GameServices::Current(), &world.Service<PlatformUser>().run);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"user, platform there", "platform"}));
 }
 
 }  // namespace

@@ -6,21 +6,18 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/framework/singletons/world_instance.h"
 
 namespace pawpair::framework {
 
 EventManager* EventManager::instance() {
-    Found& found = engine::World::Current().Service<Found>();
-    if (found.manager) {
-        return found.manager.Get();
-    }
-    found.manager = engine::World::Current().FindObjectOfType<EventManager>();
-    if (!found.manager) {
+    EventManager* manager = FoundInstance<EventManager>();
+    if (manager == nullptr) {
         engine::Log::Error(
             "EventManager::instance : one active EventManager must be present on a scene object "
             "of the scene");
     }
-    return found.manager.Get();
+    return manager;
 }
 
 void EventManager::StartListening(const std::string& eventName, Callback callback) {
@@ -34,8 +31,7 @@ void EventManager::StartListening(const std::string& eventName, Callback callbac
 }
 
 void EventManager::StopListening(const std::string& eventName, const Callback& callback) {
-    engine::World* world = engine::World::TryCurrent();
-    EventManager* manager = world != nullptr ? world->Service<Found>().manager.Get() : nullptr;
+    EventManager* manager = CurrentInstance<EventManager>();
     if (manager == nullptr) {
         return;
     }

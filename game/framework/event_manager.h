@@ -14,10 +14,6 @@
 #include "game/framework/base_event.h"
 #include "game/framework/delegate.h"
 
-namespace pawpair::engine {
-class World;
-}
-
 namespace pawpair::framework {
 
 // Name-keyed events with a BaseEvent record: a second, simpler channel beside the EventDispatcher.
@@ -80,12 +76,6 @@ class EventManager : public engine::Component {
         std::vector<Callback> list;
         // Changes whenever `list` does, so a trigger can tell that it was changed under it.
         uint64_t version = 0;
-    };
-
-    // The manager a world's static operations use, once found.
-    struct Found {
-        explicit Found(engine::World&) {}
-        engine::WeakRef<EventManager> manager;
     };
 
     void Fire(const std::string& eventName, const BaseEvent& param);

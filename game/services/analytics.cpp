@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/services/run_services.h"
+#include "game/common/game_services.h"
 
 namespace pawpair {
 namespace {
@@ -38,7 +39,7 @@ void Guarded(Service* (engine::RunServices::*slot)() const, bool ReportFailures:
     if (world == nullptr) {
         return;
     }
-    Service* service = (world->Service<engine::RunServices>().*slot)();
+    Service* service = (GameServices::Of(*world).*slot)();
     if (service == nullptr) {
         return;
     }
@@ -79,9 +80,8 @@ void Analytics::LogEventString(const std::string& name, const std::string& param
 }
 
 int32_t Analytics::Connection() {
-    engine::World* world = engine::World::TryCurrent();
-    engine::Platform* platform =
-        world != nullptr ? world->Service<engine::RunServices>().platform() : nullptr;
+    const engine::RunServices* services = GameServices::Current();
+    const engine::Platform* platform = services != nullptr ? services->platform() : nullptr;
     return platform != nullptr && platform->IsNetworkReachable() ? 1 : 0;
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "engine/sdk/social/social_sdk.h"
 #include "engine/services/run_services.h"
+#include "game/common/game_services.h"
 
 namespace pawpair {
 namespace {
@@ -25,9 +25,8 @@ void Guarded(engine::SocialSdk& social, Report report) {
 }
 
 void Activate() {
-    engine::World* world = engine::World::TryCurrent();
-    engine::SocialSdk* social =
-        world != nullptr ? world->Service<engine::RunServices>().social() : nullptr;
+    const engine::RunServices* services = GameServices::Current();
+    engine::SocialSdk* social = services != nullptr ? services->social() : nullptr;
     if (social == nullptr) {
         return;
     }

@@ -245,6 +245,7 @@ TEST(StreamHelper, ConvertsBetweenStreamsTextAndBytes) {
 }
 
 TEST(Localization, EveryKeyReadsAsItselfMarkedUntranslated) {
+    engine::HeadlessDriver driver;
     EXPECT_EQ(Localization::GetText("title"), "*title");
     const std::string data[] = {"3"};
     EXPECT_EQ(Localization::Instance().GetLocalizedText("coins", data, 2), "*coins");

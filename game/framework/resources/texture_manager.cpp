@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/framework/resources/base_utils.h"
 #include "game/framework/singletons/dont_destroy.h"
+#include "game/framework/singletons/world_instance.h"
 
 namespace pawpair::framework {
 namespace {
@@ -68,12 +69,14 @@ std::string FramePath(const std::string& folder, const std::string& frameFile) {
 }  // namespace
 
 TextureManager& TextureManager::Instance() {
-    if (!instance_) {
-        engine::GameObject& home = engine::World::Current().CreateObject("TextureManager");
+    engine::World& world = engine::World::Current();
+    engine::WeakRef<TextureManager>& kept = InstanceIn<TextureManager>(world);
+    if (!kept) {
+        engine::GameObject& home = world.CreateObject("TextureManager");
         home.AddComponent<DontDestroy>();
-        instance_ = &home.AddComponent<TextureManager>();
+        kept = &home.AddComponent<TextureManager>();
     }
-    return *instance_;
+    return *kept;
 }
 
 void TextureManager::RegisterJSON(nlohmann::ordered_json textureJSON) {

@@ -27,7 +27,8 @@ class TextureManager : public engine::Component {
   public:
     static constexpr std::string_view LANG = "lang/";
 
-    // Made on first use (and again once destroyed) on an object that survives scene loads.
+    // The current world's, made there on first use (and again once destroyed) on an object that
+    // survives scene loads.
     static TextureManager& Instance();
 
     // Replaces the sheet index; folders are searched in the order they appear in it.
@@ -57,8 +58,6 @@ class TextureManager : public engine::Component {
     nlohmann::ordered_json textureJSON_ = nlohmann::ordered_json::object();
     std::map<std::string, const engine::Sprite*, std::less<>> allSprites_;
     std::map<std::string, SheetSprites, std::less<>> allSheets_;
-
-    static inline engine::WeakRef<TextureManager> instance_;
 };
 
 }  // namespace pawpair::framework

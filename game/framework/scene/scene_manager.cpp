@@ -10,21 +10,12 @@
 #include "game/framework/singletons/first_instance.h"
 
 namespace pawpair::framework {
-namespace {
-
-engine::WeakRef<SceneManager>& TheInstance() {
-    static engine::WeakRef<SceneManager> instance;
-    return instance;
-}
-
-}  // namespace
-
 SceneManager* SceneManager::Instance() {
-    return TheInstance().Get();
+    return CurrentInstance<SceneManager>();
 }
 
 void SceneManager::Awake() {
-    ClaimFirstInstance(TheInstance(), *this);
+    ClaimFirstInstance(*this);
 }
 
 engine::Routine SceneManager::Initialize(GeneralOptions /*options*/) {

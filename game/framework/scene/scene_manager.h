@@ -16,17 +16,17 @@ namespace pawpair::framework {
 
 enum class SceneManagerState : uint8_t { Normal = 0, InTransition = 1 };
 
-// The process-wide scene switcher, on an object that survives scene loads. A switch loads the
-// scene over several frames, then starts the Initialize routine of the IScene controller on the
-// root object named like the scene, with the caller's options plus "previousScene". While a switch
-// runs, further requests are dropped. It also flushes the player's store to disk whenever the app
-// is paused, resumed or closed.
+// The run's scene switcher, the first one created in its world, on an object that survives scene
+// loads. A switch loads the scene over several frames, then starts the Initialize routine of the
+// IScene controller on the root object named like the scene, with the caller's options plus
+// "previousScene". While a switch runs, further requests are dropped. It also flushes the player's
+// store to disk whenever the app is paused, resumed or closed.
 //   engine::Routines::StartGlobal(SceneManager::Instance()->LoadSceneAsync("Home"));
 class SceneManager final : public engine::Component, public ISceneManager {
   public:
     static constexpr float kLoadPollSeconds = 0.5f;
 
-    // The first switcher created; null before that or once it is gone.
+    // The current world's first switcher; null before that or once it is gone.
     static SceneManager* Instance();
 
     // Waits one frame; the options are not used.

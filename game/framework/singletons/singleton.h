@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/world.h"
+
 namespace pawpair::framework {
 
-// One instance of a plain class T per process, made on the first request:
+// One instance of a plain class T per world, made on the first request in the current world and
+// destroyed with that world:
 //   class Catalogue : public Singleton<Catalogue> { friend Singleton<Catalogue>; ... };
 // T may keep its constructor private and befriend this base.
 template <class T>
@@ -23,17 +26,22 @@ class Singleton {
     virtual void Initialize() { initialized_ = true; }
 
   private:
-    static inline std::unique_ptr<T> instance_;
+    struct Owned {
+        explicit Owned(engine::World& /*world*/) {}
+        std::unique_ptr<T> instance;
+    };
+
     bool initialized_ = false;
 };
 
 template <class T>
 T& Singleton<T>::Instance() {
-    if (!instance_) {
-        instance_.reset(new T());
-        static_cast<Singleton&>(*instance_).Initialize();
+    std::unique_ptr<T>& instance = engine::World::Current().Service<Owned>().instance;
+    if (!instance) {
+        instance.reset(new T());
+        static_cast<Singleton&>(*instance).Initialize();
     }
-    return *instance_;
+    return *instance;
 }
 
 }  // namespace pawpair::framework

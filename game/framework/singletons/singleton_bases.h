@@ -66,7 +66,7 @@ T* SingletonBind<T>::Instance() {
                            " must be added to scene before run!");
         return nullptr;
     }
-    SingletonMono<T>::StoreInstance(found);
+    SingletonMono<T>::StoreInstance(*found);
     return found;
 }
 
@@ -81,7 +81,7 @@ T& SingletonFree<T>::Instance() {
                              " not found! Create empty instance");
         found = &engine::World::Current().CreateObject(TypeName(typeid(T))).AddComponent<T>();
     }
-    SingletonMono<T>::StoreInstance(found);
+    SingletonMono<T>::StoreInstance(*found);
     return *found;
 }
 
@@ -105,7 +105,7 @@ T* SingletonResources<T>::Instance() {
     }
     engine::GameObject& root = engine::World::Current().activeScene().AddRoot(std::move(tree));
     T* made = root.GetComponent<T>();
-    SingletonMono<T>::StoreInstance(made);
+    SingletonMono<T>::StoreInstance(*made);
     return made;
 }
 

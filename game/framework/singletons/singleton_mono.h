@@ -6,15 +6,16 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/framework/singletons/world_instance.h"
 #include "game/framework/type_name.h"
 
 namespace pawpair::framework {
 
-// The base of components of which one instance per concrete type T lives at a time. The first T
-// to wake up becomes the instance; a later one warns and destroys its own object. When the
-// instance is destroyed the place is free again. Put start-up code in OnAwake, which a destroyed
-// duplicate never reaches. The derived bases (singleton_bases.h) say how Instance finds or makes
-// the instance when none lives.
+// The base of components of which one instance per concrete type T lives at a time in each world.
+// The first T to wake up in a world becomes that world's instance; a later one there warns and
+// destroys its own object. When the instance is destroyed the place is free again. Put start-up
+// code in OnAwake, which a destroyed duplicate never reaches. The derived bases (singleton_bases.h)
+// say how Instance finds or makes the instance when none lives.
 template <class T>
 class SingletonMono : public engine::Component {
   public:
@@ -28,19 +29,18 @@ class SingletonMono : public engine::Component {
     void OnDestroy() override;
     virtual void OnAwake() {}
 
-    static T* StoredInstance() { return instance_.Get(); }
-    static void StoreInstance(T* instance) { instance_ = instance; }
-
-  private:
-    static inline engine::WeakRef<T> instance_;
+    // The current world's instance.
+    static T* StoredInstance() { return CurrentInstance<T>(); }
+    static void StoreInstance(T& instance) { InstanceIn<T>(engine::WorldOf(instance)) = &instance; }
 };
 
 template <class T>
 void SingletonMono<T>::Awake() {
     T* self = static_cast<T*>(this);
-    if (instance_.Get() == nullptr) {
-        instance_ = self;
-    } else if (instance_.Get() != self) {
+    engine::WeakRef<T>& kept = InstanceIn<T>(engine::WorldOf(*this));
+    if (kept.Get() == nullptr) {
+        kept = self;
+    } else if (kept.Get() != self) {
         engine::Log::Warning("[MonoSingleton] Class " + FullTypeName(typeid(T)) +
                              " is initialized multiple times");
         engine::Destroy(gameObject());
@@ -51,8 +51,9 @@ void SingletonMono<T>::Awake() {
 
 template <class T>
 void SingletonMono<T>::OnDestroy() {
-    if (instance_.Get() == static_cast<T*>(this)) {
-        instance_.Reset();
+    engine::WeakRef<T>& kept = InstanceIn<T>(engine::WorldOf(*this));
+    if (kept.Get() == static_cast<T*>(this)) {
+        kept.Reset();
     }
 }
 

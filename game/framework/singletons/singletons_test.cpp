@@ -163,10 +163,47 @@ TEST_F(SingletonTest, PreLoadIsTheConcreteTypesOwnStepAndNothingByDefault) {
 }
 
 TEST(PlainSingleton, InitializesOnceOnTheFirstRequest) {
+    engine::HeadlessDriver driver;
     Catalogue& catalogue = Catalogue::Instance();
     EXPECT_EQ(&Catalogue::Instance(), &catalogue);
     EXPECT_EQ(catalogue.initializations, 1);
     EXPECT_TRUE(catalogue.initialized());
+}
+
+// Two live worlds, the newer one current: each keeps its own instance of every base, and the newer
+// world's components are no duplicates of the older world's.
+TEST(SingletonWorlds, EachLiveWorldKeepsItsOwnInstances) {
+    engine::HeadlessDriver older;
+    Radio& olderRadio = older.world().CreateObject("Radio").AddComponent<Radio>();
+    Jukebox& olderJukebox = Jukebox::Instance();
+    Catalogue& olderCatalogue = Catalogue::Instance();
+    {
+        engine::HeadlessDriver newer;
+        ScopedLogCapture log;
+        Radio& newerRadio = newer.world().CreateObject("Radio").AddComponent<Radio>();
+        Jukebox& newerJukebox = Jukebox::Instance();
+        const Catalogue& newerCatalogue = Catalogue::Instance();
+        older.Step();
+        newer.Step();
+
+        EXPECT_THAT(log.Lines(),
+                    ElementsAre(engine::LogLine{LogLevel::Warning,
+                                                "[Singleton] Class "
+                                                "pawpair::framework::singletons_test::Jukebox not "
+                                                "found! Create empty instance"}));
+        EXPECT_EQ(Radio::Instance(), &newerRadio);
+        EXPECT_EQ(&Jukebox::Instance(), &newerJukebox);
+        EXPECT_NE(&newerCatalogue, &olderCatalogue);
+        EXPECT_EQ(newerCatalogue.initializations, 1);
+        EXPECT_EQ(newerRadio.wakeUps, 1);
+        EXPECT_THAT(older.world().FindObjectsOfType<Radio>(), ElementsAre(&olderRadio));
+        EXPECT_THAT(older.world().FindObjectsOfType<Jukebox>(), ElementsAre(&olderJukebox));
+        EXPECT_THAT(newer.world().FindObjectsOfType<Jukebox>(), ElementsAre(&newerJukebox));
+    }
+    EXPECT_EQ(Radio::Instance(), &olderRadio);
+    EXPECT_EQ(&Jukebox::Instance(), &olderJukebox);
+    EXPECT_EQ(&Catalogue::Instance(), &olderCatalogue);
+    EXPECT_EQ(olderCatalogue.initializations, 1);
 }
 
 }  // namespace pawpair::framework::singletons_test

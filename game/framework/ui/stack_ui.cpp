@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "game/framework/singletons/world_instance.h"
 #include "game/framework/type_name.h"
 
 namespace pawpair::framework {
@@ -15,19 +16,10 @@ std::string FramePath(const std::type_info& frameType) {
     return name + "/" + name;
 }
 
-engine::WeakRef<StackUI>& CachedInstance() {
-    static engine::WeakRef<StackUI> instance;
-    return instance;
-}
-
 }  // namespace
 
 StackUI* StackUI::Instance() {
-    engine::WeakRef<StackUI>& cached = CachedInstance();
-    if (!cached) {
-        cached = engine::FindObjectOfType<StackUI>();
-    }
-    return cached.Get();
+    return FoundInstance<StackUI>();
 }
 
 MonoFrame* StackUI::Current() const {

@@ -21,8 +21,8 @@ namespace pawpair::framework {
 //   if (auto* popup = StackUI::Instance()->Show<YesNoPopup>()) popup->SetTitle(...);
 class StackUI : public engine::Component, public IFrameListener {
   public:
-    // The stack of the loaded scenes, found again once the cached one is gone; null when the
-    // scenes have none.
+    // The stack of the current world's loaded scenes, found again once the cached one is gone; null
+    // when the scenes have none.
     static StackUI* Instance();
 
     // Bottom first; an entry reads empty if its frame was destroyed behind the stack's back.

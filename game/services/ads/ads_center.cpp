@@ -3,27 +3,18 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/object.h"
 #include "game/framework/singletons/first_instance.h"
 #include "game/services/ads/media.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
-namespace {
-
-engine::WeakRef<AdsCenter>& TheInstance() {
-    static engine::WeakRef<AdsCenter> instance;
-    return instance;
-}
-
-}  // namespace
 
 AdsCenter* AdsCenter::Instance() {
-    return TheInstance().Get();
+    return framework::CurrentInstance<AdsCenter>();
 }
 
 void AdsCenter::Awake() {
-    framework::ClaimFirstInstance(TheInstance(), *this);
+    framework::ClaimFirstInstance(*this);
     Media::Initialize();
 }
 

@@ -8,12 +8,12 @@
 namespace pawpair {
 
 // What the game calls to show a rewarded video, on an object that lives for the whole run: the
-// video's analytics around Media::Show. The first AdsCenter created serves the run and moves its
-// object to the scene that survives loads; a later one destroys its whole object. Creating one
-// initialises Media.
+// video's analytics around Media::Show. The first AdsCenter created in a world serves its run and
+// moves its object to the scene that survives loads; a later one in that world destroys its whole
+// object. Creating one initialises Media.
 class AdsCenter : public engine::Component {
   public:
-    // The first AdsCenter of the run, or null.
+    // The current world's first AdsCenter, or null.
     static AdsCenter* Instance();
 
     // `location` is the placement reported to analytics ("Revive", "Search_Pair", "Shuffle",

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/run_services.h"
+#include "game/common/game_services.h"
 #include "game/services/ads/ads_config.h"
 #include "game/services/ads/rewarded_mobile_ad.h"
 
@@ -14,7 +15,10 @@ namespace pawpair {
 namespace {
 
 struct MediaState {
-    explicit MediaState(engine::World&) {}
+    // Taking the run's services here makes them older than this registry, so that they, and the
+    // SDK its ad objects use, outlive it when the world ends.
+    explicit MediaState(engine::World& world) : run{GameServices::Of(world)} {}
+    const engine::RunServices& run;
     bool initialized = false;
     std::vector<std::unique_ptr<Ads>> adss;
 };
@@ -22,13 +26,7 @@ struct MediaState {
 // The current world's registry; null with no world.
 MediaState* State() {
     engine::World* world = engine::World::TryCurrent();
-    if (world == nullptr) {
-        return nullptr;
-    }
-    // The run's services first, so that they are older than the ad objects that use their SDK
-    // and outlive them when the world ends.
-    world->Service<engine::RunServices>();
-    return &world->Service<MediaState>();
+    return world != nullptr ? &world->Service<MediaState>() : nullptr;
 }
 
 const std::vector<std::unique_ptr<Ads>>& Registered() {
@@ -54,8 +52,7 @@ void Media::Initialize() {
         return;
     }
     state->initialized = true;
-    engine::World& world = engine::World::Current();
-    engine::RewardedVideoSdk* sdk = world.Service<engine::RunServices>().rewardedVideo();
+    engine::RewardedVideoSdk* sdk = state->run.rewardedVideo();
     if (sdk != nullptr) {
         try {
             sdk->Initialize(ads_config::kAppId);
@@ -66,8 +63,8 @@ void Media::Initialize() {
     } else {
         engine::Log::Warning("Media::Initialize : no rewarded-video SDK; no video will load");
     }
-    auto rewarded =
-        std::make_unique<RewardedMobileAd>(ads_config::kRewardedAdUnitId, sdk, world.mainThread());
+    auto rewarded = std::make_unique<RewardedMobileAd>(ads_config::kRewardedAdUnitId, sdk,
+                                                       engine::World::Current().mainThread());
     rewarded->Initialize();
     state->adss.push_back(std::move(rewarded));
 }
