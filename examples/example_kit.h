@@ -20,6 +20,7 @@ std::string AnimalSprite(int kind);
 // Interface colours and controls of the examples: the game's own.
 namespace palette = content::ui::palette;
 using content::ui::AddControl;
+using content::ui::AddCountBadge;
 using content::ui::AddImage;
 using content::ui::AddLabel;
 

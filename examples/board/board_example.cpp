@@ -181,11 +181,8 @@ void BuildHud(World& world) {
                  {160, 160});
         AddImage(hud, name + " icon", "Icons/" + name, Color::White(), {0.5f, 0}, at, {100, 100})
             .SetRaycastTarget(false);
-        AddImage(hud, name + " badge", "Shapes/Circle", palette::kPink, {0.5f, 0},
-                 at + Vector2{55, 55}, {64, 64})
-            .SetRaycastTarget(false);
-        AddLabel(hud, name + " count", std::to_string(3 - i % 3), 40, Color::White(), {0.5f, 0},
-                 at + Vector2{55, 55}, {64, 64}, TextAlignment::MiddleCenter, true);
+        AddCountBadge(hud, name + " count", {0.5f, 0}, at + Vector2{55, 55}, 64)
+            .SetText(std::to_string(3 - i % 3));
     }
 }
 

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "game/common/report.h"
 #include "game/framework/ui/stack_ui.h"
 
 namespace pawpair {
@@ -15,12 +16,22 @@ void ShowButton(const engine::WeakRef<framework::RippleButton>& button, bool sho
     }
 }
 
+engine::RectTransform* RectOf(const engine::WeakRef<framework::RippleButton>& button) {
+    return button ? button->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void MoveTo(engine::RectTransform* rect, std::optional<engine::Vector2> place) {
+    if (rect && place) {
+        rect->SetAnchoredPosition(*place);
+    }
+}
+
 }  // namespace
 
 bool YesNoPopup::Ask(YesNoQuestion question) {
     framework::StackUI* stack = framework::StackUI::Instance();
     if (stack == nullptr) {
-        engine::Log::Error("YesNoPopup::Ask : no frame stack for \"" + question.title + "\"");
+        Report::Error("YesNoPopup::Ask", "no frame stack for \"" + question.title + "\"");
         return false;
     }
     YesNoPopup* popup = stack->Show<YesNoPopup>();
@@ -38,6 +49,7 @@ void YesNoPopup::SetContent(std::optional<std::string> yes, std::optional<std::s
                             std::function<void()> onNo) {
     ShowButton(buttonYes, yes.has_value());
     ShowButton(buttonNo, no.has_value());
+    PlaceAnswers();
     actionYes = std::move(onYes);
     actionNo = std::move(onNo);
     if (title) {
@@ -46,6 +58,23 @@ void YesNoPopup::SetContent(std::optional<std::string> yes, std::optional<std::s
     if (yesText && yes) {
         yesText->SetText(std::move(*yes));
     }
+}
+
+void YesNoPopup::PlaceAnswers() {
+    engine::RectTransform* yesRect = RectOf(buttonYes);
+    engine::RectTransform* noRect = RectOf(buttonNo);
+    if (!yesRect || !noRect) {
+        return;
+    }
+    if (!yesPlace_ || !noPlace_) {
+        yesPlace_ = yesRect->anchoredPosition();
+        noPlace_ = noRect->anchoredPosition();
+    }
+    const engine::Vector2 middle{(yesPlace_->x + noPlace_->x) / 2, yesPlace_->y};
+    const bool yesShown = buttonYes->gameObject().activeSelf();
+    const bool noShown = buttonNo->gameObject().activeSelf();
+    MoveTo(yesRect, yesShown && !noShown ? middle : *yesPlace_);
+    MoveTo(noRect, noShown && !yesShown ? engine::Vector2{middle.x, noPlace_->y} : *noPlace_);
 }
 
 void YesNoPopup::Yes() {

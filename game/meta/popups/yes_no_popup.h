@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_scene_frames.h"
@@ -23,7 +24,8 @@ class YesNoPopup : public framework::MonoFrame {
     static bool Ask(YesNoQuestion question);
 
     // Each button is shown exactly when its text is given; the yes button's label shows it, the no
-    // button keeps the label it was built with. Either action may be empty.
+    // button keeps the label it was built with. Either action may be empty. The two buttons share
+    // a row: a lone one moves to the row's middle, and back to its own place when both show.
     void SetContent(std::optional<std::string> yes, std::optional<std::string> no,
                     std::string heading, std::function<void()> onYes, std::function<void()> onNo);
     void Yes();
@@ -42,6 +44,11 @@ class YesNoPopup : public framework::MonoFrame {
   private:
     // Runs `action` and closes; the action is copied first, since closing forgets it.
     void Answer(std::function<void()> action);
+    void PlaceAnswers();
+
+    // The buttons' places as built, taken at the first SetContent.
+    std::optional<engine::Vector2> yesPlace_;
+    std::optional<engine::Vector2> noPlace_;
 };
 
 }  // namespace pawpair
