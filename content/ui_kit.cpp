@@ -160,6 +160,13 @@ Text& AddCountBadge(GameObject& parent, const std::string& name, Vector2 anchor,
                     {diameter, diameter}, TextAlignment::MiddleCenter, true);
 }
 
+Text& AddRibbon(GameObject& panel, const std::string& title, float width) {
+    AddImage(panel, "Ribbon", "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
+             {width, kRibbonHeight});
+    return AddLabel(panel, "Title", title, kTitleFont, Color::White(), kTop, {0, 4 - kRibbonDrop},
+                    {width - 40, kRibbonHeight - 30}, TextAlignment::MiddleCenter, true);
+}
+
 ShellParts AddShellParts(GameObject& root, const ShellLook& look) {
     Image& background = AddStretched(root, "Background").AddComponent<Image>();
     background.SetColor(palette::kDim);
@@ -170,11 +177,7 @@ ShellParts AddShellParts(GameObject& root, const ShellLook& look) {
     if (!look.title.empty()) {
         const float ribbon =
             look.panelSize.x - (look.closable ? kClosableRibbonInset : kRibbonInset);
-        AddImage(panel, "Ribbon", "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
-                 {ribbon, kRibbonHeight});
-        title = &AddLabel(panel, "Title", look.title, kTitleFont, Color::White(), kTop,
-                          {0, 4 - kRibbonDrop}, {ribbon - 40, kRibbonHeight - 30},
-                          TextAlignment::MiddleCenter, true);
+        title = &AddRibbon(panel, look.title, ribbon);
     }
     return {background, panel, title};
 }

@@ -94,6 +94,9 @@ framework::RippleButton& AddIconButton(engine::GameObject& parent, const std::st
 engine::Text& AddCountBadge(engine::GameObject& parent, const std::string& name,
                             engine::Vector2 anchor, engine::Vector2 position, float diameter);
 
+// The pink ribbon `width` wide across the top edge of a panel, with `title` in white on it.
+engine::Text& AddRibbon(engine::GameObject& panel, const std::string& title, float width);
+
 // A click action that runs `operation` on `target` while the target lives, so that a button
 // never reaches a destroyed frame or scene controller.
 template <class Target, class Owner>
