@@ -28,12 +28,8 @@ using engine::GameObject;
 using engine::Image;
 using engine::Text;
 using engine::Vector2;
-using ui::kCentre;
-using ui::kSmallButton;
-using ui::kTop;
-using ui::kWideButton;
-using ui::On;
-namespace palette = ui::palette;
+// The kit's anchors, button sizes, palette and On; its builders are named with ui::.
+using namespace ui;
 
 constexpr Vector2 kRewardCell{200, 200};
 constexpr float kRewardCellSpacing = 240;

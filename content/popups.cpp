@@ -18,12 +18,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using ui::kCentre;
-using ui::kSmallButton;
-using ui::kTop;
-using ui::kWideButton;
-using ui::On;
-namespace palette = ui::palette;
+// The kit's anchors, button sizes, palette and On; its builders are named with ui::.
+using namespace ui;
 
 std::unique_ptr<GameObject> BuildNotificationPopup() {
     auto shell = ui::BuildShell<NotificationPopup>(
