@@ -96,7 +96,6 @@ std::unique_ptr<GameObject> BuildRewardPopup() {
     auto shell =
         ui::BuildShell<RewardPopup>("RewardPopup", {.panelSize = {900, 900}, .title = "Reward!"});
     RewardPopup& popup = shell.frame;
-    GameObject& panel = shell.panel;
     if (const RewardResource* rewards = RewardResource::Instance()) {
         popup.rewardDatas = rewards->rewardDatas;
     }
@@ -105,10 +104,10 @@ std::unique_ptr<GameObject> BuildRewardPopup() {
 
     // The single button; each state lays its own word over it.
     constexpr Vector2 kButtonAt{0, -300};
-    ui::AddButton(panel, "RewardButton", "", palette::kGreen, kCentre, kButtonAt, kWideButton,
+    ui::AddButton(shell.panel, "RewardButton", "", palette::kGreen, kCentre, kButtonAt, kWideButton,
                   On(popup, &RewardPopup::GetReward));
 
-    GameObject& main = ui::AddControl(panel, "Main", kCentre, {0, 0}, {900, 900});
+    GameObject& main = ui::AddControl(shell.panel, "Main", kCentre, {0, 0}, {900, 900});
     ui::AddImage(main, "Gift", "Icons/gift", Color::White(), kCentre, {0, 90}, {300, 300})
         .SetRaycastTarget(false);
     ui::AddLabel(main, "Message", "A gift for five levels!", 50, palette::kInk, kCentre, {0, -110},
@@ -116,7 +115,7 @@ std::unique_ptr<GameObject> BuildRewardPopup() {
     ui::AddButtonLabel(main, "ButtonLabel", "Open", kCentre, kButtonAt, kWideButton);
     popup.main = main;
 
-    GameObject& finish = ui::AddControl(panel, "Finish", kCentre, {0, 0}, {900, 900});
+    GameObject& finish = ui::AddControl(shell.panel, "Finish", kCentre, {0, 0}, {900, 900});
     ui::AddLabel(finish, "Heading", "You got", 50, palette::kInk, kCentre, {0, 190}, {780, 80});
     popup.parent = ui::AddControl(finish, "Cells", kCentre, {0, 20}, {780, kRewardCell.y});
     popup.message =

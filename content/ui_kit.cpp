@@ -33,14 +33,17 @@ constexpr float kClosableRibbonInset = 200;
 
 }  // namespace
 
-GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
-    GameObject& object = parent.CreateChild(name);
+GameObject& MakeCanvas(GameObject& object, int sortingOrder, float matchWidthOrHeight) {
     object.AddComponent<RectTransform>();
     auto& scaler = object.AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(1);
+    scaler.SetMatchWidthOrHeight(matchWidthOrHeight);
     object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
     return object;
+}
+
+GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
+    return MakeCanvas(parent.CreateChild(name), sortingOrder);
 }
 
 GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,

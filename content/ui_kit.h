@@ -48,6 +48,9 @@ inline constexpr engine::Vector2 kSmallButton{300, 130};
 // strip of the screen's height is the same number of canvas units on every screen.
 engine::GameObject& AddCanvas(engine::GameObject& parent, const std::string& name,
                               int sortingOrder);
+// Makes `object` such a canvas, scaled by `matchWidthOrHeight` (0 the width, 1 the height).
+engine::GameObject& MakeCanvas(engine::GameObject& object, int sortingOrder,
+                               float matchWidthOrHeight = 1);
 engine::GameObject& AddControl(engine::GameObject& parent, const std::string& name,
                                engine::Vector2 anchor, engine::Vector2 position,
                                engine::Vector2 size);
