@@ -72,7 +72,7 @@ GameObject& AddStretched(GameObject& parent, const std::string& name) {
     return object;
 }
 
-std::unique_ptr<GameObject> StretchedRoot(const std::string& name) {
+std::unique_ptr<GameObject> detail::StretchedRoot(const std::string& name) {
     auto root = GameObject::Create(name);
     Stretch(root->AddComponent<RectTransform>());
     return root;
@@ -170,7 +170,7 @@ Text& AddRibbon(GameObject& panel, const std::string& title, float width) {
                     {width - 40, kRibbonHeight - 30}, TextAlignment::MiddleCenter, true);
 }
 
-ShellParts AddShellParts(GameObject& root, const ShellLook& look) {
+detail::ShellParts detail::AddShellParts(GameObject& root, const ShellLook& look) {
     Image& background = AddStretched(root, "Background").AddComponent<Image>();
     background.SetColor(palette::kDim);
     GameObject& panel =

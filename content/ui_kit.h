@@ -120,14 +120,17 @@ struct ShellLook {
     bool closable = false;
 };
 
+// The parts of a shell that need no frame type, built under `root`, the frame's object.
+namespace detail {
 struct ShellParts {
     engine::Image& background;
     engine::GameObject& panel;
     engine::Text* title;  // none without a title
 };
-
-// Builds a shell's parts under `root`, the frame's object.
+std::unique_ptr<engine::GameObject> StretchedRoot(const std::string& name);
 ShellParts AddShellParts(engine::GameObject& root, const ShellLook& look);
+}  // namespace detail
+
 // The close button, last, so that it is drawn over the panel's content and found last by `dump`.
 void AddCloseButton(engine::GameObject& panel, framework::MonoFrame& frame);
 
@@ -144,7 +147,7 @@ struct Shell {
     Frame& frame;
     engine::Image& background;
     engine::GameObject& panel;
-    engine::Text* title;
+    engine::Text* title;  // none without a title
     bool closable;
 
     std::unique_ptr<engine::GameObject> Finish() {
@@ -155,13 +158,11 @@ struct Shell {
     }
 };
 
-std::unique_ptr<engine::GameObject> StretchedRoot(const std::string& name);
-
 template <class Frame>
 Shell<Frame> BuildShell(const std::string& name, const ShellLook& look) {
-    std::unique_ptr<engine::GameObject> root = StretchedRoot(name);
+    std::unique_ptr<engine::GameObject> root = detail::StretchedRoot(name);
     Frame& frame = root->AddComponent<Frame>();
-    const ShellParts parts = AddShellParts(*root, look);
+    const detail::ShellParts parts = detail::AddShellParts(*root, look);
     return {std::move(root), frame, parts.background, parts.panel, parts.title, look.closable};
 }
 

@@ -22,6 +22,7 @@ namespace palette = content::ui::palette;
 using content::ui::AddButtonLabel;
 using content::ui::AddControl;
 using content::ui::AddCountBadge;
+using content::ui::AddIconButton;
 using content::ui::AddImage;
 using content::ui::AddLabel;
 using content::ui::AddRibbon;
