@@ -22,7 +22,7 @@ Camera& MakeCamera(World& world, float orthographicSize) {
 }
 
 GameObject& MakeCanvas(World& world, const std::string& name, int sortingOrder) {
-    // Halfway between width and height, so that an example keeps its look in a landscape window.
+    // The examples scale halfway between width and height; the game's canvases follow the height.
     return content::ui::MakeCanvas(world.CreateObject(name), sortingOrder, 0.5f);
 }
 

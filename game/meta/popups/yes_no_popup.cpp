@@ -20,12 +20,6 @@ engine::RectTransform* RectOf(const engine::WeakRef<framework::RippleButton>& bu
     return button ? button->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-void MoveTo(engine::RectTransform* rect, std::optional<engine::Vector2> place) {
-    if (rect && place) {
-        rect->SetAnchoredPosition(*place);
-    }
-}
-
 }  // namespace
 
 bool YesNoPopup::Ask(YesNoQuestion question) {
@@ -66,15 +60,17 @@ void YesNoPopup::PlaceAnswers() {
     if (!yesRect || !noRect) {
         return;
     }
-    if (!yesPlace_ || !noPlace_) {
-        yesPlace_ = yesRect->anchoredPosition();
-        noPlace_ = noRect->anchoredPosition();
+    if (!places_) {
+        places_ = {yesRect->anchoredPosition(), noRect->anchoredPosition()};
     }
-    const engine::Vector2 middle{(yesPlace_->x + noPlace_->x) / 2, yesPlace_->y};
+    const auto [yesPlace, noPlace] = *places_;
+    const float middle = (yesPlace.x + noPlace.x) / 2;
     const bool yesShown = buttonYes->gameObject().activeSelf();
     const bool noShown = buttonNo->gameObject().activeSelf();
-    MoveTo(yesRect, yesShown && !noShown ? middle : *yesPlace_);
-    MoveTo(noRect, noShown && !yesShown ? engine::Vector2{middle.x, noPlace_->y} : *noPlace_);
+    yesRect->SetAnchoredPosition(yesShown && !noShown ? engine::Vector2{middle, yesPlace.y}
+                                                      : yesPlace);
+    noRect->SetAnchoredPosition(noShown && !yesShown ? engine::Vector2{middle, noPlace.y}
+                                                     : noPlace);
 }
 
 void YesNoPopup::Yes() {

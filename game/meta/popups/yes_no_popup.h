@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -46,9 +47,8 @@ class YesNoPopup : public framework::MonoFrame {
     void Answer(std::function<void()> action);
     void PlaceAnswers();
 
-    // The buttons' places as built, taken at the first SetContent.
-    std::optional<engine::Vector2> yesPlace_;
-    std::optional<engine::Vector2> noPlace_;
+    // The yes and no buttons' places as built, taken at the first SetContent.
+    std::optional<std::pair<engine::Vector2, engine::Vector2>> places_;
 };
 
 }  // namespace pawpair
