@@ -128,6 +128,20 @@ TEST_F(FramesTest, ThePopupsButtonsAnswerAndClose) {
     EXPECT_EQ(stack->FrameCount(), 0u);
     driver.Step();
 
+    // The no-video notice has one answer, in the middle of the panel.
+    ASSERT_TRUE(YesNoPopup::Ask({.yesText = "YES",
+                                 .noText = std::nullopt,
+                                 .title = "ADS NOT LOAD",
+                                 .actionYes = {},
+                                 .actionNo = {}}));
+    auto* notice = dynamic_cast<YesNoPopup*>(stack->Current());
+    ASSERT_NE(notice, nullptr);
+    const auto yes = ScreenBox(*notice, "YesButton");
+    const auto panel = ScreenBox(*notice, "Panel");
+    EXPECT_NEAR(yes[0] + yes[2], panel[0] + panel[2], 0.5f);
+    notice->Yes();
+    driver.Step();
+
     PauseUI* settings = stack->Show<PauseUI>();
     ASSERT_NE(settings, nullptr);
     Buttons(*settings).at("CloseButton")->onClick.Invoke();

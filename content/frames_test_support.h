@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/camera/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/common/game_services_test_support.h"
 #include "game/framework/ui/mono_frame.h"
@@ -55,6 +58,26 @@ class FrameStackTest : public ::testing::Test {
             buttons[button->name()] = button;
         }
         return buttons;
+    }
+
+    // The screen pixels the named graphic of `frame` covers, as min x, min y, max x, max y.
+    static std::array<float, 4> ScreenBox(const framework::MonoFrame& frame,
+                                          const std::string& name) {
+        std::array<float, 4> box{};
+        frame.gameObject().VisitTree([&](engine::GameObject& object) {
+            const auto* graphic = object.GetComponent<engine::Graphic>();
+            if (object.name() != name || graphic == nullptr) {
+                return;
+            }
+            const engine::Corners corners =
+                graphic->ScreenCorners(*object.root().GetComponent<engine::Canvas>());
+            box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+            for (const engine::Vector3& corner : corners) {
+                box = {std::min(box[0], corner.x), std::min(box[1], corner.y),
+                       std::max(box[2], corner.x), std::max(box[3], corner.y)};
+            }
+        });
+        return box;
     }
 
     pawpair::testing::TestGameServices services;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/frames_test_support.h"
@@ -15,6 +16,7 @@
 #include "game/meta/popups/notification_popup.h"
 #include "game/meta/popups/rate_me_popup.h"
 #include "game/meta/popups/setting_ui.h"
+#include "game/presentation/dialogs/pause_ui.h"
 
 namespace pawpair::content {
 namespace {
@@ -59,6 +61,29 @@ TEST_F(PopupsTest, EachTemplateBuildsItsPopupWithItsNamedButtons) {
     // Every sprite a template names is one the content draws.
     for (const engine::LogLine& line : log.Lines()) {
         EXPECT_EQ(line.message.find("unknown sprite"), std::string::npos) << line.message;
+    }
+}
+
+TEST_F(PopupsTest, TheCloseButtonStandsClearOfTheTitleRibbon) {
+    const std::pair<std::string, Show> cases[] = {
+        {"NotificationPopup", ShowOf<NotificationPopup>()},
+        {"RateMePopup", ShowOf<RateMePopup>()},
+        {"GDPRPopup", ShowOf<GDPRPopup>()},
+        {"SettingUI", ShowOf<SettingUI>()},
+        {"PauseUI", ShowOf<PauseUI>()},
+    };
+    for (const auto& [type, show] : cases) {
+        SCOPED_TRACE(type);
+        framework::MonoFrame* popup = show(*stack);
+        ASSERT_NE(popup, nullptr);
+        const auto ribbon = ScreenBox(*popup, "Ribbon");
+        const auto close = ScreenBox(*popup, "CloseButton");
+        ASSERT_GT(ribbon[2], ribbon[0]);
+        ASSERT_GT(close[2], close[0]);
+        EXPECT_GT(close[0], ribbon[2]) << "the close button's left edge is right of the ribbon";
+        EXPECT_LE(close[2], 540) << "on the screen";
+        stack->DismissAllFrames();
+        services.driver.Step();
     }
 }
 

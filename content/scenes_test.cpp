@@ -173,17 +173,19 @@ TEST_F(TimeModeSceneTest, TheBoostersShowTheirCountsAndPressesUseThem) {
         const char* button;
         const char* count;
         std::string shown;
-        // After one press; the undo has no pair to put back and the bomb removal does nothing.
+        // After one press; the undo has no pair to put back.
         std::string pressed;
     };
     const Booster boosters[] = {{"HintButton", "HintNum", "7", "6"},
                                 {"ShuffleButton", "ShuffleNum", "10", "9"},
                                 {"UndoButton", "UndoNum", "5", "5"},
-                                {"TimeButton", "TimeNum", "3", "2"},
-                                {"BombButton", "BombNum", "5", "5"}};
+                                {"TimeButton", "TimeNum", "3", "2"}};
     auto* scene = FindObjectOfType<TimeModeScene>();
     ASSERT_NE(scene, nullptr);
     GameObject& root = scene->gameObject();
+    // No bombs are placed, so the bomb removal has no button and its stored count is not shown.
+    EXPECT_EQ(FindNamed(root, "BombButton"), nullptr);
+    EXPECT_EQ(FindNamed(root, "BombNum"), nullptr);
     for (const Booster& booster : boosters) {
         SCOPED_TRACE(booster.button);
         GameObject* button = FindNamed(root, booster.button);
@@ -218,12 +220,11 @@ TEST_F(TimeModeSceneTest, TheHudFollowsTheCoinsAndTheRewardsGranted) {
 
     const RewardResource* rewards = RewardResource::Instance();
     ASSERT_NE(rewards, nullptr);
-    const char* const labels[] = {"HintNum", "ShuffleNum", "UndoNum", "BombNum"};
+    const char* const labels[] = {"HintNum", "ShuffleNum", "UndoNum"};
     for (const auto& reward : rewards->rewardDatas) {
         reward->GetBonus();
     }
-    const int32_t counts[] = {Settings::SearchNum(), Settings::ShuffeNum(), Settings::RevertNum(),
-                              Settings::RemoveBoomNum()};
+    const int32_t counts[] = {Settings::SearchNum(), Settings::ShuffeNum(), Settings::RevertNum()};
     for (size_t i = 0; i < std::size(labels); ++i) {
         SCOPED_TRACE(labels[i]);
         EXPECT_EQ(FindNamed(root, labels[i])->GetComponent<Text>()->text(),

@@ -41,8 +41,8 @@ constexpr float kMarkerSize = 6.2f;
 
 // The display lives in the strips the camera fit leaves above and below the board: on the Hard
 // board they are a tenth of the screen's height each, 192 units of a canvas scaled by height.
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
+using ui::kBottom;
+using ui::kTop;
 constexpr float kTopRowY = -56;
 constexpr float kBarRowY = -146;
 // The countdown bar spans x -410 to 70, leaving room for the coins before the clock.
@@ -51,7 +51,7 @@ constexpr float kBarWidth = 480;
 constexpr float kRoundButton = 92;
 constexpr float kBoosterButton = 146;
 constexpr float kBoosterY = 92;
-constexpr float kBoosterSpacing = 210;
+constexpr float kBoosterSpacing = 230;
 constexpr float kBadge = 62;
 
 ParticleSystem& AddBurst(GameObject& parent, const std::string& name, const std::string& sprite,
@@ -152,11 +152,7 @@ Text& AddBooster(GameObject& hud, WeakRef<MapUI> board, const char* name, const 
             }
         });
     const Vector2 corner{kBoosterButton * 0.36f, kBoosterButton * 0.36f};
-    ui::AddImage(button.gameObject(), "Badge", "Shapes/Circle", palette::kPink, {0.5f, 0.5f},
-                 corner, {kBadge, kBadge})
-        .SetRaycastTarget(false);
-    return ui::AddLabel(button.gameObject(), count, "", 40, Color::White(), {0.5f, 0.5f}, corner,
-                        {kBadge, kBadge}, TextAlignment::MiddleCenter, true);
+    return ui::AddCountBadge(button.gameObject(), count, ui::kCentre, corner, kBadge);
 }
 
 // A stored count's label: its view shows the count once enabled.
@@ -171,23 +167,14 @@ void ShowCount(Text& label) {
 void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view) {
     GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
 
-    WeakRef<TimeModeScene> controller = scene;
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
-                      kRoundButton, [controller] {
-                          if (controller) {
-                              controller->OnExitClick();
-                          }
-                      });
+                      kRoundButton, ui::On(scene, &TimeModeScene::OnExitClick));
     view.LevelText = ui::AddLabel(hud, "LevelText", "LEVEL 1", 52, palette::kInk, kTop,
                                   {-180, kTopRowY}, {260, 90}, TextAlignment::MiddleLeft, true);
     view.ScoreText = ui::AddLabel(hud, "ScoreText", "Score: 0", 46, palette::kInk, kTop,
                                   {150, kTopRowY}, {320, 90}, TextAlignment::MiddleRight);
     ui::AddRoundButton(hud, "PauseButton", "II", palette::kBlue, kTop, {374, kTopRowY},
-                       kRoundButton, [controller] {
-                           if (controller) {
-                               controller->OnPauseClick();
-                           }
-                       });
+                       kRoundButton, ui::On(scene, &TimeModeScene::OnPauseClick));
 
     ui::AddImage(hud, "CountdownBack", "Shapes/Bar", palette::kInk.WithAlpha(0.25f), kTop,
                  {kBarX, kBarRowY}, {kBarWidth, 40})
@@ -207,8 +194,10 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
                                {120, 64}, TextAlignment::MiddleLeft, true);
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
 
+    // The bomb removal (MapUI::RemoveBoomStep, RemoveBoomStepView) gets its button once bombs are
+    // placed on tiles; until then a button that does nothing is left out of the row.
     const WeakRef<MapUI> board = view;
-    auto x = [](int slot) { return static_cast<float>(slot - 2) * kBoosterSpacing; };
+    auto x = [](int slot) { return (static_cast<float>(slot) - 1.5f) * kBoosterSpacing; };
     ShowCount<SearchView>(AddBooster(hud, board, "HintButton", "hint", "HintNum", x(0),
                                      [](MapUI& map) { map.SearchPair(); }));
     ShowCount<ShuffleView>(AddBooster(hud, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1),
@@ -221,8 +210,6 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
     auto& timeView = time.gameObject().AddComponent<framework::EventView>();
     timeView.eventType = EventType::TIME_CHANGE;
     timeView.text = time;
-    ShowCount<RemoveBoomStepView>(AddBooster(hud, board, "BombButton", "sparkles", "BombNum", x(4),
-                                             [](MapUI& map) { map.RemoveBoomStep(); }));
 
     // Frames open over everything else.
     GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);

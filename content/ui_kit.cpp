@@ -13,20 +13,37 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLabelShare = 0.8f;      // of a button's height
-constexpr float kLabelFontShare = 0.5f;  // of a button's height
-constexpr float kIconShare = 0.62f;      // of a round button's diameter
+// Shares of a button's height; the label sits a little low, where capitals look centred.
+constexpr float kLabelFontShare = 0.42f;
+constexpr float kLabelDrop = 4;
+constexpr float kLabelInset = 40;
+constexpr float kRoundLabelShare = 0.5f;  // of a round button's diameter
+constexpr float kIconShare = 0.62f;       // of a round button's diameter
+constexpr float kBadgeFontShare = 0.65f;  // of a badge's diameter
+
+// The ribbon hangs over the panel's top edge.
+constexpr float kRibbonHeight = 150;
+constexpr float kRibbonDrop = 20;
+constexpr float kRibbonInset = 160;
+constexpr float kTitleFont = 66;
+// The close button's disc at the panel's corner, and the room a titled ribbon leaves it.
+constexpr float kCloseDiameter = 110;
+constexpr Vector2 kCloseOffset{-20, -20};
+constexpr float kClosableRibbonInset = 200;
 
 }  // namespace
 
-GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
-    GameObject& object = parent.CreateChild(name);
+GameObject& MakeCanvas(GameObject& object, int sortingOrder, float matchWidthOrHeight) {
     object.AddComponent<RectTransform>();
     auto& scaler = object.AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(1);
+    scaler.SetMatchWidthOrHeight(matchWidthOrHeight);
     object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
     return object;
+}
+
+GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
+    return MakeCanvas(parent.CreateChild(name), sortingOrder);
 }
 
 GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,
@@ -39,13 +56,26 @@ GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anch
     return object;
 }
 
-GameObject& AddStretched(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    auto& rect = object.AddComponent<RectTransform>();
+namespace {
+
+void Stretch(RectTransform& rect) {
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
+}
+
+}  // namespace
+
+GameObject& AddStretched(GameObject& parent, const std::string& name) {
+    GameObject& object = parent.CreateChild(name);
+    Stretch(object.AddComponent<RectTransform>());
     return object;
+}
+
+std::unique_ptr<GameObject> detail::StretchedRoot(const std::string& name) {
+    auto root = GameObject::Create(name);
+    Stretch(root->AddComponent<RectTransform>());
+    return root;
 }
 
 Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite, Color color,
@@ -87,14 +117,19 @@ GameObject& AddCircle(GameObject& parent, const std::string& name, Color color, 
 
 }  // namespace
 
-framework::RippleButton& AddButton(GameObject& parent, const std::string& name,
-                                   const std::string& label, Color color, Vector2 anchor,
-                                   Vector2 position, Vector2 size, std::function<void()> onClick) {
-    GameObject& button =
-        AddImage(parent, name, "Shapes/Button", color, anchor, position, size).gameObject();
-    AddLabel(button, "Label", label, size.y * kLabelFontShare, Color::White(), {0.5f, 0.5f}, {0, 0},
-             {size.x * 0.9f, size.y * kLabelShare}, TextAlignment::MiddleCenter, true);
-    return MakeButton(button, std::move(onClick));
+Text& AddButtonLabel(GameObject& parent, const std::string& name, const std::string& text,
+                     Vector2 anchor, Vector2 position, Vector2 size) {
+    return AddLabel(parent, name, text, size.y * kLabelFontShare, Color::White(), anchor,
+                    {position.x, position.y + kLabelDrop},
+                    {size.x - kLabelInset, size.y - kLabelInset / 2}, TextAlignment::MiddleCenter,
+                    true);
+}
+
+Button AddButton(GameObject& parent, const std::string& name, const std::string& label, Color color,
+                 Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> onClick) {
+    Image& image = AddImage(parent, name, "Shapes/Button", color, anchor, position, size);
+    Text& text = AddButtonLabel(image.gameObject(), "Label", label, kCentre, {0, 0}, size);
+    return {MakeButton(image.gameObject(), std::move(onClick)), image, text};
 }
 
 framework::RippleButton& AddRoundButton(GameObject& parent, const std::string& name,
@@ -102,8 +137,8 @@ framework::RippleButton& AddRoundButton(GameObject& parent, const std::string& n
                                         Vector2 position, float diameter,
                                         std::function<void()> onClick) {
     GameObject& button = AddCircle(parent, name, color, anchor, position, diameter);
-    AddLabel(button, "Label", label, diameter * kLabelFontShare, Color::White(), {0.5f, 0.5f},
-             {0, 0}, {diameter, diameter}, TextAlignment::MiddleCenter, true);
+    AddLabel(button, "Label", label, diameter * kRoundLabelShare, Color::White(), kCentre, {0, 0},
+             {diameter, diameter}, TextAlignment::MiddleCenter, true);
     return MakeButton(button, std::move(onClick));
 }
 
@@ -113,10 +148,46 @@ framework::RippleButton& AddIconButton(GameObject& parent, const std::string& na
                                        std::function<void()> onClick) {
     GameObject& button = AddCircle(parent, name, color, anchor, position, diameter);
     const float iconSize = diameter * kIconShare;
-    AddImage(button, "Icon", IconSprite(icon), Color::White(), {0.5f, 0.5f}, {0, 0},
+    AddImage(button, "Icon", IconSprite(icon), Color::White(), kCentre, {0, 0},
              {iconSize, iconSize})
         .SetRaycastTarget(false);
     return MakeButton(button, std::move(onClick));
+}
+
+Text& AddCountBadge(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                    float diameter) {
+    AddCircle(parent, "Badge", palette::kPink, anchor, position, diameter)
+        .GetComponent<Image>()
+        ->SetRaycastTarget(false);
+    return AddLabel(parent, name, "", diameter * kBadgeFontShare, Color::White(), anchor, position,
+                    {diameter, diameter}, TextAlignment::MiddleCenter, true);
+}
+
+Text& AddRibbon(GameObject& panel, const std::string& title, float width) {
+    AddImage(panel, "Ribbon", "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
+             {width, kRibbonHeight});
+    return AddLabel(panel, "Title", title, kTitleFont, Color::White(), kTop, {0, 4 - kRibbonDrop},
+                    {width - 40, kRibbonHeight - 30}, TextAlignment::MiddleCenter, true);
+}
+
+detail::ShellParts detail::AddShellParts(GameObject& root, const ShellLook& look) {
+    Image& background = AddStretched(root, "Background").AddComponent<Image>();
+    background.SetColor(palette::kDim);
+    GameObject& panel =
+        AddImage(root, "Panel", "Shapes/Panel", palette::kCream, kCentre, {0, 0}, look.panelSize)
+            .gameObject();
+    Text* title = nullptr;
+    if (!look.title.empty()) {
+        const float ribbon =
+            look.panelSize.x - (look.closable ? kClosableRibbonInset : kRibbonInset);
+        title = &AddRibbon(panel, look.title, ribbon);
+    }
+    return {background, panel, title};
+}
+
+void AddCloseButton(GameObject& panel, framework::MonoFrame& frame) {
+    AddRoundButton(panel, "CloseButton", "X", palette::kPink, kTopRight, kCloseOffset,
+                   kCloseDiameter, On(frame, &framework::MonoFrame::OnCloseButtonClicked));
 }
 
 }  // namespace pawpair::content::ui

@@ -3,8 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
 #include "game/framework/audio/audio_clips.h"
 
 namespace pawpair::examples {
@@ -24,13 +22,8 @@ Camera& MakeCamera(World& world, float orthographicSize) {
 }
 
 GameObject& MakeCanvas(World& world, const std::string& name, int sortingOrder) {
-    GameObject& object = world.CreateObject(name);
-    object.AddComponent<RectTransform>();
-    auto& scaler = object.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
-    return object;
+    // The examples scale halfway between width and height; the game's canvases follow the height.
+    return content::ui::MakeCanvas(world.CreateObject(name), sortingOrder, 0.5f);
 }
 
 Image& AddBackdrop(GameObject& parent, const std::string& name, Color color) {

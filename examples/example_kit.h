@@ -19,9 +19,13 @@ std::string AnimalSprite(int kind);
 
 // Interface colours and controls of the examples: the game's own.
 namespace palette = content::ui::palette;
+using content::ui::AddButtonLabel;
 using content::ui::AddControl;
+using content::ui::AddCountBadge;
+using content::ui::AddIconButton;
 using content::ui::AddImage;
 using content::ui::AddLabel;
+using content::ui::AddRibbon;
 
 // An orthographic camera at z = -10 looking along +z, tagged main.
 engine::Camera& MakeCamera(engine::World& world, float orthographicSize);

@@ -177,15 +177,9 @@ void BuildHud(World& world) {
     for (int i = 0; i < 4; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1.5f) * 230, 110};
         const std::string name = boosters[i];
-        AddImage(hud, name + " button", "Shapes/Circle", palette::kCream, {0.5f, 0}, at,
-                 {160, 160});
-        AddImage(hud, name + " icon", "Icons/" + name, Color::White(), {0.5f, 0}, at, {100, 100})
-            .SetRaycastTarget(false);
-        AddImage(hud, name + " badge", "Shapes/Circle", palette::kPink, {0.5f, 0},
-                 at + Vector2{55, 55}, {64, 64})
-            .SetRaycastTarget(false);
-        AddLabel(hud, name + " count", std::to_string(3 - i % 3), 40, Color::White(), {0.5f, 0},
-                 at + Vector2{55, 55}, {64, 64}, TextAlignment::MiddleCenter, true);
+        AddIconButton(hud, name + " button", name, palette::kCream, {0.5f, 0}, at, 160, nullptr);
+        AddCountBadge(hud, name + " count", {0.5f, 0}, at + Vector2{55, 55}, 64)
+            .SetText(std::to_string(3 - i % 3));
     }
 }
 

@@ -47,8 +47,7 @@ void AddButton(GameObject& panel, const std::string& name, const std::string& la
     auto& grow = button.gameObject().AddComponent<GrowOnPress>();
     grow.status = &status;
     grow.message = label + " was clicked";
-    AddLabel(button.gameObject(), "label", label, 60, Color::White(), {0.5f, 0.5f}, {0, 4},
-             {300, 110}, TextAlignment::MiddleCenter, true);
+    AddButtonLabel(button.gameObject(), "label", label, {0.5f, 0.5f}, {0, 0}, {340, 136});
 }
 
 void BuildScenery(World& world) {
@@ -76,9 +75,7 @@ void Build(World& world) {
     GameObject& panel =
         AddImage(canvas, "WinUI", "Shapes/Panel", palette::kCream, centre, {0, 0}, {860, 940})
             .gameObject();
-    AddImage(panel, "ribbon", "Shapes/Button", palette::kPink, {0.5f, 1}, {0, -10}, {700, 150});
-    AddLabel(panel, "title", "Level Complete!", 68, Color::White(), {0.5f, 1}, {0, -6}, {680, 120},
-             TextAlignment::MiddleCenter, true);
+    AddRibbon(panel, "Level Complete!", 700);
     const float stars[3][3] = {{-190, -230, 150}, {0, -200, 210}, {190, -230, 150}};
     for (const auto& [x, y, size] : stars) {
         AddImage(panel, "star", "Icons/star", Color::White(), {0.5f, 1}, {x, y}, {size, size});

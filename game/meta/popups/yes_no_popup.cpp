@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "game/common/report.h"
 #include "game/framework/ui/stack_ui.h"
 
 namespace pawpair {
@@ -15,12 +16,16 @@ void ShowButton(const engine::WeakRef<framework::RippleButton>& button, bool sho
     }
 }
 
+engine::RectTransform* RectOf(const engine::WeakRef<framework::RippleButton>& button) {
+    return button ? button->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 }  // namespace
 
 bool YesNoPopup::Ask(YesNoQuestion question) {
     framework::StackUI* stack = framework::StackUI::Instance();
     if (stack == nullptr) {
-        engine::Log::Error("YesNoPopup::Ask : no frame stack for \"" + question.title + "\"");
+        Report::Error("YesNoPopup::Ask", "no frame stack for \"" + question.title + "\"");
         return false;
     }
     YesNoPopup* popup = stack->Show<YesNoPopup>();
@@ -38,6 +43,7 @@ void YesNoPopup::SetContent(std::optional<std::string> yes, std::optional<std::s
                             std::function<void()> onNo) {
     ShowButton(buttonYes, yes.has_value());
     ShowButton(buttonNo, no.has_value());
+    PlaceAnswers();
     actionYes = std::move(onYes);
     actionNo = std::move(onNo);
     if (title) {
@@ -46,6 +52,25 @@ void YesNoPopup::SetContent(std::optional<std::string> yes, std::optional<std::s
     if (yesText && yes) {
         yesText->SetText(std::move(*yes));
     }
+}
+
+void YesNoPopup::PlaceAnswers() {
+    engine::RectTransform* yesRect = RectOf(buttonYes);
+    engine::RectTransform* noRect = RectOf(buttonNo);
+    if (!yesRect || !noRect) {
+        return;
+    }
+    if (!places_) {
+        places_ = {yesRect->anchoredPosition(), noRect->anchoredPosition()};
+    }
+    const auto [yesPlace, noPlace] = *places_;
+    const float middle = (yesPlace.x + noPlace.x) / 2;
+    const bool yesShown = buttonYes->gameObject().activeSelf();
+    const bool noShown = buttonNo->gameObject().activeSelf();
+    yesRect->SetAnchoredPosition(yesShown && !noShown ? engine::Vector2{middle, yesPlace.y}
+                                                      : yesPlace);
+    noRect->SetAnchoredPosition(noShown && !yesShown ? engine::Vector2{middle, noPlace.y}
+                                                     : noPlace);
 }
 
 void YesNoPopup::Yes() {

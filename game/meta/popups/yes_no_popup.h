@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_scene_frames.h"
@@ -23,7 +25,8 @@ class YesNoPopup : public framework::MonoFrame {
     static bool Ask(YesNoQuestion question);
 
     // Each button is shown exactly when its text is given; the yes button's label shows it, the no
-    // button keeps the label it was built with. Either action may be empty.
+    // button keeps the label it was built with. Either action may be empty. The two buttons share
+    // a row: a lone one moves to the row's middle, and back to its own place when both show.
     void SetContent(std::optional<std::string> yes, std::optional<std::string> no,
                     std::string heading, std::function<void()> onYes, std::function<void()> onNo);
     void Yes();
@@ -42,6 +45,10 @@ class YesNoPopup : public framework::MonoFrame {
   private:
     // Runs `action` and closes; the action is copied first, since closing forgets it.
     void Answer(std::function<void()> action);
+    void PlaceAnswers();
+
+    // The yes and no buttons' places as built, taken at the first SetContent.
+    std::optional<std::pair<engine::Vector2, engine::Vector2>> places_;
 };
 
 }  // namespace pawpair

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/ui/stack_ui.h"
 
 namespace pawpair {
@@ -76,6 +77,34 @@ TEST_F(YesNoPopupTest, EachButtonIsShownExactlyWhenItsTextIsGiven) {
         driver.Step();
     }
     EXPECT_EQ(stack->FrameCount(), 0u);
+}
+
+TEST_F(YesNoPopupTest, ALoneAnswerTakesTheMiddleOfTheRowAndTwoAnswersTheirOwnPlaces) {
+    using engine::Vector2;
+    auto placeOf = [](const engine::WeakRef<framework::RippleButton>& button) {
+        return button->GetComponent<engine::RectTransform>()->anchoredPosition();
+    };
+    const Vector2 middle{0, testing::kTestYesPlace.y};
+    struct Case {
+        std::optional<std::string> yes;
+        std::optional<std::string> no;
+        Vector2 yesPlace;
+        Vector2 noPlace;
+    };
+    // Run in order on one popup, so that a lone answer also goes back to its place.
+    const Case cases[] = {
+        {"YES", std::nullopt, middle, testing::kTestNoPlace},
+        {"OK", "NO", testing::kTestYesPlace, testing::kTestNoPlace},
+        {std::nullopt, "NO", testing::kTestYesPlace, middle},
+        {"YES", std::nullopt, middle, testing::kTestNoPlace},
+    };
+    YesNoPopup& popup = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yes.value_or("(none)") + " / " + c.no.value_or("(none)"));
+        popup.SetContent(c.yes, c.no, "ADS NOT LOAD", {}, {});
+        EXPECT_EQ(placeOf(popup.buttonYes), c.yesPlace);
+        EXPECT_EQ(placeOf(popup.buttonNo), c.noPlace);
+    }
 }
 
 TEST_F(YesNoPopupTest, AnAnswerRunsItsOwnActionBeforeClosingAndAYesWithoutOneJustCloses) {

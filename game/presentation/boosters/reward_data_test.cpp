@@ -69,7 +69,8 @@ TEST(RewardResource, RefusesEachBadEntryWithOneErrorAndKeepsTheRest) {
     EXPECT_TRUE(none.get<RewardResource>().rewardDatas.empty());
 }
 
-TEST(RewardResource, TheShippedRewardsEachRaiseTheirBoosterCount) {
+// No shipped reward hands out bomb removals: the game places no bombs, so the count is not shown.
+TEST(RewardResource, TheShippedRewardsEachRaiseTheirBoosterCountAndNoneTheBombRemoval) {
     testing::TestGameServices services;
     Settings::SetSaveMode(0);
     engine::ScopedLogCapture log;
@@ -82,9 +83,9 @@ TEST(RewardResource, TheShippedRewardsEachRaiseTheirBoosterCount) {
     };
     const Count counts[] = {{"Icons/hint", Settings::SearchNum},
                             {"Icons/shuffle", Settings::ShuffeNum},
-                            {"Icons/undo", Settings::RevertNum},
-                            {"Icons/sparkles", Settings::RemoveBoomNum}};
+                            {"Icons/undo", Settings::RevertNum}};
     ASSERT_EQ(resource->rewardDatas.size(), std::size(counts));
+    const int32_t bombs = Settings::RemoveBoomNum();
     for (size_t i = 0; i < std::size(counts); ++i) {
         SCOPED_TRACE(counts[i].icon);
         const RewardData& reward = *resource->rewardDatas[i];
@@ -93,6 +94,7 @@ TEST(RewardResource, TheShippedRewardsEachRaiseTheirBoosterCount) {
         reward.GetBonus();
         EXPECT_GT(counts[i].read(), before);
     }
+    EXPECT_EQ(Settings::RemoveBoomNum(), bombs);
 }
 
 TEST(RewardResource, AMissingCatalogueIsReportedOnce) {
