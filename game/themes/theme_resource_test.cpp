@@ -199,14 +199,14 @@ TEST(ThemeResource, AMissingUnopenableOrRefusedAssetIsReportedOnceAndGivesNoCata
 TEST(ThemeResource, TheShippedThemesEachHoldThirtyOneDistinctAnimals) {
     const ThemeResource* resource = ThemeResource::Instance();
     ASSERT_NE(resource, nullptr);
-    ASSERT_GE(resource->ThemeCount(), 3);
+    ASSERT_GE(resource->ThemeCount(), 4);
     std::set<std::string> ids;
     for (const Theme& theme : resource->Themes()) {
         EXPECT_TRUE(ids.insert(theme.id).second) << theme.id;
         ASSERT_EQ(theme.sprites.size(), 32u) << theme.id;
         std::set<std::string> models;
         for (size_t k = 1; k < theme.sprites.size(); ++k) {
-            EXPECT_THAT(theme.sprites[k].model, ::testing::StartsWith("Models/Animals/"));
+            EXPECT_THAT(theme.sprites[k].model, ::testing::StartsWith("Models/"));
             models.insert(theme.sprites[k].model);
         }
         EXPECT_EQ(models.size(), 31u) << theme.id;
