@@ -10,8 +10,9 @@ namespace pawpair {
 namespace {
 
 constexpr const char* kTitle = "Not saved";
+// Broken into lines for the popup's label, which does not wrap.
 constexpr const char* kText =
-    "Progress cannot be saved. The device refuses the game's writes, so what you play now may be "
+    "Progress cannot be saved.\nThe device refuses to store it,\nso what you play now\nmay be "
     "lost.";
 
 bool ShowSaveFailure() {
