@@ -42,6 +42,13 @@ ThemeResource Catalogue(int themes, int entries = 32) {
     return nlohmann::json{{"themes", list}}.get<ThemeResource>();
 }
 
+// The sanitizers need descriptors of their own, so they cannot run without any.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The lines `body` logs in a forked child that may open no more files.
 std::string LinesLoggedWithoutDescriptors(const std::function<void()>& body) {
     int pipeEnds[2];
@@ -179,12 +186,11 @@ TEST(ThemeResource, AMissingUnopenableOrRefusedAssetIsReportedOnceAndGivesNoCata
     }
     std::ofstream{root / "data" / "ThemeResource.json"}
         << nlohmann::json{{"themes", {ThemeJson("small", 12)}}}.dump();
-#if !defined(__SANITIZE_ADDRESS__)
-    // The sanitizers need descriptors of their own.
-    EXPECT_EQ(LinesLoggedWithoutDescriptors([] { (void)ThemeResource::Instance(); }),
-              "Resources : cannot open " + (root / "data" / "ThemeResource.json").string() +
-                  " : Too many open files\n");
-#endif
+    if (!kSanitized) {
+        EXPECT_EQ(LinesLoggedWithoutDescriptors([] { (void)ThemeResource::Instance(); }),
+                  "Resources : cannot open " + (root / "data" / "ThemeResource.json").string() +
+                      " : Too many open files\n");
+    }
     {
         engine::ScopedLogCapture log;
         EXPECT_EQ(ThemeResource::Instance(), nullptr);
