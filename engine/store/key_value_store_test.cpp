@@ -100,6 +100,15 @@ class StoreFile : public testing::Test {
         ASSERT_TRUE(store->Save());
     }
 
+    // For a child that must report rather than assert.
+    std::string SavedCoins(int32_t coins) const {
+        auto store = KeyValueStore::Open(file_);
+        if (store) {
+            store->SetInt("COIN", coins);
+        }
+        return store && store->Save() ? "saved" : "not saved";
+    }
+
     fs::path folder_;
     fs::path file_;
 };
@@ -305,14 +314,7 @@ TEST_F(StoreFile, AFileThatMayNotBeWrittenOrReadIsRefusedAndLeftAsItIs) {
     fs::create_directories(file_.parent_path());
     fs::permissions(folder_, fs::perms::all);
     fs::permissions(file_.parent_path(), fs::perms::all);
-    ASSERT_EQ(AsOrdinaryUser([&] {
-                  auto store = KeyValueStore::Open(file_);
-                  if (store) {
-                      store->SetInt("COIN", 250);
-                  }
-                  return store && store->Save() ? "saved" : "not saved";
-              }),
-              "saved");
+    ASSERT_EQ(AsOrdinaryUser([&] { return SavedCoins(250); }), "saved");
     struct Case {
         fs::perms file;
         fs::perms folder;
@@ -350,14 +352,7 @@ TEST_F(StoreFile, ALogThatMayNotBeWrittenIsRefusedAndLeftAsItIs) {
     fs::permissions(file_.parent_path(), fs::perms::all);
     for (const char* suffix : {"-wal", "-shm"}) {
         SCOPED_TRACE(suffix);
-        ASSERT_EQ(AsOrdinaryUser([&] {
-                      auto store = KeyValueStore::Open(file_);
-                      if (store) {
-                          store->SetInt("COIN", 250);
-                      }
-                      return store && store->Save() ? "saved" : "not saved";
-                  }),
-                  "saved");
+        ASSERT_EQ(AsOrdinaryUser([&] { return SavedCoins(250); }), "saved");
         ASSERT_EQ(InChild([&] {
                       // Never closed: the kill keeps the log and the shared memory.
                       KeyValueStore* killed = KeyValueStore::Open(file_).release();

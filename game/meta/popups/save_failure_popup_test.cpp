@@ -10,12 +10,12 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
-#include "engine/resources/resources.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/prefs_store.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/popups/notification_popup.h"
+#include "game/meta/popups/notification_popup_test_support.h"
 
 namespace pawpair {
 namespace {
@@ -51,15 +51,7 @@ TEST(SaveFailurePopup, TheFirstFailedSaveThatCanShowAPopupTellsThePlayerOnce) {
         engine::HeadlessDriver driver;
         driver.world().Service<engine::RunServices>().Install(
             engine::KeyValueStore::Open(folder / "prefs.sqlite"));
-        engine::Resources::RegisterTemplate("NotificationPopup/NotificationPopup", [] {
-            auto root = engine::GameObject::Create("NotificationPopup");
-            auto& popup = root->AddComponent<NotificationPopup>();
-            popup.title = root->CreateChild("Title").AddComponent<engine::Text>();
-            popup.status = root->CreateChild("Status").AddComponent<engine::Text>();
-            popup.confirmButton =
-                root->CreateChild("ConfirmButton").AddComponent<framework::RippleButton>();
-            return root;
-        });
+        testing::RegisterTestNotificationPopup();
         InstallSaveFailurePopup(driver.world());
         PrefsStore::SetInt("COIN", 250);
         ASSERT_TRUE(PrefsStore::Save());
