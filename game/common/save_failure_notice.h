@@ -24,7 +24,6 @@ class SaveFailureNotice {
             told_ = tell_();
         }
     }
-    bool told() const { return told_; }
 
   private:
     std::function<bool()> tell_;
