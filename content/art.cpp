@@ -1,6 +1,7 @@
 #include "content/art.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/backend/art.h"
@@ -19,6 +20,29 @@ const char* const kAnimals[kAnimalKinds] = {
     "🐮", "🐷",    "🐸", "🐵", "🐔", "🐧",    "🐤", "🦆", "🦉", "🐴",    "🦄",
     "🐝", "🦋", "🐞", "🐢", "🐙", "🦀", "🐠", "🐬",    "🐳",    "🦔",
 };
+
+// Entry 0 of each tile set stands for the empty cell, as in the animals above.
+struct TileSet {
+    const char* name;
+    const char* emoji[kAnimalKinds];
+};
+const TileSet kTileSetEmoji[] = {
+    {"Faces", {"🐾",    "🐶",    "🐱",    "🐭", "🐹", "🐰", "🦊", "🐻",    "🐼", "🐨", "🐯",
+               "🦁", "🐮",    "🐷",    "🐸", "🐵", "🐴", "🦄", "🐲",    "🐺", "🐗", "🦝",
+               "🦓", "🦒", "🫎", "🐙", "🐔", "🐧", "🐤",    "🦉", "🙈", "🐽"}},
+    {"Mammals",
+     {"🐾",    "🐕",    "🐩",    "🐈",    "🐅",    "🐆",    "🐎",    "🦌", "🦬", "🐄",   "🐖",
+      "🐑",    "🐐",    "🐫",    "🦙", "🐘",    "🦣", "🦏", "🦛", "🐀",    "🐇",   "🐿️",
+      "🦫", "🦔", "🦇", "🦥", "🦧", "🦨", "🦘", "🦡", "🐒",    "🦍"}},
+    {"Water", {"🐾",    "🐳",    "🐧",    "🐬",    "🦭", "🐟",    "🐠",    "🐡",    "🦈", "🐙",   "🐚",
+               "🪸", "🪼", "🦀", "🦞", "🦐", "🦑", "🦪", "🐊",    "🐢",    "🐍",   "🌊",
+               "🫧", "🦕", "🦖", "🦆", "🦢", "🦩", "🐸",    "🦫", "🪷", "🦦"}},
+    {"Wings",
+     {"🐾",       "🦃", "🐓",    "🐣",    "🐥",    "🐦",    "🌷", "🦅", "🦤", "🦚", "🦜",
+      "🪿",    "🪶", "🪺", "🦋", "🐛",    "🐜",    "🐝", "🪲", "🐞",    "🦗", "🕷️",
+      "🕸️", "🦂", "🦟", "🪰", "🪱", "🦇", "🐌", "🥚", "🪹", "🌼"}},
+};
+static_assert(std::size(kTileSetEmoji) == std::size(kTileSets));
 
 struct Icon {
     const char* name;
@@ -96,6 +120,11 @@ EmojiSheetArt EmojiSheet() {
     for (int kind = 0; kind < kAnimalKinds; ++kind) {
         sheet.emoji.push_back({AnimalSprite(kind), kAnimals[kind]});
     }
+    for (const TileSet& set : kTileSetEmoji) {
+        for (int kind = 0; kind < kAnimalKinds; ++kind) {
+            sheet.emoji.push_back({TileSprite(set.name, kind), set.emoji[kind]});
+        }
+    }
     for (const Icon& icon : kIcons) {
         sheet.emoji.push_back({IconSprite(icon.name), icon.emoji});
     }
@@ -106,6 +135,24 @@ EmojiSheetArt EmojiSheet() {
 
 std::string AnimalSprite(int kind) {
     return "Animals/" + std::to_string(std::clamp(kind, 0, kAnimalKinds - 1));
+}
+
+std::string TileSprite(std::string_view set, int kind) {
+    return std::string{set} + "/" + std::to_string(std::clamp(kind, 0, kAnimalKinds - 1));
+}
+
+std::string_view EmojiOf(std::string_view sprite) {
+    for (int kind = 0; kind < kAnimalKinds; ++kind) {
+        if (sprite == AnimalSprite(kind)) {
+            return kAnimals[kind];
+        }
+        for (const TileSet& set : kTileSetEmoji) {
+            if (sprite == TileSprite(set.name, kind)) {
+                return set.emoji[kind];
+            }
+        }
+    }
+    return {};
 }
 
 std::string IconSprite(std::string_view name) {

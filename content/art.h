@@ -13,8 +13,19 @@ namespace pawpair::content {
 // different animals.
 inline constexpr int kAnimalKinds = 32;
 
-// "Animals/<kind>" for the kind clamped into [0, kAnimalKinds - 1].
+// "Animals/<kind>" for the kind clamped into [0, kAnimalKinds - 1]: a mixed set of animals that
+// the examples show.
 std::string AnimalSprite(int kind);
+
+// The tile sets of the themes, in the catalogue's order: "Faces" (animal faces), "Mammals" (whole
+// land animals), "Water" (sea and river life) and "Wings" (birds and insects). Each has 31
+// animals that the emoji font draws, at least 24 of them in no other set; the sprite of kind k is
+// "<set>/<k>" and the board's model of it "Models/<set>/<k>".
+inline constexpr const char* kTileSets[] = {"Faces", "Mammals", "Water", "Wings"};
+// "<set>/<kind>" for the kind clamped into [0, kAnimalKinds - 1].
+std::string TileSprite(std::string_view set, int kind);
+// The emoji that a sprite of the animals or of the tile sets shows; empty for any other name.
+std::string_view EmojiOf(std::string_view sprite);
 // "Icons/<name>".
 std::string IconSprite(std::string_view name);
 
@@ -22,7 +33,8 @@ std::string IconSprite(std::string_view name);
 // backend paints:
 // - white shapes that a colour tints: "Shapes/TileBase", "Shapes/Panel", "Shapes/Button",
 //   "Shapes/Circle", "Shapes/Bar", "Shapes/Shadow", "Shapes/Glow";
-// - the emoji sheet "Emoji": the animals "Animals/0" to "Animals/31" and the icons
+// - the emoji sheet "Emoji": the animals "Animals/0" to "Animals/31", the tile sets "<set>/0" to
+//   "<set>/31" and the icons
 //   "Icons/hint", "Icons/shuffle", "Icons/undo", "Icons/time", "Icons/coin", "Icons/star",
 //   "Icons/heart", "Icons/home", "Icons/sparkles", "Icons/gift", "Icons/trophy", "Icons/paw".
 void RegisterArt(engine::World& world);

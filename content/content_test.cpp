@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,18 +116,62 @@ std::vector<uint8_t> PixelsOf(SdlDriver& driver, const std::string& spriteName) 
     return {bytes, bytes + static_cast<size_t>(image.width()) * image.height() * 4};
 }
 
-TEST(Content, TheAnimalsOfTheThirtyOneKindsLookDifferent) {
+// Every emoji is drawn by the emoji font (a glyph it lacks is left out with a warning), and the 31
+// kinds of each set look different from one another.
+TEST(Content, TheAnimalsOfTheThirtyOneKindsOfEverySetLookDifferent) {
     BackendSettings settings;
     settings.kind = BackendKind::Offscreen;
     settings.fonts = Fonts();
     std::unique_ptr<Backend> backend = OpenBackend(settings);
     ASSERT_TRUE(backend);
-    RegisterArt(backend->world());
-    std::set<std::vector<uint8_t>> looks;
-    for (int kind = 1; kind < kAnimalKinds; ++kind) {
-        looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), AnimalSprite(kind)));
+    {
+        ScopedLogCapture log;
+        RegisterArt(backend->world());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
     }
-    EXPECT_EQ(looks.size(), 31u);
+    std::vector<std::function<std::string(int)>> sets{AnimalSprite};
+    for (const char* set : kTileSets) {
+        sets.push_back([set](int kind) { return TileSprite(set, kind); });
+    }
+    for (const auto& sprite : sets) {
+        SCOPED_TRACE(sprite(1));
+        std::set<std::vector<uint8_t>> looks;
+        for (int kind = 1; kind < kAnimalKinds; ++kind) {
+            looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), sprite(kind)));
+        }
+        EXPECT_EQ(looks.size(), 31u);
+    }
+}
+
+// The theme follows the level, so each theme meets the one before it (the last meets the first
+// again): each shows at least 24 animals that the theme before it does not.
+TEST(Content, EachThemeShowsAnimalsOfItsOwn) {
+    HeadlessDriver driver;
+    Register(driver.world());
+    const ThemeResource* themes = ThemeResource::Instance();
+    ASSERT_NE(themes, nullptr);
+    ASSERT_GE(themes->ThemeCount(), 4);
+    std::vector<std::set<std::string>> shown;
+    for (const Theme& theme : themes->Themes()) {
+        std::set<std::string>& animals = shown.emplace_back();
+        for (size_t k = 1; k < theme.sprites.size(); ++k) {
+            const Template* model = Resources::LoadTemplate(theme.sprites[k].model);
+            ASSERT_NE(model, nullptr) << theme.sprites[k].model;
+            GameObject* made = Instantiate(*model);
+            const std::string emoji{
+                EmojiOf(made->GetComponent<ModelRenderer>()->faces().front().sprite)};
+            EXPECT_FALSE(emoji.empty()) << theme.sprites[k].model;
+            animals.insert(emoji);
+            Destroy(*made);
+        }
+        EXPECT_EQ(animals.size(), 31u) << theme.id;
+    }
+    for (size_t t = 0; t < shown.size(); ++t) {
+        const std::set<std::string>& before = shown[(t + shown.size() - 1) % shown.size()];
+        const auto own = std::count_if(shown[t].begin(), shown[t].end(),
+                                       [&](const std::string& a) { return !before.contains(a); });
+        EXPECT_GE(own, 24) << "theme " << t;
+    }
 }
 
 TEST(Content, AnimalKindsOutsideTheThemeTakeTheNearestEnd) {

@@ -7,6 +7,7 @@
 #include "content/sorting_layers.h"
 #include "content/sounds.h"
 #include "content/tiles.h"
+#include "game/meta/popups/save_failure_popup.h"
 
 namespace pawpair::content {
 
@@ -17,6 +18,7 @@ void Register(engine::World& world) {
     RegisterTiles();
     RegisterFrames();
     RegisterPopups();
+    InstallSaveFailurePopup(world);
     RegisterScenes();
 }
 

@@ -6,8 +6,9 @@ class World;
 
 namespace pawpair::content {
 
-// Everything content provides, for any backend: the sorting layers and the art of `world`, and
-// the run's sounds, scenes and frame templates. Call it once the backend has made the world, so
+// Everything content provides, for any backend: the sorting layers and the art of `world`, the
+// run's sounds, scenes and frame templates, and the popup that tells the player when progress
+// cannot be saved. Call it once the backend has made the world, so
 // that a backend that draws paints the art.
 void Register(engine::World& world);
 

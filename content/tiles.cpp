@@ -55,14 +55,16 @@ std::unique_ptr<engine::GameObject> BuildTile() {
 
 void RegisterTiles() {
     engine::Resources::RegisterTemplate(kTileTemplate, BuildTile);
-    for (int kind = 0; kind < kAnimalKinds; ++kind) {
-        const std::string sprite = AnimalSprite(kind);
-        engine::Resources::RegisterTemplate("Models/" + sprite, [sprite] {
-            auto model = engine::GameObject::Create(sprite);
-            model->AddComponent<engine::ModelRenderer>().SetBillboard(
-                sprite, engine::Vector2{kModelSize, kModelSize});
-            return model;
-        });
+    for (const char* set : kTileSets) {
+        for (int kind = 0; kind < kAnimalKinds; ++kind) {
+            const std::string sprite = TileSprite(set, kind);
+            engine::Resources::RegisterTemplate("Models/" + sprite, [sprite] {
+                auto model = engine::GameObject::Create(sprite);
+                model->AddComponent<engine::ModelRenderer>().SetBillboard(
+                    sprite, engine::Vector2{kModelSize, kModelSize});
+                return model;
+            });
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #include "engine/resources/content_files.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <utility>
 
 #ifndef PAWPAIR_CONTENT_DIR
@@ -38,17 +39,34 @@ std::filesystem::path DataAssetPath(std::string_view name, std::string_view exte
     return ContentDirectory() / "data" / file;
 }
 
-std::optional<std::string> ReadContentFile(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    if (!in) {
+bool DataAssetMissing(std::string_view name, std::string_view extension) {
+    std::error_code error;
+    return std::filesystem::status(DataAssetPath(name, extension), error).type() ==
+           std::filesystem::file_type::not_found;
+}
+
+std::optional<std::string> ReadContentFile(const std::filesystem::path& path,
+                                           std::error_code* error) {
+    auto fail = [error](int cause) -> std::optional<std::string> {
+        if (error != nullptr) {
+            *error = std::error_code{cause != 0 ? cause : EIO, std::generic_category()};
+        }
         return std::nullopt;
+    };
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file{std::fopen(path.c_str(), "rb"),
+                                                            std::fclose};
+    if (!file) {
+        return fail(errno);
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
+    std::string contents;
+    char buffer[16384];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        contents.append(buffer, got);
     }
-    return std::move(contents).str();
+    if (std::ferror(file.get()) != 0) {
+        return fail(errno);
+    }
+    return contents;
 }
 
 }  // namespace pawpair::engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace pawpair::engine {
 
@@ -18,7 +19,12 @@ void SetContentDirectory(std::filesystem::path directory);
 // content/data/<name><extension>, e.g. DataAssetPath("BoardData", ".txt").
 std::filesystem::path DataAssetPath(std::string_view name, std::string_view extension);
 
-// The whole file, or none when it cannot be opened.
-std::optional<std::string> ReadContentFile(const std::filesystem::path& path);
+// True only when nothing is at the asset's path: a file that is there but cannot be opened or
+// read (no permission, no descriptors left) is not missing.
+bool DataAssetMissing(std::string_view name, std::string_view extension);
+
+// The whole file, or none when it cannot be opened or read; then `error`, when given, says why.
+std::optional<std::string> ReadContentFile(const std::filesystem::path& path,
+                                           std::error_code* error = nullptr);
 
 }  // namespace pawpair::engine

@@ -52,8 +52,10 @@ const std::string* Resources::LoadText(std::string_view name) {
     if (auto found = texts.find(name); found != texts.end()) {
         return &found->second;
     }
-    std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".txt"));
+    std::error_code error;
+    std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".txt"), &error);
     if (!contents) {
+        ReportUnopened(DataAssetPath(name, ".txt"), error);
         return nullptr;
     }
     return &texts.emplace(std::string{name}, std::move(*contents)).first->second;
@@ -71,8 +73,10 @@ void Resources::SetContentDirectory(std::filesystem::path directory) {
 }
 
 std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view name) {
-    std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".json"));
+    std::error_code unopened;
+    std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".json"), &unopened);
     if (!contents) {
+        ReportUnopened(DataAssetPath(name, ".json"), unopened);
         return nullptr;
     }
     try {
@@ -98,6 +102,12 @@ const void* Resources::Keep(std::string_view name, std::type_index type,
 
 void Resources::ReportUnreadable(std::string_view name, const std::string& reason) {
     Log::Error("Resources : cannot read " + DataAssetPath(name, ".json").string() + " : " + reason);
+}
+
+void Resources::ReportUnopened(const std::filesystem::path& file, std::error_code error) {
+    if (error != std::errc::no_such_file_or_directory) {
+        Log::Error("Resources : cannot open " + file.string() + " : " + error.message());
+    }
 }
 
 GameObject* Instantiate(const Template& original, GameObject* parent) {

@@ -33,7 +33,8 @@ class Template {
 // Content by resource name. Data assets are content/data/<name>.json read into a type T that
 // nlohmann-json can convert to (a from_json beside T), loaded on first use and kept for the run;
 // text assets are content/data/<name>.txt. A missing resource yields null without a word (the
-// caller decides what to log); a file that cannot be read as T is reported as an error.
+// caller decides what to log); a file that is there but cannot be opened or read, or cannot be
+// read as T, is reported as an error.
 class Resources {
   public:
     static void RegisterTemplate(std::string path, TemplateBuilder builder);
@@ -57,6 +58,8 @@ class Resources {
     static const void* Keep(std::string_view name, std::type_index type,
                             std::shared_ptr<const void> asset);
     static void ReportUnreadable(std::string_view name, const std::string& reason);
+    // Reports a file that could not be opened or read, unless it is missing.
+    static void ReportUnopened(const std::filesystem::path& file, std::error_code error);
 };
 
 // Builds the template's tree under `parent` (keeping its local placement), or as a root of the

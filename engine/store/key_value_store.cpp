@@ -93,6 +93,22 @@ std::unique_ptr<StoreLock> Lock(const fs::path& file) {
     return nullptr;
 }
 
+// SQLite opens a write-ahead log or shared-memory file that this process may not write (another
+// user's, left by a killed run) for reading only, and then refuses every write while the store
+// seems open. A write transaction, begun and rolled back, tells; the message names the file.
+void RefuseUnwritableLog(PrefsTable& table, const fs::path& file) {
+    if (table.CanWrite()) {
+        return;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = WithSuffix(file, suffix);
+        if (Exists(companion) && ::faccessat(AT_FDCWD, companion.c_str(), W_OK, AT_EACCESS) != 0) {
+            throw SqliteError::ReadOnly(companion.string() + " can be read but not written");
+        }
+    }
+    throw SqliteError::ReadOnly("its write-ahead log can be read but not written");
+}
+
 bool SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -127,6 +143,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     // (by the lock) or by an earlier opening that failed before it could save.
     auto openTable = [&] {
         auto table = std::make_unique<PrefsTable>(file.string(), true);
+        RefuseUnwritableLog(*table, file);
         return std::unique_ptr<KeyValueStore>{
             new KeyValueStore{std::move(lock), std::move(table), folder}};
     };
@@ -178,7 +195,7 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreLock> lock, std::unique_ptr<Pr
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::SetInt(std::string_view key, int32_t value) {
-    Attempt("SetInt", key, [&] { table_->Put(key, int64_t{value}); });
+    CountRefused(Attempt("SetInt", key, [&] { table_->Put(key, int64_t{value}); }));
 }
 
 int32_t KeyValueStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -198,7 +215,7 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
         LogFailure("SetFloat", std::string{key} + ": NaN cannot be stored; the old value is kept");
         return;
     }
-    Attempt("SetFloat", key, [&] { table_->Put(key, double{value}); });
+    CountRefused(Attempt("SetFloat", key, [&] { table_->Put(key, double{value}); }));
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -210,7 +227,7 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Attempt("SetString", key, [&] { table_->Put(key, value); });
+    CountRefused(Attempt("SetString", key, [&] { table_->Put(key, value); }));
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -226,25 +243,39 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    Attempt("DeleteKey", key, [&] { table_->Remove(key); });
+    CountRefused(Attempt("DeleteKey", key, [&] { table_->Remove(key); }));
 }
 
 void KeyValueStore::DeleteAll() {
-    Attempt("DeleteAll", "", [&] { table_->RemoveAll(); });
+    CountRefused(Attempt("DeleteAll", "", [&] { table_->RemoveAll(); }));
+}
+
+void KeyValueStore::CountRefused(bool written) {
+    if (!written) {
+        ++refusedWrites_;
+    }
 }
 
 bool KeyValueStore::Save() {
-    if (!Attempt("Save", "", [&] { table_->Flush(); })) {
-        return false;
-    }
-    if (!unsyncedFolder_.empty()) {
-        if (!SyncFolder(unsyncedFolder_)) {
+    // What was written is flushed even when some writes were refused; those are lost, so this
+    // Save reports the failure, and the next one starts afresh.
+    const int32_t refused = std::exchange(refusedWrites_, 0);
+    bool saved = Attempt("Save", "", [&] { table_->Flush(); });
+    if (saved && !unsyncedFolder_.empty()) {
+        if (SyncFolder(unsyncedFolder_)) {
+            unsyncedFolder_.clear();
+        } else {
             LogFailure("Save", "cannot sync the folder " + unsyncedFolder_.string());
-            return false;
+            saved = false;
         }
-        unsyncedFolder_.clear();
     }
-    return true;
+    if (refused > 0) {
+        LogFailure("Save",
+                   std::to_string(refused) +
+                       (refused == 1 ? " write since the last save was refused and is lost"
+                                     : " writes since the last save were refused and are lost"));
+    }
+    return saved && refused == 0;
 }
 
 }  // namespace pawpair::engine

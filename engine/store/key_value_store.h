@@ -25,7 +25,8 @@ class KeyValueStore {
     // aside, with an error line naming where, and a fresh store is used. Null, with an error line,
     // when another open store holds the file, under whatever name (a second running game), and
     // when the file cannot be opened for reading and writing for any other reason (no permission,
-    // a read-only file, no descriptors left): such a file is left as it is.
+    // a read-only file, a write-ahead log or shared-memory file beside it that may not be written,
+    // no descriptors left): such a file is left as it is.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
     // A store that lives only as long as the object: for tests, or a game that cannot write.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -44,10 +45,14 @@ class KeyValueStore {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Flushes everything written so far to the disk; false (with an error line) when it could not.
+    // Flushes everything written so far to the disk; false (with an error line) when it could not,
+    // or when a write or deletion since the last Save was refused (a full disk, a file-size limit):
+    // that change is lost, and a Save that returned true promises none was.
     bool Save();
 
   private:
+    void CountRefused(bool written);
+
     KeyValueStore(std::unique_ptr<StoreLock> lock, std::unique_ptr<PrefsTable> table,
                   std::filesystem::path unsyncedFolder);
 
@@ -56,6 +61,8 @@ class KeyValueStore {
     std::unique_ptr<PrefsTable> table_;
     // The store's folder, until the first Save has synced its entry for the file.
     std::filesystem::path unsyncedFolder_;
+    // Writes and deletions refused since the last Save.
+    int32_t refusedWrites_ = 0;
 };
 
 }  // namespace pawpair::engine

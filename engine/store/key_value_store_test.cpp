@@ -100,6 +100,15 @@ class StoreFile : public testing::Test {
         ASSERT_TRUE(store->Save());
     }
 
+    // For a child that must report rather than assert.
+    std::string SavedCoins(int32_t coins) const {
+        auto store = KeyValueStore::Open(file_);
+        if (store) {
+            store->SetInt("COIN", coins);
+        }
+        return store && store->Save() ? "saved" : "not saved";
+    }
+
     fs::path folder_;
     fs::path file_;
 };
@@ -289,29 +298,23 @@ TEST_F(StoreFile, RunningOutOfDescriptorsLeavesTheStoreAsItIs) {
     EXPECT_EQ(OpenOutcome(file_), "opened 250");
 }
 
-// The store is made, refused and read back by an ordinary user, since root may read and write
-// any file.
+// `body` run by an ordinary user (nobody), since root may read and write any file.
+std::string AsOrdinaryUser(const std::function<std::string()>& body) {
+    return InChild([&] {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return std::string{"cannot leave root"};
+        }
+        return body();
+    });
+}
+
+// The store is made, refused and read back by an ordinary user.
 TEST_F(StoreFile, AFileThatMayNotBeWrittenOrReadIsRefusedAndLeftAsItIs) {
-    auto asOrdinaryUser = [](const std::function<std::string()>& body) {
-        return InChild([&] {
-            if (::geteuid() == 0 &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-                return std::string{"cannot leave root"};
-            }
-            return body();
-        });
-    };
     fs::create_directories(file_.parent_path());
     fs::permissions(folder_, fs::perms::all);
     fs::permissions(file_.parent_path(), fs::perms::all);
-    ASSERT_EQ(asOrdinaryUser([&] {
-                  auto store = KeyValueStore::Open(file_);
-                  if (store) {
-                      store->SetInt("COIN", 250);
-                  }
-                  return store && store->Save() ? "saved" : "not saved";
-              }),
-              "saved");
+    ASSERT_EQ(AsOrdinaryUser([&] { return SavedCoins(250); }), "saved");
     struct Case {
         fs::perms file;
         fs::perms folder;
@@ -328,13 +331,95 @@ TEST_F(StoreFile, AFileThatMayNotBeWrittenOrReadIsRefusedAndLeftAsItIs) {
     for (const Case& c : cases) {
         fs::permissions(file_.parent_path(), c.folder);
         fs::permissions(file_, c.file);
-        EXPECT_EQ(asOrdinaryUser([&] { return OpenOutcome(file_); }),
+        EXPECT_EQ(AsOrdinaryUser([&] { return OpenOutcome(file_); }),
                   "KeyValueStore::Open : cannot open " + file_.string() + ": " + c.reason + "\n");
         fs::permissions(file_.parent_path(), fs::perms::all);
         fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_TRUE(MovedAside().empty()) << c.reason;
-        EXPECT_EQ(asOrdinaryUser([&] { return OpenOutcome(file_); }), "opened 250") << c.reason;
+        EXPECT_EQ(AsOrdinaryUser([&] { return OpenOutcome(file_); }), "opened 250") << c.reason;
     }
+}
+
+// A run as root that was killed leaves its write-ahead log and shared-memory file behind. SQLite
+// hands them to the store's owner when it makes them, so the test gives them back to root, as a
+// file copied or restored by root would be. Only the ordinary user meets the refusal.
+TEST_F(StoreFile, ALogThatMayNotBeWrittenIsRefusedAndLeftAsItIs) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to leave files that the ordinary user may not write";
+    }
+    fs::create_directories(file_.parent_path());
+    fs::permissions(folder_, fs::perms::all);
+    fs::permissions(file_.parent_path(), fs::perms::all);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        ASSERT_EQ(AsOrdinaryUser([&] { return SavedCoins(250); }), "saved");
+        ASSERT_EQ(InChild([&] {
+                      // Never closed: the kill keeps the log and the shared memory.
+                      KeyValueStore* killed = KeyValueStore::Open(file_).release();
+                      if (killed == nullptr) {
+                          return "not opened";
+                      }
+                      killed->SetInt("COIN", 260);
+                      return "written";
+                  }),
+                  "written");
+        const fs::path companion = file_.string() + suffix;
+        ASSERT_TRUE(fs::exists(companion));
+        ASSERT_EQ(::chown(companion.c_str(), 0, 0), 0);
+
+        EXPECT_EQ(AsOrdinaryUser([&] { return OpenOutcome(file_); }),
+                  "KeyValueStore::Open : cannot open " + file_.string() + ": " +
+                      companion.string() + " can be read but not written\n");
+        EXPECT_TRUE(MovedAside().empty());
+        ASSERT_EQ(::chown(companion.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(AsOrdinaryUser([&] { return OpenOutcome(file_); }), "opened 260");
+    }
+}
+
+// A write that the disk refuses (here a file-size limit, as a full disk would) is lost: the next
+// Save says so once, and the one after it starts afresh.
+TEST_F(StoreFile, ASaveAfterARefusedWriteFailsOnce) {
+    SaveCoins(250);
+    const std::string outcome = InChild([&] {
+        ScopedLogCapture log;
+        auto store = KeyValueStore::Open(file_);
+        if (!store) {
+            return std::string{"not opened"};
+        }
+        store->SetInt("COIN", 260);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit lowered{64 * 1024, limit.rlim_max};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+            return std::string{"no limit"};
+        }
+        store->SetString("BIG", std::string(1 << 20, 'x'));
+        store->SetInt("COIN", 270);
+        const bool first = store->Save();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool second = store->Save();
+        std::string result = std::string{first ? "saved" : "not saved"} + ", then " +
+                             (second ? "saved" : "not saved") + "\n";
+        for (const LogLine& line : log.Lines()) {
+            result += line.message + "\n";
+        }
+        return result;
+    });
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = outcome.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(outcome.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 3u) << outcome;
+    EXPECT_EQ(lines[0], "not saved, then saved");
+    EXPECT_TRUE(lines[1].starts_with("KeyValueStore::SetString : BIG: ")) << lines[1];
+    EXPECT_EQ(lines[2],
+              "KeyValueStore::Save : 1 write since the last save was refused and is lost");
+    auto store = KeyValueStore::Open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("COIN", 0), 270);
+    EXPECT_FALSE(store->HasKey("BIG"));
 }
 
 TEST_F(StoreFile, AnotherNameOfTheSameFileIsInUse) {

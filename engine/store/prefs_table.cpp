@@ -47,6 +47,19 @@ void PrefsTable::RemoveAll() {
     removeAll_.Begin().Run();
 }
 
+bool PrefsTable::CanWrite() {
+    try {
+        database_->Execute("BEGIN IMMEDIATE");
+    } catch (const SqliteError& error) {
+        if (error.IsReadOnly()) {
+            return false;
+        }
+        throw;
+    }
+    database_->Execute("ROLLBACK");
+    return true;
+}
+
 void PrefsTable::Flush() {
     database_->CheckpointAndSync();
 }

@@ -29,6 +29,9 @@ class PrefsTable {
     }
     void Remove(std::string_view key);
     void RemoveAll();
+    // False when SQLite would refuse every write, though the file itself may be written: a write
+    // transaction is begun and rolled back, changing nothing.
+    bool CanWrite();
     // Makes every committed write durable on the disk, not only in the operating system's cache.
     void Flush();
 

@@ -21,8 +21,16 @@ bool SqliteError::IsDamage() const {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool SqliteError::IsReadOnly() const {
+    return (code_ & 0xff) == SQLITE_READONLY;
+}
+
 SqliteError SqliteError::Corrupt(const std::string& message) {
     return SqliteError{SQLITE_CORRUPT, message};
+}
+
+SqliteError SqliteError::ReadOnly(const std::string& message) {
+    return SqliteError{SQLITE_READONLY, message};
 }
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {

@@ -23,7 +23,10 @@ class SqliteError : public std::runtime_error {
     // memory or descriptors, no permission, disk full, an I/O error) says nothing against the
     // file, which must then be left as it is.
     bool IsDamage() const;
+    // The file, or one beside it that SQLite needs, may be read but not written.
+    bool IsReadOnly() const;
     static SqliteError Corrupt(const std::string& message);
+    static SqliteError ReadOnly(const std::string& message);
 
   private:
     int code_;

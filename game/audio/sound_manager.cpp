@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
 #include "game/audio/sound_controller.h"
 #include "game/framework/audio/audio_clips.h"
@@ -45,7 +46,8 @@ Playable Find(std::string SoundManager::*field) {
 const SoundManager* SoundManager::Instance() {
     // Resources keeps the asset; asking again after it was forgotten reads it anew.
     const SoundManager* sounds = engine::Resources::LoadData<SoundManager>(kResourceName);
-    if (sounds == nullptr) {
+    // A catalogue that is there but unreadable has been reported by Resources, with the reason.
+    if (sounds == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
         engine::Log::Error(std::string{"SoundManager : resource "} + kResourceName + " not found");
     }
     return sounds;

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/game_services.h"
+#include "game/common/save_failure_notice.h"
 #include "game/common/stored_int_array.h"
 
 namespace pawpair {
@@ -109,7 +110,11 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
-    return Store().Save();
+    const bool saved = Store().Save();
+    if (!saved) {
+        engine::World::Current().Service<SaveFailureNotice>().Report();
+    }
+    return saved;
 }
 
 }  // namespace pawpair

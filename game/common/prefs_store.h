@@ -36,7 +36,8 @@ class PrefsStore {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Flushes every write so far to the disk; false (logged by the store) when it could not.
+    // Flushes every write so far to the disk; false (logged by the store) when it could not or a
+    // write since the last Save was lost, and then the world's SaveFailureNotice is told.
     static bool Save();
 };
 

@@ -1,7 +1,8 @@
 #include "game/themes/theme_resource.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,23 +18,55 @@ namespace {
     throw nlohmann::json::other_error::create(501, "ThemeResource : " + why, &where);
 }
 
-engine::Vector3 ReadOffset(const nlohmann::json& entry) {
+// A model is placed on a tile whose base is 7.2 of its units wide: an offset beyond this leaves
+// the tile's cell altogether.
+constexpr double kMaxOffset = 10;
+constexpr double kMaxRotationDegrees = 360;
+
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A number of the catalogue, read as a double and checked before it is narrowed: a float cannot
+// hold 1e39, and an infinite or absurd angle or offset would throw the model off the board.
+float Bounded(const nlohmann::json& number, double limit, const std::string& what,
+              const nlohmann::json& where) {
+    if (!number.is_number()) {
+        Refuse(what + " must be a number, not " + number.dump(), where);
+    }
+    const auto value = number.get<double>();
+    if (!std::isfinite(value) || std::abs(value) > limit) {
+        Refuse(what + " is " + Shown(value) + ", out of range [" + Shown(-limit) + ", " +
+                   Shown(limit) + "]",
+               where);
+    }
+    return static_cast<float>(value);
+}
+
+engine::Vector3 ReadOffset(const nlohmann::json& entry, const std::string& name) {
     auto found = entry.find("offset");
     if (found == entry.end()) {
         return engine::Vector3::Zero();
     }
-    const auto values = found->get<std::vector<float>>();
-    if (values.size() != 3) {
-        Refuse("an offset is three numbers, not " + found->dump(), *found);
+    if (!found->is_array() || found->size() != 3) {
+        Refuse(name + ": an offset is three numbers, not " + found->dump(), *found);
     }
-    return {values[0], values[1], values[2]};
+    const std::string what = name + ": the offset " + found->dump();
+    return {Bounded((*found)[0], kMaxOffset, what, *found),
+            Bounded((*found)[1], kMaxOffset, what, *found),
+            Bounded((*found)[2], kMaxOffset, what, *found)};
 }
 
 Theme ReadTheme(const nlohmann::json& json, size_t position) {
     Theme theme;
     theme.id = json.value("id", std::string{});
-    theme.rotationOffset = json.value("rotationOffset", 0.0f);
     const std::string name = "theme " + std::to_string(position) + " (\"" + theme.id + "\")";
+    if (auto rotation = json.find("rotationOffset"); rotation != json.end()) {
+        theme.rotationOffset =
+            Bounded(*rotation, kMaxRotationDegrees, name + ": \"rotationOffset\"", *rotation);
+    }
     const nlohmann::json& sprites = json.at("sprites");
     if (!sprites.is_array() ||
         sprites.size() < static_cast<size_t>(ThemeResource::kMinimumSprites)) {
@@ -42,12 +75,14 @@ Theme ReadTheme(const nlohmann::json& json, size_t position) {
                    std::to_string(ThemeResource::kMinimumSprites),
                sprites);
     }
-    for (const nlohmann::json& entry : sprites) {
+    for (size_t k = 0; k < sprites.size(); ++k) {
+        const nlohmann::json& entry = sprites[k];
         const auto model = entry.find("model");
         if (model == entry.end() || !model->is_string()) {
             Refuse(name + " has an entry without a model name: " + entry.dump(), entry);
         }
-        theme.sprites.push_back({model->get<std::string>(), ReadOffset(entry)});
+        theme.sprites.push_back(
+            {model->get<std::string>(), ReadOffset(entry, name + " entry " + std::to_string(k))});
     }
     theme.SetIndex(static_cast<int32_t>(position));
     return theme;
@@ -57,9 +92,9 @@ Theme ReadTheme(const nlohmann::json& json, size_t position) {
 
 const ThemeResource* ThemeResource::Instance() {
     const ThemeResource* resource = engine::Resources::LoadData<ThemeResource>(kResourceName);
-    // A catalogue that is there but refused has been reported by Resources, with the reason.
-    if (resource == nullptr &&
-        !std::filesystem::exists(engine::DataAssetPath(kResourceName, ".json"))) {
+    // A catalogue that is there but could not be opened or was refused has been reported by
+    // Resources, with the reason.
+    if (resource == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
         engine::Log::Error(std::string{"ThemeResource : resource "} + kResourceName + " not found");
     }
     return resource;

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +40,52 @@ ThemeResource Catalogue(int themes, int entries = 32) {
         list.push_back(ThemeJson("t" + std::to_string(t), entries));
     }
     return nlohmann::json{{"themes", list}}.get<ThemeResource>();
+}
+
+// The sanitizers need descriptors of their own, so they cannot run without any.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The lines `body` logs in a forked child that may open no more files.
+std::string LinesLoggedWithoutDescriptors(const std::function<void()>& body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string lines;
+        {
+            engine::ScopedLogCapture log;
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            const int lowestFree = ::dup(0);
+            ::close(lowestFree);
+            const rlimit none{static_cast<rlim_t>(lowestFree), limit.rlim_max};
+            ::setrlimit(RLIMIT_NOFILE, &none);
+            body();
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            for (const engine::LogLine& line : log.Lines()) {
+                lines += line.message + "\n";
+            }
+        }
+        (void)!::write(pipeEnds[1], lines.data(), lines.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string lines;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        lines.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? lines : "child failed";
 }
 
 TEST(ThemeResource, TheThemeFollowsTheLevelByTens) {
@@ -89,7 +138,22 @@ TEST(ThemeResource, ACatalogueThatCannotDealAHardBoardIsRefused) {
     noModel["themes"][0]["sprites"][5] = {{"offset", {0, 1, 0}}};
     nlohmann::json badOffset = {{"themes", {ThemeJson("a", 32)}}};
     badOffset["themes"][0]["sprites"][2]["offset"] = {1, 2};
+    nlohmann::json hugeRotation = {{"themes", {ThemeJson("a", 32), ThemeJson("b", 32)}}};
+    hugeRotation["themes"][1]["rotationOffset"] = 1e39;
+    nlohmann::json wordRotation = {{"themes", {ThemeJson("a", 32)}}};
+    wordRotation["themes"][0]["rotationOffset"] = "quarter";
+    nlohmann::json hugeOffset = {{"themes", {ThemeJson("a", 32)}}};
+    hugeOffset["themes"][0]["sprites"][3]["offset"] = {0, 1e39, 0};
+    nlohmann::json farOffset = {{"themes", {ThemeJson("a", 32)}}};
+    farOffset["themes"][0]["sprites"][7]["offset"] = {-250, 0, 0};
     const Case cases[] = {
+        {"1e39 degrees", hugeRotation,
+         "theme 1 (\"b\"): \"rotationOffset\" is 1e+39, out of range [-360, 360]"},
+        {"a word for degrees", wordRotation,
+         "theme 0 (\"a\"): \"rotationOffset\" must be a number, not \"quarter\""},
+        {"1e39 offset", hugeOffset, "theme 0 (\"a\") entry 3: the offset [0,1e+39,0] is 1e+39"},
+        {"an offset off the board", farOffset,
+         "theme 0 (\"a\") entry 7: the offset [-250,0,0] is -250, out of range [-10, 10]"},
         {"19 entries", shortTheme,
          "theme 1 (\"small\") has 19 tile entries; a Hard board needs at least 20"},
         {"no theme", {{"themes", nlohmann::json::array()}}, "the list of themes is empty"},
@@ -108,7 +172,7 @@ TEST(ThemeResource, ACatalogueThatCannotDealAHardBoardIsRefused) {
     EXPECT_EQ(smallest.AnimalCount(1), ThemeResource::kMinimumSprites);
 }
 
-TEST(ThemeResource, ARefusedAssetIsReportedOnceAndGivesNoCatalogue) {
+TEST(ThemeResource, AMissingUnopenableOrRefusedAssetIsReportedOnceAndGivesNoCatalogue) {
     const std::filesystem::path previous = engine::Resources::contentDirectory();
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("pawpair-themes-" + std::to_string(getpid()));
@@ -122,6 +186,11 @@ TEST(ThemeResource, ARefusedAssetIsReportedOnceAndGivesNoCatalogue) {
     }
     std::ofstream{root / "data" / "ThemeResource.json"}
         << nlohmann::json{{"themes", {ThemeJson("small", 12)}}}.dump();
+    if (!kSanitized) {
+        EXPECT_EQ(LinesLoggedWithoutDescriptors([] { (void)ThemeResource::Instance(); }),
+                  "Resources : cannot open " + (root / "data" / "ThemeResource.json").string() +
+                      " : Too many open files\n");
+    }
     {
         engine::ScopedLogCapture log;
         EXPECT_EQ(ThemeResource::Instance(), nullptr);
@@ -136,14 +205,14 @@ TEST(ThemeResource, ARefusedAssetIsReportedOnceAndGivesNoCatalogue) {
 TEST(ThemeResource, TheShippedThemesEachHoldThirtyOneDistinctAnimals) {
     const ThemeResource* resource = ThemeResource::Instance();
     ASSERT_NE(resource, nullptr);
-    ASSERT_GE(resource->ThemeCount(), 3);
+    ASSERT_GE(resource->ThemeCount(), 4);
     std::set<std::string> ids;
     for (const Theme& theme : resource->Themes()) {
         EXPECT_TRUE(ids.insert(theme.id).second) << theme.id;
         ASSERT_EQ(theme.sprites.size(), 32u) << theme.id;
         std::set<std::string> models;
         for (size_t k = 1; k < theme.sprites.size(); ++k) {
-            EXPECT_THAT(theme.sprites[k].model, ::testing::StartsWith("Models/Animals/"));
+            EXPECT_THAT(theme.sprites[k].model, ::testing::StartsWith("Models/"));
             models.insert(theme.sprites[k].model);
         }
         EXPECT_EQ(models.size(), 31u) << theme.id;

@@ -15,6 +15,7 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/popups/gdpr_popup.h"
 #include "game/meta/popups/notification_popup.h"
+#include "game/meta/popups/notification_popup_test_support.h"
 #include "game/meta/popups/rate_me_popup.h"
 
 namespace pawpair {
@@ -49,15 +50,7 @@ void RegisterBare(const std::string& name) {
 class PopupsTest : public ::testing::Test {
   protected:
     PopupsTest() {
-        engine::Resources::RegisterTemplate("NotificationPopup/NotificationPopup", [] {
-            auto root = engine::GameObject::Create("NotificationPopup");
-            auto& popup = root->AddComponent<NotificationPopup>();
-            popup.title = root->CreateChild("Title").AddComponent<engine::Text>();
-            popup.status = root->CreateChild("Status").AddComponent<engine::Text>();
-            popup.confirmButton =
-                root->CreateChild("ConfirmButton").AddComponent<framework::RippleButton>();
-            return root;
-        });
+        testing::RegisterTestNotificationPopup();
         RegisterBare<RateMePopup>("RateMePopup");
         RegisterBare<GDPRPopup>("GDPRPopup");
         stack = &services.world().CreateObject("StackUI").AddComponent<framework::StackUI>();

@@ -27,13 +27,15 @@
 #include "game/presentation/board/square_view.h"
 #include "game/presentation/dialogs/lose_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/themes/theme_resource.h"
 
 namespace pawpair::testing {
 
 inline constexpr const char* kTestTile = "Test/Square";
 
-// A tile shaped as the board expects one, and one model per animal kind named after its path, so
-// a test can tell which model a tile shows.
+// A tile shaped as the board expects one, and models named after their paths, so a test can tell
+// which model a tile shows: "Models/Animals/<kind>" for tiles a test sets itself, and every model
+// of the shipped themes.
 inline void RegisterTestTiles() {
     engine::Resources::RegisterTemplate(kTestTile, [] {
         auto root = engine::GameObject::Create("Square");
@@ -46,13 +48,22 @@ inline void RegisterTestTiles() {
         view.effect = effect;
         return root;
     });
-    for (int kind = 0; kind < 32; ++kind) {
-        const std::string path = "Models/Animals/" + std::to_string(kind);
+    auto registerModel = [](const std::string& path) {
         engine::Resources::RegisterTemplate(path, [path] {
             auto model = engine::GameObject::Create(path);
             model->AddComponent<engine::ModelRenderer>();
             return model;
         });
+    };
+    for (int kind = 0; kind < 32; ++kind) {
+        registerModel("Models/Animals/" + std::to_string(kind));
+    }
+    if (const ThemeResource* themes = ThemeResource::Instance()) {
+        for (const Theme& theme : themes->Themes()) {
+            for (const TileData& entry : theme.sprites) {
+                registerModel(entry.model);
+            }
+        }
     }
 }
 

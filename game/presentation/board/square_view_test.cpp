@@ -34,7 +34,8 @@ class SquareViewTest : public ::testing::Test, protected testing::BoardWorld {
 
 TEST_F(SquareViewTest, SetShowsTheKindsModelLiftedAboveTheBaseWithThePivotAtRest) {
     ASSERT_TRUE(tile->modelInstance);
-    EXPECT_EQ(tile->modelInstance->name(), "Models/Animals/4");
+    EXPECT_EQ(tile->modelInstance->name(),
+              ThemeResource::Instance()->CurrentTheme(1)->GetSprite(4)->model);
     EXPECT_EQ(tile->modelInstance->parent(), tile->parent.Get());
     EXPECT_NEAR(tile->modelInstance->transform().localPosition().y, SquareView::kModelLift, 1e-5f);
     EXPECT_EQ(tile->row, 1);

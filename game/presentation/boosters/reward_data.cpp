@@ -102,8 +102,7 @@ void RemoveBoomStepData::GetBonus() const {
 const RewardResource* RewardResource::Instance() {
     const RewardResource* resource = engine::Resources::LoadData<RewardResource>(kResourceName);
     // A catalogue that is there but unreadable has been reported by Resources, with the reason.
-    if (resource == nullptr &&
-        !std::filesystem::exists(engine::DataAssetPath(kResourceName, ".json"))) {
+    if (resource == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
         engine::Log::Error(std::string{"RewardResource : resource "} + kResourceName +
                            " not found");
     }
