@@ -4,8 +4,7 @@
 
 namespace pawpair::bench {
 
-void PrepareLevel(uint64_t seed, DifficultLevel difficulty) {
-    engine::Random::Seed(seed);
+void SelectSaveSet(DifficultLevel difficulty) {
     Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
 }
 

@@ -19,9 +19,9 @@ inline constexpr int kLevelFrameLimit = 60 * 60 * 10;
 // Counts a level's play adds to, summed over the iterations and reported per level.
 using LevelCounts = std::map<std::string, int64_t>;
 
-// Seeds the deal from the iteration and selects the save set of `difficulty`, as the home screen
-// does before a level starts.
-void PrepareLevel(uint64_t seed, DifficultLevel difficulty);
+// Selects the save set of `difficulty` in the world's store, as the home screen does before a
+// level starts.
+void SelectSaveSet(DifficultLevel difficulty);
 
 // "frames/level" and every count of `counts`, averaged over the iterations.
 void ReportPerLevel(benchmark::State& state, const LevelCounts& counts);
@@ -38,8 +38,9 @@ void PlayLevels(
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        PrepareLevel(seed++, difficulty);
+        engine::Random::Seed(seed++);
         auto world = std::make_unique<World>();
+        SelectSaveSet(difficulty);
         state.ResumeTiming();
 
         world->Launch(difficulty);
