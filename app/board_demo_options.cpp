@@ -1,6 +1,8 @@
 #include "app/board_demo_options.h"
 
-#include "app/parse_number.h"
+#include <array>
+
+#include "app/argument_reader.h"
 
 namespace pawpair::board_demo {
 
@@ -15,58 +17,34 @@ const std::string_view kUsage =
 
 namespace {
 
-ParsedOptions Failure(std::string message) {
-    return {std::nullopt, std::move(message)};
+constexpr std::array<std::string_view, 1> kSwitches = {"--help"};
+constexpr std::array<std::string_view, 3> kValued = {"--difficulty", "--level", "--seed"};
+
+// Sets a valued option; the message of what is wrong with the value, empty when it is right.
+std::string SetValue(DemoOptions& options, std::string_view name, std::string_view value) {
+    if (name == "--difficulty") {
+        return ReadChoice(name, value, {{"normal", Difficulty::Normal}, {"hard", Difficulty::Hard}},
+                          options.difficulty);
+    }
+    if (name == "--level") {
+        return ReadWholeNumber<int32_t>(name, value, 1, options.level);
+    }
+    return ReadWholeNumber<uint64_t>(name, value, 0, options.seed);
 }
 
 }  // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     DemoOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view name = args[i];
-        std::optional<std::string_view> value;
-        if (const size_t equals = name.find('='); equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        if (name == "--help" && !value) {
+    std::string error = ReadArguments(args, {kSwitches, kValued}, [&](const Argument& argument) {
+        if (!argument.value) {
             options.help = true;
-            continue;
+            return std::string{};
         }
-        if (name != "--difficulty" && name != "--level" && name != "--seed") {
-            return Failure("unknown argument '" + std::string{args[i]} + "'");
-        }
-        if (!value) {
-            if (i + 1 == args.size()) {
-                return Failure(std::string{name} + " needs a value");
-            }
-            value = args[++i];
-        }
-
-        if (name == "--difficulty") {
-            if (*value == "normal") {
-                options.difficulty = Difficulty::Normal;
-            } else if (*value == "hard") {
-                options.difficulty = Difficulty::Hard;
-            } else {
-                return Failure("--difficulty is normal or hard, not '" + std::string{*value} + "'");
-            }
-        } else if (name == "--level") {
-            const std::optional<int32_t> level = ParseNumber<int32_t>(*value);
-            if (!level || *level < 1) {
-                return Failure("--level wants a whole number from 1, not '" + std::string{*value} +
-                               "'");
-            }
-            options.level = *level;
-        } else {
-            const std::optional<uint64_t> seed = ParseNumber<uint64_t>(*value);
-            if (!seed) {
-                return Failure("--seed wants a whole number from 0, not '" + std::string{*value} +
-                               "'");
-            }
-            options.seed = seed;
-        }
+        return SetValue(options, argument.name, *argument.value);
+    });
+    if (!error.empty()) {
+        return {std::nullopt, std::move(error)};
     }
     return {options, {}};
 }

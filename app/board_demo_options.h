@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/argument_reader.h"
 #include "app/board_demo_level.h"
 
 namespace pawpair::board_demo {
@@ -17,11 +18,7 @@ struct DemoOptions {
     bool help = false;
 };
 
-// Either options or, for a bad command line, a message that says what is wrong.
-struct ParsedOptions {
-    std::optional<DemoOptions> options;
-    std::string error;
-};
+using ParsedOptions = ParsedArguments<DemoOptions>;
 
 // Arguments after the program name; "--name value" and "--name=value" both work.
 ParsedOptions ParseOptions(std::span<const std::string_view> args);

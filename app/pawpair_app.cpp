@@ -60,18 +60,27 @@ std::unique_ptr<engine::Backend> OpenScreen(const AppOptions& options) {
     settings.width = options.width;
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
+    settings.fitDesktop = !options.sized;
     // A muted run records what would play and leaves the player's stored sound switches alone.
     settings.sound = !options.mute;
     settings.fonts = content::Fonts();
     return engine::OpenBackend(settings);
 }
 
-void SayCannotKeepProgress(const std::filesystem::path& dataDir, std::ostream& err) {
+void SayCannotKeepProgress(const std::filesystem::path& dataDir, engine::Backend& screen,
+                           std::ostream& err) {
     const std::string store = (dataDir / "prefs.sqlite").string();
     engine::Log::Error("pawpair : no store at " + store + ", so the game does not start");
     err << "pawpair: the saved progress in " << store
         << " cannot be opened (the error lines above say why: another running game has it, or it "
            "cannot be read and written), so the game does not start; nothing in it was changed.\n";
+    // A game started from a desktop launcher has no terminal to show the lines above.
+    // A message box breaks lines only where the text does.
+    screen.ShowMessage(
+        "Pawpair cannot start",
+        "The saved progress in\n" + store +
+            "\ncannot be opened: another running game has it,\nor it cannot be read "
+            "and written.\n\nSo the game does not start; nothing in it was changed.");
 }
 
 int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> script,
@@ -96,7 +105,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     ads.fill = options.ads;
     ads.seed = options.seed.value_or(std::random_device{}());
     if (!InstallAppServices(world, dataDir, ads, adClock)) {
-        SayCannotKeepProgress(dataDir, err);
+        SayCannotKeepProgress(dataDir, *backend, err);
         return kExitCannotStart;
     }
     // Headless, the SDK's delays pass with the frames, so a seeded script replays exactly.

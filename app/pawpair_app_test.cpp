@@ -155,6 +155,13 @@ TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {
     EXPECT_TRUE(badOption.err.starts_with("pawpair: --size wants WxH")) << badOption.err;
     EXPECT_NE(badOption.err.find("usage: pawpair"), std::string::npos) << badOption.err;
 
+    // It would otherwise play nothing, forever.
+    const Outcome noScript = Start("--headless --data-dir '" + dataDir().string() + "'");
+    EXPECT_EQ(noScript.code, 2);
+    EXPECT_TRUE(noScript.err.starts_with("pawpair: --headless needs --script FILE"))
+        << noScript.err;
+    EXPECT_FALSE(fs::exists(dataDir())) << "nothing opened";
+
     const Outcome badLine = Start(Headless("# a bad second command\nwait 0.1\njump\ndump\n"));
     EXPECT_EQ(badLine.code, 2);
     EXPECT_EQ(badLine.out, "");

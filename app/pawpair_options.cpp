@@ -1,5 +1,6 @@
 #include "app/pawpair_options.h"
 
+#include "app/argument_reader.h"
 #include "app/parse_number.h"
 
 #include <array>
@@ -16,13 +17,15 @@ const std::string_view kAppUsage =
     "  --data-dir DIR where the saved progress and the analytics log are kept (default\n"
     "                 $PAWPAIR_DATA_DIR, else $XDG_DATA_HOME/pawpair, else "
     "~/.local/share/pawpair)\n"
-    "  --size WxH     window size, or screenshot size with --headless (default 540x960)\n"
+    "  --size WxH     window size (default: the largest 9:16 window the desktop has room\n"
+    "                 for), or screenshot size with --headless (default 540x960)\n"
     "  --fullscreen   cover the desktop (F11 toggles)\n"
     "  --seed N       replay the same deals, reshuffles and effects\n"
     "  --ads KIND     whether rewarded videos load: always (default), never, or flaky (every\n"
     "                 other load on average; the same seed replays the same loads)\n"
     "  --mute         play no sound (the stored sound switches are left as they are)\n"
-    "  --headless     no window: frames of exactly 1/60 s as fast as the CPU allows\n"
+    "  --headless     no window: frames of exactly 1/60 s as fast as the CPU allows; needs\n"
+    "                 --script\n"
     "  --script FILE  run the commands of FILE, one a line (# starts a comment):\n"
     "                   wait SECONDS | tap X Y | tapcell ROW COL | tappair | press NAME |\n"
     "                   screenshot FILE.png | dump | quit\n"
@@ -34,7 +37,8 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
-// Options that take a value; the others are switches.
+constexpr std::array<std::string_view, 5> kSwitches = {"--fullscreen", "--mute", "--headless",
+                                                       "--version", "--help"};
 constexpr std::array<std::string_view, 6> kValued = {"--play", "--data-dir", "--size",
                                                      "--seed", "--script",   "--ads"};
 
@@ -50,52 +54,33 @@ ParsedAppOptions Failure(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
-bool IsValued(std::string_view name) {
-    for (std::string_view valued : kValued) {
-        if (name == valued) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Sets a switch; false when `name` is none.
-bool SetSwitch(AppOptions& options, std::string_view name) {
-    bool* const flag = name == "--fullscreen" ? &options.fullscreen
-                       : name == "--mute"     ? &options.mute
-                       : name == "--headless" ? &options.headless
-                       : name == "--version"  ? &options.version
-                       : name == "--help"     ? &options.help
-                                              : nullptr;
-    if (flag == nullptr) {
-        return false;
-    }
-    *flag = true;
-    return true;
+void SetSwitch(AppOptions& options, std::string_view name) {
+    bool& flag = name == "--fullscreen" ? options.fullscreen
+                 : name == "--mute"     ? options.mute
+                 : name == "--headless" ? options.headless
+                 : name == "--version"  ? options.version
+                                        : options.help;
+    flag = true;
 }
 
 // Sets a valued option; the message of what is wrong with the value, empty when it is right.
 std::string SetValue(AppOptions& options, std::string_view name, std::string_view value) {
-    const std::string quoted = "'" + std::string{value} + "'";
     if (name == "--play") {
-        if (value == "normal") {
-            options.play = DifficultLevel::Normal;
-        } else if (value == "hard") {
-            options.play = DifficultLevel::Hard;
-        } else {
-            return "--play is normal or hard, not " + quoted;
-        }
-    } else if (name == "--ads") {
-        if (value == "always") {
-            options.ads = engine::AdFill::Always;
-        } else if (value == "never") {
-            options.ads = engine::AdFill::Never;
-        } else if (value == "flaky") {
-            options.ads = engine::AdFill::Flaky;
-        } else {
-            return "--ads is always, never or flaky, not " + quoted;
-        }
-    } else if (name == "--data-dir" || name == "--script") {
+        return ReadChoice(name, value,
+                          {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}},
+                          options.play);
+    }
+    if (name == "--ads") {
+        return ReadChoice(name, value,
+                          {{"always", engine::AdFill::Always},
+                           {"never", engine::AdFill::Never},
+                           {"flaky", engine::AdFill::Flaky}},
+                          options.ads);
+    }
+    if (name == "--seed") {
+        return ReadWholeNumber<uint64_t>(name, value, 0, options.seed);
+    }
+    if (name == "--data-dir" || name == "--script") {
         if (value.empty()) {
             return std::string{name} + " needs a path";
         }
@@ -108,16 +93,11 @@ std::string SetValue(AppOptions& options, std::string_view name, std::string_vie
             x == std::string_view::npos ? std::nullopt : ParseSide(value.substr(x + 1));
         if (!width || !height) {
             return "--size wants WxH, each from 1 to " + std::to_string(kLargestSide) +
-                   " (as 540x960), not " + quoted;
+                   " (as 540x960), not '" + std::string{value} + "'";
         }
         options.width = *width;
         options.height = *height;
-    } else {
-        const std::optional<uint64_t> seed = ParseNumber<uint64_t>(value);
-        if (!seed) {
-            return "--seed wants a whole number from 0, not " + quoted;
-        }
-        options.seed = seed;
+        options.sized = true;
     }
     return {};
 }
@@ -126,28 +106,19 @@ std::string SetValue(AppOptions& options, std::string_view name, std::string_vie
 
 ParsedAppOptions ParseAppOptions(std::span<const std::string_view> args) {
     AppOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view name = args[i];
-        std::optional<std::string_view> value;
-        if (const size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
+    std::string error = ReadArguments(args, {kSwitches, kValued}, [&](const Argument& argument) {
+        if (!argument.value) {
+            SetSwitch(options, argument.name);
+            return std::string{};
         }
-        if (!value && SetSwitch(options, name)) {
-            continue;
-        }
-        if (!IsValued(name)) {
-            return Failure("unknown argument '" + std::string{args[i]} + "'");
-        }
-        if (!value) {
-            if (i + 1 == args.size()) {
-                return Failure(std::string{name} + " needs a value");
-            }
-            value = args[++i];
-        }
-        if (std::string error = SetValue(options, name, *value); !error.empty()) {
-            return Failure(std::move(error));
-        }
+        return SetValue(options, argument.name, *argument.value);
+    });
+    if (!error.empty()) {
+        return Failure(std::move(error));
+    }
+    // Nobody plays a headless game but its script, and without one it would run forever.
+    if (options.headless && !options.script && !options.help && !options.version) {
+        return Failure("--headless needs --script FILE: without a window only a script can play");
     }
     return {options, {}};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/argument_reader.h"
 #include "engine/sdk/ads/local_rewarded_video_sdk.h"
 #include "game/common/difficult_level.h"
 
@@ -20,6 +21,8 @@ struct AppOptions {
     // Of the window in screen coordinates, or of the offscreen screen in pixels.
     int width = 540;
     int height = 960;
+    // --size was given; otherwise a window takes the largest 9:16 size the desktop has room for.
+    bool sized = false;
     bool fullscreen = false;
     // Replays deals, reshuffles and effects; none: an unpredictable run.
     std::optional<uint64_t> seed;
@@ -33,13 +36,10 @@ struct AppOptions {
     bool help = false;
 };
 
-// Either options or, for a bad command line, a message that says what is wrong.
-struct ParsedAppOptions {
-    std::optional<AppOptions> options;
-    std::string error;
-};
+using ParsedAppOptions = ParsedArguments<AppOptions>;
 
-// Arguments after the program name; "--name value" and "--name=value" both work.
+// Arguments after the program name; "--name value" and "--name=value" both work. --headless
+// without --script is refused.
 ParsedAppOptions ParseAppOptions(std::span<const std::string_view> args);
 
 extern const std::string_view kAppUsage;

@@ -22,6 +22,7 @@ TEST(PawpairOptions, AWindowOfNormalPlayByDefault) {
     EXPECT_FALSE(options.mute);
     EXPECT_EQ(options.width, 540);
     EXPECT_EQ(options.height, 960);
+    EXPECT_FALSE(options.sized) << "a window fits the desktop";
     EXPECT_EQ(options.dataDir, std::nullopt);
     EXPECT_EQ(options.seed, std::nullopt);
     EXPECT_EQ(options.script, std::nullopt);
@@ -39,6 +40,7 @@ TEST(PawpairOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.dataDir, std::filesystem::path{"/tmp/pp data"});
     EXPECT_EQ(options.width, 1080);
     EXPECT_EQ(options.height, 1920);
+    EXPECT_TRUE(options.sized);
     EXPECT_TRUE(options.fullscreen);
     EXPECT_EQ(options.seed, 18446744073709551615u);
     EXPECT_TRUE(options.mute);
@@ -65,6 +67,8 @@ TEST(PawpairOptions, ExplainsABadCommandLine) {
         {{"--mute=yes"}, "unknown argument '--mute=yes'"},
         {{"--play"}, "--play needs a value"},
         {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--seed", "3"},
+         "--headless needs --script FILE: without a window only a script can play"},
         {{"--play", "easy"}, "--play is normal or hard, not 'easy'"},
         {{"--play="}, "--play is normal or hard, not ''"},
         {{"--data-dir="}, "--data-dir needs a path"},

@@ -5,52 +5,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "engine/core/random.h"
+#include "bench/level_run.h"
 #include "game/flow/flow_test_support.h"
-#include "game/flow/settings.h"
 
 namespace pawpair {
 namespace {
 
-// Far beyond a level's frames (a Hard level takes about 1,100), so a stuck bot ends the run.
-constexpr int kFrameLimit = 60 * 60 * 10;
+struct BotWorld : testing::FlowWorld {
+    testing::PairBot& bot = manager->gameObject().AddComponent<testing::PairBot>();
+    BotWorld() { bot.manager = *manager; }
+};
 
 void PlayOneLevel(benchmark::State& state, DifficultLevel difficulty) {
-    int64_t frames = 0;
-    int64_t pairs = 0;
-    uint64_t seed = 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Random::Seed(seed++);
-        auto world = std::make_unique<testing::FlowWorld>();
-        Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
-        auto& bot = world->manager->gameObject().AddComponent<testing::PairBot>();
-        bot.manager = *world->manager;
-        state.ResumeTiming();
-
-        world->Launch(difficulty);
-        int frame = 0;
-        while (world->manager->state() != GameState::EndLevel && frame < kFrameLimit) {
-            world->Step();
-            ++frame;
-        }
-        if (world->manager->state() != GameState::EndLevel) {
-            state.SkipWithError("the bot did not clear the level");
-            break;
-        }
-        frames += frame;
-        pairs += bot.pairs;
-
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
-    state.counters["frames/level"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["pairs/level"] =
-        benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
+    bench::PlayLevels<BotWorld>(
+        state, difficulty,
+        [](BotWorld& world, bench::LevelCounts&) {
+            world.Step();
+            return 1;
+        },
+        [](BotWorld& world, bench::LevelCounts& counts) { counts["pairs"] += world.bot.pairs; });
 }
 
 void BM_NormalLevelOne(benchmark::State& state) {

@@ -85,6 +85,7 @@ struct DrawItem {
     float depth = 0;  // World items: distance of their centre along the view's axis
     Color color;      // multiplies the texture; alpha 0 is invisible
     std::vector<MaterialFloat> materialFloats;
+    bool greyed = false;  // drawn in shades of grey (Material::greyed)
     std::variant<QuadDraw, LineDraw, TextDraw> shape;
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };

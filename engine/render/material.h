@@ -12,15 +12,20 @@ struct MaterialFloat {
     friend bool operator==(const MaterialFloat&, const MaterialFloat&) = default;
 };
 
-// The named shader parameters of one renderer or image ("_Intensity": 1 greys a button out). The
-// draw list carries them as they are; what each one does is the backend's shading.
+// The named shader parameters of one renderer or image. The draw list carries them as they are,
+// and the one effect every backend draws as a typed flag: "_Intensity" at 0.5 or more (1 greys a
+// button out) draws the item in shades of grey.
 class Material {
   public:
+    static constexpr std::string_view kIntensity = "_Intensity";
+    static constexpr float kGreyedIntensity = 0.5f;
+
     void SetFloat(std::string_view name, float value);
     // 0 when never set.
     float GetFloat(std::string_view name) const;
     bool HasFloat(std::string_view name) const;
     const std::vector<MaterialFloat>& floats() const { return floats_; }
+    bool greyed() const { return GetFloat(kIntensity) >= kGreyedIntensity; }
 
   private:
     std::vector<MaterialFloat> floats_;  // few entries, in the order first set

@@ -115,6 +115,7 @@ TEST_F(RenderScene, ItemsCarryWhatTheBackendNeeds) {
     EXPECT_EQ(tile.space, DrawSpace::World);
     EXPECT_EQ(tile.color, Color::White().WithAlpha(0.25f));
     EXPECT_THAT(tile.materialFloats, ElementsAre(MaterialFloat{"_Intensity", 1}));
+    EXPECT_TRUE(tile.greyed);
     const auto& quad = std::get<QuadDraw>(tile.shape);
     EXPECT_EQ(quad.texture, "atlas");
     EXPECT_EQ(quad.uv, (UvRect{0.5f, 0, 0.75f, 0.5f}));
@@ -136,6 +137,27 @@ TEST_F(RenderScene, ItemsCarryWhatTheBackendNeeds) {
     const auto& points = std::get<LineDraw>(drawnLine.shape);
     EXPECT_FLOAT_EQ(points.width, 0.3f);
     EXPECT_THAT(points.points, ElementsAre(path[0], path[1], path[2], path[3]));
+}
+
+TEST(Material, GreysFromHalfIntensityOnly) {
+    struct Case {
+        std::vector<MaterialFloat> floats;
+        bool greyed;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"_Intensity", 0.49f}}, false},
+        {{{"_Intensity", 0.5f}}, true},
+        {{{"_Glow", 1}, {"_Intensity", 1}}, true},
+        {{{"_intensity", 1}}, false},
+    };
+    for (const Case& c : cases) {
+        Material material;
+        for (const MaterialFloat& f : c.floats) {
+            material.SetFloat(f.name, f.value);
+        }
+        EXPECT_EQ(material.greyed(), c.greyed) << ::testing::PrintToString(c.floats);
+    }
 }
 
 TEST_F(RenderScene, UnknownArtAndLayersAreReportedOnceAndDrawSafely) {

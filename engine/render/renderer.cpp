@@ -30,6 +30,7 @@ DrawItem Renderer::MakeItem(Color color) const {
     item.orderInLayer = sortingOrder_;
     item.color = color;
     item.materialFloats = material_.floats();
+    item.greyed = material_.greyed();
     return item;
 }
 

@@ -14,18 +14,14 @@ Vector2 AlignmentPivot(TextAlignment alignment) {
 }
 
 void TextMesh::Draw(DrawContext& context) const {
-    if (text_.empty()) {
+    if (text().empty()) {
         return;
     }
-    // The em scales with the object like the box does; the vertical scale decides it.
-    TextStyle worldStyle = style_;
-    worldStyle.size = style_.size * std::abs(transform().lossyScale().y);
     DrawItem item = MakeItem(color());
-    item.shape = TextDraw{.text = text_,
-                          .style = worldStyle,
-                          .alignment = alignment_,
-                          .box = WorldCorners(transform(), {}, context.fonts.Measure(text_, style_),
-                                              AlignmentPivot(alignment_))};
+    // The em scales with the object like the box does; the vertical scale decides it.
+    item.shape = MakeTextDraw(std::abs(transform().lossyScale().y),
+                              WorldCorners(transform(), {}, context.fonts.Measure(text(), style()),
+                                           AlignmentPivot(alignment())));
     context.items.push_back(std::move(item));
 }
 

@@ -58,6 +58,7 @@ DrawItem Graphic::MakeItem() const {
     item.space = DrawSpace::Screen;
     item.color = color_;
     item.materialFloats = material_.floats();
+    item.greyed = material_.greyed();
     return item;
 }
 

@@ -289,6 +289,7 @@ TEST_F(Interface, CanvasesDrawOverTheWorldInScreenPixels) {
     const auto& wheelQuad = std::get<QuadDraw>(wheelItem.shape);
     EXPECT_EQ(wheelQuad.texture, "wheel_button");
     EXPECT_THAT(wheelItem.materialFloats, ElementsAre(MaterialFloat{"_Intensity", 1}));
+    EXPECT_TRUE(wheelItem.greyed);
     EXPECT_NEAR(wheelQuad.corners[1].x - wheelQuad.corners[0].x, 100, 1e-3f)
         << "native 200 units at half scale";
 

@@ -17,6 +17,7 @@ std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings) {
     sdl.width = settings.width;
     sdl.height = settings.height;
     sdl.offscreen = settings.kind == BackendKind::Offscreen;
+    sdl.fitDesktop = settings.fitDesktop && !sdl.offscreen;
     sdl.fullscreen = settings.fullscreen && !sdl.offscreen;
     sdl.sound = settings.sound && !sdl.offscreen;
     sdl.fontChoice = settings.fonts;

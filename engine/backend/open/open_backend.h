@@ -21,6 +21,9 @@ struct BackendSettings {
     // Of the window in screen coordinates, or of the image or virtual screen in pixels.
     int width = 540;
     int height = 960;
+    // A window only: the largest 9:16 window the usable desktop has room for, centred, instead
+    // of width x height.
+    bool fitDesktop = false;
     // A window only: covers the desktop from the start.
     bool fullscreen = false;
     // Only a window plays sound; the others record what would play.

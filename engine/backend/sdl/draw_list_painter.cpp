@@ -10,7 +10,6 @@
 namespace pawpair::engine {
 namespace {
 
-constexpr float kGreyedIntensity = 0.5f;
 constexpr int kDiscSegments = 12;
 
 SDL_Color ToSdl(Color color) {
@@ -116,12 +115,7 @@ void DrawListPainter::Paint(const DrawList& list) {
             (item.space == DrawSpace::World && item.view >= list.views.size())) {
             continue;
         }
-        bool greyed = false;
-        for (const MaterialFloat& parameter : item.materialFloats) {
-            greyed =
-                greyed || (parameter.name == "_Intensity" && parameter.value >= kGreyedIntensity);
-        }
-        const ItemPaint paint{item, ToSdl(greyed ? Luminance(item.color) : item.color), greyed};
+        const ItemPaint paint{item, ToSdl(item.greyed ? Luminance(item.color) : item.color)};
         std::visit(
             [&](const auto& shape) {
                 using Shape = std::decay_t<decltype(shape)>;
@@ -198,26 +192,27 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
             const float pixelsUp = std::max(Distance(*bottomLeft, *topLeft), 1e-3f);
             texelsPerPixel = std::min(texelsAcross / pixelsAcross, texelsUp / pixelsUp);
         }
-        texture = textures_.Pick(quad.texture, texelsPerPixel, paint.greyed);
+        texture = textures_.Pick(quad.texture, texelsPerPixel, paint.item.greyed);
     }
+    // Texture v runs down from the top, t up from the bottom.
     auto uvAt = [&](Vector2 st) {
         return SDL_FPoint{quad.uv.u0 + st.x * (quad.uv.u1 - quad.uv.u0),
                           quad.uv.v1 + st.y * (quad.uv.v0 - quad.uv.v1)};
     };
     if (outline.size() == 4) {
         // Whole, horizontal and vertical fills leave a quad: bottom-left first, anticlockwise.
-        const SDL_FPoint corners[4] = {pixels[0], pixels[1], pixels[2], pixels[3]};
-        AddQuad(texture, corners, uvAt(outline[3]), uvAt(outline[1]), paint.color, true);
+        QuadCorners corners;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = {pixels[i], uvAt(outline[i])};
+        }
+        AddQuad(texture, corners, paint.color, true);
         return;
     }
     Use(texture);
     std::vector<int> corners;
     corners.reserve(outline.size());
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vector2 st = outline[i];
-        const SDL_FPoint uv{quad.uv.u0 + st.x * (quad.uv.u1 - quad.uv.u0),
-                            quad.uv.v1 + st.y * (quad.uv.v0 - quad.uv.v1)};
-        corners.push_back(AddVertex(pixels[i], paint.color, uv));
+        corners.push_back(AddVertex(pixels[i], paint.color, uvAt(outline[i])));
     }
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
         AddTriangle(corners[0], corners[i], corners[i + 1]);
@@ -326,47 +321,30 @@ void DrawListPainter::PaintText(const ItemPaint& paint, const TextDraw& text) {
         const float v1 = static_cast<float>(glyph->rect.y + glyph->rect.h) / GlyphAtlas::kPageSize;
         // Emoji keep their own colours; the text's colour only fades them.
         const SDL_Color color = laid.face == FontFace::Emoji ? emojiColor : paint.color;
-        const SDL_FPoint corners[4] = {place(x0, y1), place(x1, y1), place(x1, y0), place(x0, y0)};
-        AddQuad(glyph->page, corners, {u0, v0}, {u1, v1}, color, false);
+        const QuadCorners corners{{{place(x0, y1), {u0, v1}},
+                                   {place(x1, y1), {u1, v1}},
+                                   {place(x1, y0), {u1, v0}},
+                                   {place(x0, y0), {u0, v0}}}};
+        AddQuad(glyph->page, corners, color, false);
     }
 }
 
-void DrawListPainter::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4],
-                              SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, SDL_Color color,
+void DrawListPainter::AddQuad(SDL_Texture* texture, const QuadCorners& corners, SDL_Color color,
                               bool art) {
-    if (CopyRectangle(texture, corners, uvTopLeft, uvBottomRight, color, art)) {
+    if (CopyRectangle(texture, corners, color, art) || CopyTurned(texture, corners, color)) {
         return;
     }
     Use(texture);
-    const int a = AddVertex(corners[0], color, {uvTopLeft.x, uvBottomRight.y});
-    const int b = AddVertex(corners[1], color, uvBottomRight);
-    const int c = AddVertex(corners[2], color, {uvBottomRight.x, uvTopLeft.y});
-    const int d = AddVertex(corners[3], color, uvTopLeft);
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    int vertex[4];
+    for (size_t i = 0; i < corners.size(); ++i) {
+        vertex[i] = AddVertex(corners[i].position, color, corners[i].uv);
+    }
+    AddTriangle(vertex[0], vertex[1], vertex[2]);
+    AddTriangle(vertex[0], vertex[2], vertex[3]);
 }
 
-bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&corners)[4],
-                                    SDL_FPoint uvTopLeft, SDL_FPoint uvBottomRight, SDL_Color color,
-                                    bool art) {
-    constexpr float kSlack = 0.01f;  // pixels
-    const auto [bottomLeft, bottomRight, topRight, topLeft] = corners;
-    const bool upright = std::abs(bottomLeft.y - bottomRight.y) < kSlack &&
-                         std::abs(topLeft.y - topRight.y) < kSlack &&
-                         std::abs(bottomLeft.x - topLeft.x) < kSlack &&
-                         std::abs(bottomRight.x - topRight.x) < kSlack &&
-                         bottomRight.x > bottomLeft.x && bottomLeft.y > topLeft.y;
-    if (!software_ || !upright || uvBottomRight.x < uvTopLeft.x || uvBottomRight.y < uvTopLeft.y) {
-        return false;
-    }
-    Flush();
-    const SDL_FRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
-                           bottomRight.y - topLeft.y};
-    if (!texture) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &target);
-        return true;
-    }
+SDL_Rect DrawListPainter::SourceTexels(SDL_Texture* texture, SDL_FPoint uvTopLeft,
+                                       SDL_FPoint uvBottomRight) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -375,8 +353,35 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&cor
     };
     const int left = texel(uvTopLeft.x, width);
     const int top = texel(uvTopLeft.y, height);
-    const SDL_Rect source{left, top, std::max(texel(uvBottomRight.x, width) - left, 1),
-                          std::max(texel(uvBottomRight.y, height) - top, 1)};
+    return {left, top, std::max(texel(uvBottomRight.x, width) - left, 1),
+            std::max(texel(uvBottomRight.y, height) - top, 1)};
+}
+
+bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& corners,
+                                    SDL_Color color, bool art) {
+    constexpr float kSlack = 0.01f;  // pixels
+    const auto [bottomLeft, bottomRight, topRight, topLeft] = corners;
+    const SDL_FPoint uvTopLeft = topLeft.uv;
+    const SDL_FPoint uvBottomRight = bottomRight.uv;
+    const bool upright = std::abs(bottomLeft.position.y - bottomRight.position.y) < kSlack &&
+                         std::abs(topLeft.position.y - topRight.position.y) < kSlack &&
+                         std::abs(bottomLeft.position.x - topLeft.position.x) < kSlack &&
+                         std::abs(bottomRight.position.x - topRight.position.x) < kSlack &&
+                         bottomRight.position.x > bottomLeft.position.x &&
+                         bottomLeft.position.y > topLeft.position.y;
+    if (!software_ || !upright || uvBottomRight.x < uvTopLeft.x || uvBottomRight.y < uvTopLeft.y) {
+        return false;
+    }
+    Flush();
+    const SDL_FRect target{topLeft.position.x, topLeft.position.y,
+                           bottomRight.position.x - topLeft.position.x,
+                           bottomRight.position.y - topLeft.position.y};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    const SDL_Rect source = SourceTexels(texture, uvTopLeft, uvBottomRight);
     // Whole pixels, so that art at its own size is copied without scaling.
     const int x = static_cast<int>(std::lround(target.x));
     const int y = static_cast<int>(std::lround(target.y));
@@ -400,6 +405,57 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&cor
     SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(drawn, color.a);
     SDL_RenderCopy(renderer_, drawn, from, &exact);
+    return true;
+}
+
+bool DrawListPainter::CopyTurned(SDL_Texture* texture, const QuadCorners& corners,
+                                 SDL_Color color) {
+    constexpr float kSlack = 0.5f;  // pixels
+    if (!software_ || !texture) {
+        return false;
+    }
+    const auto [bottomLeft, bottomRight, topRight, topLeft] = corners;
+    const auto minus = [](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{a.x - b.x, a.y - b.y}; };
+    // The texture's x and y axes as the quad carries them, in renderer pixels (y down).
+    const SDL_FPoint across = minus(bottomRight.position, bottomLeft.position);
+    const SDL_FPoint down = minus(bottomLeft.position, topLeft.position);
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(down.x, down.y);
+    const SDL_FPoint topAcross = minus(topRight.position, topLeft.position);
+    // A rectangle: opposite sides alike and the corners square (a sheared or perspective quad
+    // is left to the triangles).
+    if (width < 1 || height < 1 ||
+        std::hypot(topAcross.x - across.x, topAcross.y - across.y) > kSlack ||
+        std::abs(across.x * down.x + across.y * down.y) > kSlack * std::max(width, height)) {
+        return false;
+    }
+    int flip = SDL_FLIP_NONE;
+    // SDL turns clockwise on the screen, as atan2 runs with y down.
+    const float radians = std::atan2(across.y, across.x);
+    // A mirrored quad is the texture flipped top to bottom, then turned.
+    if (-std::sin(radians) * down.x + std::cos(radians) * down.y < 0) {
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    SDL_FPoint uvTopLeft = topLeft.uv;
+    SDL_FPoint uvBottomRight = bottomRight.uv;
+    if (uvBottomRight.x < uvTopLeft.x) {
+        std::swap(uvTopLeft.x, uvBottomRight.x);
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (uvBottomRight.y < uvTopLeft.y) {
+        std::swap(uvTopLeft.y, uvBottomRight.y);
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    Flush();
+    const SDL_Rect source = SourceTexels(texture, uvTopLeft, uvBottomRight);
+    const SDL_FPoint centre{(bottomLeft.position.x + topRight.position.x) / 2,
+                            (bottomLeft.position.y + topRight.position.y) / 2};
+    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target,
+                      static_cast<double>(radians) * 180.0 / std::numbers::pi, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 

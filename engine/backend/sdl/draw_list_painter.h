@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,8 +15,7 @@ namespace pawpair::engine {
 
 // Draws a frame's draw list into an SDL renderer (a window's or a software surface's) with
 // SDL_RenderGeometry, item after item as the list orders them. Consecutive items that sample the
-// same texture go to SDL in one call. The material float "_Intensity" at 0.5 or more draws an
-// item greyed out.
+// same texture go to SDL in one call. A greyed item is drawn in shades of grey.
 class DrawListPainter {
   public:
     DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, GlyphAtlas& glyphs,
@@ -31,10 +31,17 @@ class DrawListPainter {
     bool settled() const { return settled_; }
 
   private:
+    // A corner of a textured quad: where it lands, in renderer pixels, and what it samples.
+    struct QuadCorner {
+        SDL_FPoint position;
+        SDL_FPoint uv;
+    };
+    // Bottom-left, bottom-right, top-right, top-left of the quad's own rectangle.
+    using QuadCorners = std::array<QuadCorner, 4>;
+
     struct ItemPaint {
         const DrawItem& item;
-        SDL_Color color;
-        bool greyed;
+        SDL_Color color;  // greyed already when the item is
     };
 
     std::optional<SDL_FPoint> ToPixels(const DrawItem& item, Vector3 point) const;
@@ -44,15 +51,19 @@ class DrawListPainter {
     // Pixels per unit of the item's space at `point`.
     float PixelScale(const DrawItem& item, Vector3 point) const;
     void AddDisc(SDL_FPoint centre, float radius, SDL_Color color);
-    // A quad given by its corners (bottom-left, bottom-right, top-right, top-left, in renderer
-    // pixels) and the texture coordinates of its top-left and bottom-right corners.
     // `art` tells that the texture is one of SdlTextures' (not a glyph page).
-    void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FPoint uvTopLeft,
-                 SDL_FPoint uvBottomRight, SDL_Color color, bool art);
+    void AddQuad(SDL_Texture* texture, const QuadCorners& corners, SDL_Color color, bool art);
     // The software renderer copies an upright rectangle far faster than it fills triangles;
     // false when the quad is turned, mirrored or the renderer is not the software one.
-    bool CopyRectangle(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FPoint uvTopLeft,
-                       SDL_FPoint uvBottomRight, SDL_Color color, bool art);
+    bool CopyRectangle(SDL_Texture* texture, const QuadCorners& corners, SDL_Color color, bool art);
+    // The software renderer fills triangles with the nearest texel, which turns the outline of
+    // rocking art jagged; its turned copy filters as the texture's linear scale mode asks. False
+    // for a quad that is no rectangle, for no texture and for another renderer (whose triangles
+    // sample linearly already).
+    bool CopyTurned(SDL_Texture* texture, const QuadCorners& corners, SDL_Color color);
+    // The texels between two texture coordinates, at least one each way.
+    static SDL_Rect SourceTexels(SDL_Texture* texture, SDL_FPoint uvTopLeft,
+                                 SDL_FPoint uvBottomRight);
 
     void Use(SDL_Texture* texture);
     int AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv = {0, 0});

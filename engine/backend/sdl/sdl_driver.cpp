@@ -18,6 +18,7 @@
 #include "engine/backend/sdl/sdl_art_painter.h"
 #include "engine/backend/sdl/sdl_mixer.h"
 #include "engine/backend/sdl/text_layout.h"
+#include "engine/backend/sdl/window_fit.h"
 #include "engine/camera/screen.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -145,10 +146,30 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
         // as a virtual display's, costs some 80 MB more and a slower start. SDL_RENDER_DRIVER
         // and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose another.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        SDL_Rect usable{};
+        const bool fit = settings.fitDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+        DesktopRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                          static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
+        const DesktopRect desktop{usable.x, usable.y, usable.w, usable.h};
+        if (fit) {
+            place = FitPortraitWindow(desktop);
+        }
+        window_ = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width,
+                                   place.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        WindowFrame frame;
+        if (window_ && fit &&
+            SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
+                                     &frame.right) == 0 &&
+            frame.top + frame.left + frame.bottom + frame.right > 0) {
+            // The window manager's frame is known once the window is shown; the frame must fit
+            // too, or the title bar goes off the top.
+            place = FitPortraitWindow(desktop, frame);
+            SDL_SetWindowSize(window_, place.width, place.height);
+            SDL_SetWindowPosition(window_, place.x, place.y);
+        }
+        if (window_ && settings.fullscreen) {
+            SetFullscreen(true);
+        }
         if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
@@ -351,9 +372,8 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
             }
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 input.InjectKey(Key::Escape, event.type == SDL_KEYDOWN);
-            } else if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN && window_) {
-                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN) {
+                SetFullscreen(!fullscreen_);
             }
             break;
         default:
@@ -387,6 +407,44 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         default:
             break;
+    }
+}
+
+void SdlDriver::SetFullscreen(bool full) {
+    if (!window_ || full == fullscreen_) {
+        return;
+    }
+    if (full) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
+            Log::Warning(std::string{"SdlDriver::SetFullscreen : no display bounds: "} +
+                         SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    fullscreen_ = full;
+    // The size events follow; the renderer's output already has the new size. (Opening, the
+    // world is not made yet and takes the size when it is.)
+    if (world_) {
+        SyncScreenSize();
+    }
+    gate_.Invalidate();
+}
+
+void SdlDriver::ShowMessage(const std::string& title, const std::string& text) {
+    // Offscreen there is nobody to close it.
+    if (window_ &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0) {
+        Log::Warning(std::string{"SdlDriver::ShowMessage : no message box: "} + SDL_GetError());
     }
 }
 

@@ -29,6 +29,9 @@ struct SdlSettings {
     // No window: frames are drawn into an image in memory by the software renderer, with the
     // fixed frame time of the headless driver, for screenshots and tests without a display.
     bool offscreen = false;
+    // A window: the largest 9:16 window the usable desktop has room for (FitPortraitWindow),
+    // centred, instead of width x height.
+    bool fitDesktop = false;
     // A window that covers the desktop from the start (F11 still toggles it).
     bool fullscreen = false;
     bool sound = true;
@@ -82,6 +85,8 @@ class SdlDriver final : public Backend {
     // The latest frame's.
     std::optional<PixelImage> Capture() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    // A window only: a message box over it, until the person closes it.
+    void ShowMessage(const std::string& title, const std::string& text) override;
 
   private:
     SdlDriver() = default;
@@ -93,6 +98,10 @@ class SdlDriver final : public Backend {
     // Renderer pixels per window coordinate, across and down.
     Vector2 WindowScale() const;
     void SetPaused(bool paused);
+    // Full screen is a borderless window over the whole display, not a request to the window
+    // manager: without one (a bare X server) the request changes nothing on the screen while SDL
+    // reports the display's size, and the game would be laid out for pixels nobody sees.
+    void SetFullscreen(bool full);
     void PaintFrame(const DrawList& list);
     void SyncScreenSize();
     void ApplyVSync();
@@ -112,6 +121,8 @@ class SdlDriver final : public Backend {
     FramePacer pacer_;
     RepaintGate gate_;
 
+    bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before it went full screen
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     int appliedVSync_ = -1;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_mixer.h"
@@ -208,10 +209,62 @@ TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
 
     DrawItem orange = Quad({50, 50}, {150, 150});
     orange.color = {1, 0.5f, 0, 1};
-    orange.materialFloats = {{"_Intensity", 1}};
+    orange.greyed = true;
     const Rgba8 greyed = At(driver->Capture(List({orange})), 100, 100);
     EXPECT_EQ(greyed.r, greyed.g);
     EXPECT_EQ(greyed.g, greyed.b);
+}
+
+TEST_F(Offscreen, TurnedArtIsSampledSmoothlyAndKeepsItsPlace) {
+    ASSERT_TRUE(driver);
+    // White over its left half, black over its right: drawn turned, the edge between them blends
+    // where linear sampling draws it and steps from black to white where the nearest texel does.
+    PixelImage halves{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            halves.At(x, y) = x < 32 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("halves", halves));
+    struct Case {
+        const char* name;
+        float degrees;
+        bool upsideDown;  // a mirror image, as a negative scale makes it
+        UvRect uv;
+        Vector2 white;  // a point on the white half, from the quad's centre
+    };
+    const Vector2 left{-25 * 0.94f, -25 * 0.34f};  // of the quad turned 20 degrees
+    const Case cases[] = {
+        {"a quarter turn", 90, false, {}, {0, -25}},
+        {"turned a little", 20, false, {}, left},
+        {"turned upside down", 20, true, {}, left},
+        {"turned, its texture mirrored", 20, false, {1, 0, 0, 1}, {-left.x, -left.y}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float radians = c.degrees * std::numbers::pi_v<float> / 180;
+        const Vector3 across{std::cos(radians) * 60, std::sin(radians) * 60, 0};
+        const Vector3 up = Vector3{-std::sin(radians) * 60, std::cos(radians) * 60, 0} *
+                           (c.upsideDown ? -1.0f : 1.0f);
+        const Vector3 centre{100, 100, 0};
+        DrawItem item = Quad({}, {});
+        QuadDraw& quad = std::get<QuadDraw>(item.shape);
+        quad.texture = "halves";
+        quad.uv = c.uv;
+        quad.corners = {centre - across - up, centre + across - up, centre + across + up,
+                        centre - across + up};
+        const PixelImage image = driver->Capture(List({item}));
+        EXPECT_GT(At(image, centre.x + c.white.x, centre.y + c.white.y).r, 200);
+        EXPECT_LT(At(image, centre.x - c.white.x, centre.y - c.white.y).r, 50);
+        int blended = 0;
+        for (int y = 80; y < 120; ++y) {
+            for (int x = 80; x < 120; ++x) {
+                const uint8_t r = image.At(x, y).r;
+                blended += r > 40 && r < 215;
+            }
+        }
+        EXPECT_GT(blended, 20);
+    }
 }
 
 TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
