@@ -55,8 +55,7 @@ void PlayOneLevel(benchmark::State& state, DifficultLevel difficulty) {
             } else {
                 // A press that landed beside its tile while the camera was still moving.
                 ++missed;
-                world->view->firstSelectCell.reset();
-                world->view->secondSelectCell.reset();
+                world->view->ClearSelection();
             }
         }
         if (world->manager->state() != GameState::EndLevel) {

@@ -171,6 +171,7 @@ std::unique_ptr<GameObject> BuildWinUI() {
     AddImage(panel, "CoinIcon", "Icons/coin", Color::White(), kTop, {230, -280}, {90, 90})
         .SetRaycastTarget(false);
     AddCoinLabel(panel, kTop, {340, -280}, {130, 80});
+    win.paid = AddLabel(panel, "Paid", "+0", 40, kGreen, kTop, {340, -345}, {130, 50}, true);
 
     Bind(AddButton(panel, "ContinueButton", "Continue", kGreen, kCentre, {0, -170}, kWideButton)
              .button,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ class KeyValueStore {
     void DeleteAll();
     // Flushes everything written so far to the disk; false (with an error line) when it could not.
     bool Save();
+    // Runs `writes` as one transaction: a kill or a crash keeps all of their writes or none.
+    // Reads inside see the writes made so far. A call inside `writes` joins the outer
+    // transaction. False, with an error line, when the transaction could not be committed (its
+    // writes are then lost together); an exception from `writes` rolls them back and propagates.
+    bool WriteTogether(const std::function<void()>& writes);
 
   private:
     KeyValueStore(std::unique_ptr<StoreLock> lock, std::unique_ptr<PrefsTable> table,
@@ -56,6 +62,8 @@ class KeyValueStore {
     std::unique_ptr<PrefsTable> table_;
     // The store's folder, until the first Save has synced its entry for the file.
     std::filesystem::path unsyncedFolder_;
+    // WriteTogether calls under way; only the outermost begins and commits.
+    int transactionDepth_ = 0;
 };
 
 }  // namespace pawpair::engine

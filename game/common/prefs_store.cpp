@@ -112,4 +112,8 @@ bool PrefsStore::Save() {
     return Store().Save();
 }
 
+bool PrefsStore::WriteTogether(const std::function<void()>& writes) {
+    return Store().WriteTogether(writes);
+}
+
 }  // namespace pawpair

@@ -481,6 +481,11 @@ TEST_F(GameManagerTest, ASaveWithTheWinDialogOpenResumesAtTheNextLevel) {
     Settings::SetLevelSave(4);
     Launch(DifficultLevel::Normal);
     ASSERT_TRUE(ClearBoard());
+    // Before the win is paid (the dialog opens with the payout) the level is played again.
+    driver.Pause();
+    EXPECT_EQ(Settings::Level(), 4);
+    driver.Resume();
+    manager->PayWin();
     driver.Pause();
     EXPECT_EQ(Settings::Level(), 5);
     driver.Resume();
@@ -490,7 +495,7 @@ TEST_F(GameManagerTest, ASaveWithTheWinDialogOpenResumesAtTheNextLevel) {
     EXPECT_EQ(Settings::Level(), 5);
 }
 
-TEST_F(GameManagerTest, BoosterCountsRaiseTheirEventsTwiceAndHintsStopAtZero) {
+TEST_F(GameManagerTest, BoosterCountsRaiseTheirEventsOnceAndHintsStopAtZero) {
     struct EventLog {
         void OnEvent(EventType type, const std::any& data) {
             heard.emplace_back(type, std::any_cast<int32_t>(data));
@@ -501,20 +506,19 @@ TEST_F(GameManagerTest, BoosterCountsRaiseTheirEventsTwiceAndHintsStopAtZero) {
          {EventType::SHUFFE_CHANGE, EventType::SEARCH_CHANGE, EventType::TIME_CHANGE}) {
         framework::EventDispatcher::Instance().AddListener(type, &events, &EventLog::OnEvent, 0);
     }
-    manager->SetShuffeNum(4);
-    manager->SetSearchNum(1);
+    Settings::SetShuffeNum(4);
+    Settings::SetSearchNum(1);
     manager->decreaseSearchNum();
     manager->decreaseSearchNum();
     manager->SetTimeNum(2);
-    EXPECT_EQ(Settings::ShuffeNum(), 4);
+    EXPECT_EQ(manager->ShuffeNum(), 4);
     EXPECT_EQ(manager->SearchNum(), 0);
     using E = EventType;
     framework::EventDispatcher::Instance().RemoveAllListeners();
+    // Each change is heard once, and a hint count at 0 is not spent below it.
     EXPECT_THAT(events.heard, ::testing::ElementsAre(
-                                  std::pair{E::SHUFFE_CHANGE, 4}, std::pair{E::SHUFFE_CHANGE, 4},
-                                  std::pair{E::SEARCH_CHANGE, 1}, std::pair{E::SEARCH_CHANGE, 1},
-                                  std::pair{E::SEARCH_CHANGE, 0}, std::pair{E::SEARCH_CHANGE, 0},
-                                  std::pair{E::TIME_CHANGE, 2}));
+                                  std::pair{E::SHUFFE_CHANGE, 4}, std::pair{E::SEARCH_CHANGE, 1},
+                                  std::pair{E::SEARCH_CHANGE, 0}, std::pair{E::TIME_CHANGE, 2}));
 }
 
 TEST_F(GameManagerTest, TheGuideNamesTheHintPairAndTheTutorialShowsItAfterAReshuffle) {

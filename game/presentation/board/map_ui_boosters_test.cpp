@@ -147,7 +147,7 @@ std::vector<Booster> AllBoosters() {
     return {
         {"hint", "hint", Settings::SetSearchNum, Settings::SearchNum,
          [](Boosters& t) { t.ShowBoard(TwoPairs()); }, [](MapUI& v) { v.SearchPair(); },
-         [](Boosters& t) { return t.MarkersShown() && t.view->hasHint; }},
+         [](Boosters& t) { return t.MarkersShown() && t.view->hasHint(); }},
         {"shuffle", "shuffe", Settings::SetShuffeNum, Settings::ShuffeNum,
          [](Boosters& t) {
              t.ShowBoard(TwoPairs());
@@ -155,7 +155,7 @@ std::vector<Booster> AllBoosters() {
              t.view->SearchPair();
          },
          [](MapUI& v) { v.Shuffe(); },
-         [](Boosters& t) { return !t.MarkersShown() && !t.view->hasHint; }},
+         [](Boosters& t) { return !t.MarkersShown() && !t.view->hasHint(); }},
         {"undo", "revert", Settings::SetRevertNum, Settings::RevertNum,
          [](Boosters& t) {
              t.ShowBoard(TwoPairs());
@@ -254,7 +254,7 @@ TEST_F(Boosters, ThreeUndosBringBackTheLevelsStartKeepingTheScoreAndAFourthDoesN
         view->DoRevert();
     }
     EXPECT_EQ(*manager->matrix, FourPairs());
-    EXPECT_EQ(view->matrix, manager->matrix);
+    EXPECT_EQ(view->matrix(), manager->matrix);
     EXPECT_EQ(manager->score, score);
     EXPECT_EQ(Settings::RevertNum(), 2);
     reports->boosters.clear();
@@ -273,13 +273,13 @@ TEST_F(Boosters, AnUndoRecomputesTheHintPairAndDropsTheSelection) {
     ShowBoard(TwoPairs());
     PlayPair({1, 1}, {1, 2});
     Tap(2, 1);
-    ASSERT_TRUE(view->firstSelectCell.has_value());
+    ASSERT_TRUE(view->firstSelectCell().has_value());
     view->DoRevert();
-    EXPECT_FALSE(view->firstSelectCell.has_value());
+    EXPECT_FALSE(view->firstSelectCell().has_value());
     EXPECT_EQ(manager->currentPairCellIds, CoreGame::GetAvailablePair(TwoPairs()));
     // The first tap on the restored board selects.
     Tap(1, 1);
-    EXPECT_EQ(view->firstSelectCell, (Cell{1, 1}));
+    EXPECT_EQ(view->firstSelectCell(), (Cell{1, 1}));
 }
 
 TEST_F(Boosters, BoostersDoNothingWhileTheLevelDoesNotTakeTaps) {
@@ -359,7 +359,7 @@ TEST_F(Boosters, TheAutomaticHintMarksThePairASecondLaterAtNoCost) {
     EXPECT_FALSE(MarkersShown());
     driver.RunSeconds(0.2);
     EXPECT_TRUE(MarkersShown());
-    EXPECT_TRUE(view->hasHint);
+    EXPECT_TRUE(view->hasHint());
     EXPECT_EQ(Settings::SearchNum(), hints);
     EXPECT_FLOAT_EQ(view->firstTarget->transform().position().z, 0);
 }
@@ -463,7 +463,7 @@ TEST_F(VideoPause, TheCountdownStandsStillWhileAVideoShows) {
     driver.RunSeconds(3);
     EXPECT_EQ(manager->remainTime, left);
     driver.RunSeconds(3);
-    EXPECT_TRUE(view->hasHint);
+    EXPECT_TRUE(view->hasHint());
     // The game goes on once the player closes the finished video.
     sdk->PressClose();
     driver.RunSeconds(1);
