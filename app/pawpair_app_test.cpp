@@ -1,9 +1,11 @@
 #include "app/pawpair_app.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +141,59 @@ class PawpairProgram : public testing::PawpairRun {
                Script(script).string() + "'";
     }
 };
+
+// Two levels won, then the program killed while the second win dialog is open: the restart
+// resumes after both wins, with their score and their coins paid once.
+TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
+    std::string script;
+    for (int pair = 0; pair < 15; ++pair) {
+        script += "tappair\n";
+    }
+    script += "wait 3\npress ContinueButton\nwait 2\n";
+    for (int pair = 0; pair < 18; ++pair) {
+        script += "tappair\n";
+    }
+    script += "wait 3\ndump\nwait 1000\n";
+    const fs::path played = Script(script);
+    const fs::path out = folder_ / "killed.txt";
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const std::string data = dataDir().string();
+        const std::string file = played.string();
+        if (std::freopen(out.c_str(), "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr) {
+            ::_exit(127);
+        }
+        ::execl(PAWPAIR_PROGRAM, PAWPAIR_PROGRAM, "--headless", "--data-dir", data.c_str(),
+                "--seed", "1", "--script", file.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string dumped;
+    for (int wait = 0; wait < 600 && dumped.find('\n') == std::string::npos; ++wait) {
+        ::usleep(50'000);
+        dumped = testing::ReadFile(out);
+    }
+    ::kill(game, SIGKILL);
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped on its own: " << dumped;
+    const std::vector<nlohmann::json> before = testing::DumpLines(dumped);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0]["level"], 2);
+    ASSERT_EQ(before[0]["frames"], nlohmann::json::array({"WinUI"}));
+
+    const Outcome resumed = Start(Headless("wait 2\ndump\nquit\n"));
+    ASSERT_EQ(resumed.code, 0) << resumed.err;
+    const std::vector<nlohmann::json> after = testing::DumpLines(resumed.out);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]["level"], 3);
+    EXPECT_EQ(after[0]["score"], 3300);
+    EXPECT_EQ(after[0]["coins"], before[0]["coins"]);
+    auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("LEVEL_SAVE0", 0), 3);
+}
 
 TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {
     const Outcome help = Start("--help");

@@ -531,5 +531,61 @@ TEST_F(GameManagerTest, TheGuideNamesTheHintPairAndTheTutorialShowsItAfterAReshu
     EXPECT_EQ(view->autoSearches, 1);
 }
 
+// What a kill leaves in the store is what was written before it: the manager's SaveGame at quit
+// never runs, so every win must have stored the way to resume by itself.
+TEST_F(GameManagerTest, EachWinStoresItsProgressAtOnceSoThatAKillResumesAfterIt) {
+    Settings::SetHasSave(1);
+    const int32_t coins = Settings::Coin();
+    Launch(DifficultLevel::Normal);
+    for (int32_t won = 1; won <= 2; ++won) {
+        ASSERT_TRUE(ClearBoard()) << won;
+        EXPECT_EQ(manager->PayWin(), won * GameManager::kCoinsPerLevel);
+        // Shown once: a second payout of the same win pays nothing.
+        EXPECT_EQ(manager->PayWin(), 0);
+        EXPECT_EQ(Settings::Level(), won + 1);
+        EXPECT_EQ(Settings::Score(), manager->score);
+        EXPECT_EQ(Settings::LevelSave(), won + 1);
+        EXPECT_EQ(Settings::HasSave(), 1);
+        manager->ContinueToNextLevel();
+        ASSERT_EQ(manager->level, won + 1);
+    }
+    EXPECT_EQ(Settings::Coin(), coins + 50 + 100);
+}
+
+TEST_F(GameManagerTest, AReplayedLevelPaysNothingAndNeitherAWinNorALossLowersTheStartingLevel) {
+    struct Case {
+        const char* what;
+        int32_t levelSave;  // stored before the level ends
+        bool win;
+        int32_t paid;
+        int32_t levelSaveAfter;
+    };
+    for (const Case& c : {Case{"first win", 3, true, 150, 4}, Case{"replayed win", 5, true, 0, 5},
+                          Case{"loss", 3, false, 0, 3}, Case{"loss below", 6, false, 0, 6}}) {
+        SCOPED_TRACE(c.what);
+        testing::FlowWorld world;
+        Settings::SetSaveMode(0);
+        Settings::SetLevelSave(3);
+        world.Launch(DifficultLevel::Normal);
+        ASSERT_EQ(world.manager->level, 3);
+        Settings::SetLevelSave(c.levelSave);
+        const int32_t coins = Settings::Coin();
+        if (c.win) {
+            *world.manager->matrix =
+                Matrix{world.manager->matrix->Rows(), world.manager->matrix->Cols()};
+            world.manager->FinishMatching();
+            ASSERT_EQ(world.manager->state(), GameState::EndLevel);
+            EXPECT_EQ(world.manager->PayWin(), c.paid);
+            EXPECT_EQ(world.manager->LevelPaid(), c.paid);
+        } else {
+            world.manager->SetGameOver();
+            world.manager->StoreLoss();
+            EXPECT_EQ(Settings::HasSave(), 0);
+        }
+        EXPECT_EQ(Settings::Coin(), coins + c.paid);
+        EXPECT_EQ(Settings::LevelSave(), c.levelSaveAfter);
+    }
+}
+
 }  // namespace
 }  // namespace pawpair
