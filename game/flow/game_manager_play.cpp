@@ -1,6 +1,7 @@
 // What the board view asks of the game while a level is played: pairs, the undo stack, the
 // boosters, and the stored progress of a won or lost level.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -24,6 +25,19 @@ int TileCount(const Matrix& board) {
         }
     }
     return tiles;
+}
+
+// A counted booster pressed to some effect: reported, then one spent and applied, or a video
+// asked for when none is left.
+BoosterUse SpendOne(Analytics::BoosterResult result, int32_t (*count)(), void (*spend)(int32_t),
+                    const std::function<void()>& apply) {
+    Analytics::Booster(result);
+    if (count() <= 0) {
+        return BoosterUse::OfferVideo;
+    }
+    spend(1);
+    apply();
+    return BoosterUse::Applied;
 }
 
 }  // namespace
@@ -93,26 +107,16 @@ BoosterUse GameManager::UseShuffle() {
     if (state() != GameState::EnterLevel || !matrix || TileCount(*matrix) < kMinShuffleTiles) {
         return BoosterUse::Refused;
     }
-    Analytics::Booster(Analytics::BoosterResult::Shuffe);
-    if (Settings::ShuffeNum() <= 0) {
-        return BoosterUse::OfferVideo;
-    }
-    Settings::SpendShuffe(1);
-    ResetMap();
-    return BoosterUse::Applied;
+    return SpendOne(Analytics::BoosterResult::Shuffe, Settings::ShuffeNum, Settings::SpendShuffe,
+                    [this] { ResetMap(); });
 }
 
 BoosterUse GameManager::UseRevert() {
     if (state() != GameState::EnterLevel || matrixCache.empty()) {
         return BoosterUse::Refused;
     }
-    Analytics::Booster(Analytics::BoosterResult::Revert);
-    if (Settings::RevertNum() <= 0) {
-        return BoosterUse::OfferVideo;
-    }
-    Settings::SpendRevert(1);
-    Revert();
-    return BoosterUse::Applied;
+    return SpendOne(Analytics::BoosterResult::Revert, Settings::RevertNum, Settings::SpendRevert,
+                    [this] { Revert(); });
 }
 
 bool GameManager::addTime(float time) {

@@ -20,6 +20,7 @@
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
 #include "game/common/event_type.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/i_map_ui.h"
 #include "game/themes/theme.h"
 
@@ -191,6 +192,10 @@ class MapUI final : public IMapUI {
     void ShowShuffled();
     // The board after the manager reverted it: every tile anew, the selection gone.
     void ShowReverted();
+    // What a booster press led to: the applied result shown, or the video offered, after which
+    // `watched` does the manager's part and shows it.
+    void Answer(BoosterUse use, void (MapUI::*shown)(), const char* placement,
+                void (*watched)(MapUI&));
     // A rewarded video at `placement` for one use of a booster, applied only while this view
     // lives and the level is in EnterLevel.
     void OfferVideo(const char* placement, void (*apply)(MapUI&));

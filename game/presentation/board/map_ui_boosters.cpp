@@ -91,18 +91,18 @@ void MapUI::Shuffe() {
     if (manager == nullptr) {
         return;
     }
-    switch (manager->UseShuffle()) {
-        case BoosterUse::Applied:
-            ShowShuffled();
-            return;
-        case BoosterUse::OfferVideo:
-            OfferVideo(kShufflePlacement, [](MapUI& view) {
-                view.gameManager_->ResetMap();
-                view.ShowShuffled();
-            });
-            return;
-        case BoosterUse::Refused:
-            return;
+    Answer(manager->UseShuffle(), &MapUI::ShowShuffled, kShufflePlacement, [](MapUI& view) {
+        view.gameManager_->ResetMap();
+        view.ShowShuffled();
+    });
+}
+
+void MapUI::Answer(BoosterUse use, void (MapUI::*shown)(), const char* placement,
+                   void (*watched)(MapUI&)) {
+    if (use == BoosterUse::Applied) {
+        (this->*shown)();
+    } else if (use == BoosterUse::OfferVideo) {
+        OfferVideo(placement, watched);
     }
 }
 
@@ -116,20 +116,11 @@ void MapUI::DoRevert() {
     if (manager == nullptr) {
         return;
     }
-    switch (manager->UseRevert()) {
-        case BoosterUse::Applied:
-            ShowReverted();
-            return;
-        case BoosterUse::OfferVideo:
-            OfferVideo(kRevertPlacement, [](MapUI& view) {
-                if (view.gameManager_->Revert()) {
-                    view.ShowReverted();
-                }
-            });
-            return;
-        case BoosterUse::Refused:
-            return;
-    }
+    Answer(manager->UseRevert(), &MapUI::ShowReverted, kRevertPlacement, [](MapUI& view) {
+        if (view.gameManager_->Revert()) {
+            view.ShowReverted();
+        }
+    });
 }
 
 void MapUI::ShowReverted() {
