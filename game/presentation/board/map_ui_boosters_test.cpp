@@ -17,6 +17,7 @@
 #include "engine/sdk/analytics/analytics_sdk.h"
 #include "game/board/core_game.h"
 #include "game/common/game_state.h"
+#include "game/meta/popups/rewarded_video_offer.h"
 #include "game/meta/popups/yes_no_popup.h"
 #include "game/meta/popups/yes_no_popup_test_support.h"
 #include "game/presentation/board/board_test_support.h"
@@ -327,6 +328,39 @@ TEST_F(Boosters, AVideoWatchedAfterTheLevelStoppedTakingTapsAppliesNothing) {
     video->End(true);
     driver.RunFrames(2);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Information, "Reset map"));
+}
+
+// An offer outside a level, as the lucky wheel makes one: only its owner's life guards it.
+class Wheel final : public engine::Component {};
+
+TEST_F(Boosters, AnOfferWithoutALevelAppliesOnceWhileItsOwnerLives) {
+    for (const bool ownerGone : {false, true}) {
+        SCOPED_TRACE(ownerGone ? "owner gone" : "owner alive");
+        video->shows = 0;
+        video->loaded = true;
+        engine::GameObject& wheel = view->gameObject().CreateChild("Wheel");
+        int spins = 0;
+        ASSERT_TRUE(OfferRewardedVideo({.placement = "Wheel",
+                                        .askFirst = true,
+                                        .owner = wheel.AddComponent<Wheel>(),
+                                        .levelState = std::nullopt,
+                                        .apply = [&spins] { ++spins; }}));
+        ASSERT_NE(Popup(), nullptr);
+        EXPECT_EQ(Popup()->title->text(), "You must see the ad to use it");
+        Popup()->Yes();
+        driver.RunFrames(2);
+        ASSERT_EQ(video->shows, 1);
+        if (ownerGone) {
+            engine::Destroy(wheel);
+            driver.RunFrames(1);
+        }
+        video->End(true);
+        driver.RunFrames(2);
+        EXPECT_EQ(spins, ownerGone ? 0 : 1);
+        if (!ownerGone) {
+            engine::Destroy(wheel);
+        }
+    }
 }
 
 TEST_F(Boosters, ShuffleIsRefusedSilentlyBelowThreeTiles) {
