@@ -4,12 +4,12 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/base_util.h"
 #include "game/common/difficult_level.h"
 #include "game/common/event_type.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/item_info.h"
@@ -127,12 +127,13 @@ void MapUI::CreateCells() {
 
 void MapUI::AddCardToCell(int32_t cardType, const Cell& cell, float, float) {
     if (tileTemplate == nullptr) {
-        engine::Log::Error("The board has no tile template");
+        Report::Error("MapUI::AddCardToCell", "the board has no tile template");
         return;
     }
     engine::GameObject* tile = engine::Instantiate(*tileTemplate, &gameObject());
     if (tile == nullptr) {
-        engine::Log::Error("The tile template " + tileTemplate->path() + " built nothing");
+        Report::Error("MapUI::AddCardToCell",
+                      "the tile template " + tileTemplate->path() + " built nothing");
         return;
     }
     if (auto* info = tile->GetComponent<ItemInfo>()) {
@@ -181,7 +182,8 @@ void MapUI::SwapCard(const Cell& cell1, const Cell& cell2) {
     engine::GameObject* first = TileAt(cell1.row, cell1.col);
     engine::GameObject* second = TileAt(cell2.row, cell2.col);
     if (first == nullptr || second == nullptr) {
-        engine::Log::Warning("No tile to swap at " + cell1.ToString() + " or " + cell2.ToString());
+        Report::Warning("MapUI::SwapCard",
+                        "no tile to swap at " + cell1.ToString() + " or " + cell2.ToString());
         return;
     }
     auto* info1 = first->GetComponent<ItemInfo>();
@@ -189,7 +191,7 @@ void MapUI::SwapCard(const Cell& cell1, const Cell& cell2) {
     auto* view1 = first->GetComponent<SquareView>();
     auto* view2 = second->GetComponent<SquareView>();
     if (info1 == nullptr || info2 == nullptr || view1 == nullptr || view2 == nullptr) {
-        engine::Log::Warning("A tile to swap lacks its view");
+        Report::Warning("MapUI::SwapCard", "a tile to swap lacks its view");
         return;
     }
     const int32_t type1 = info1->type;
