@@ -108,7 +108,7 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     dump["boosters"]["time"] = manager->TimeNum();
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
-        dump["undoDepth"] = manager->matrixCache.size();
+        dump["undoDepth"] = manager->matrixCache().size();
     }
     if (manager->matrix) {
         dump["board"] = BoardJson(*manager->matrix);

@@ -99,7 +99,7 @@ class GameManager : public engine::Component, public StateMachineOwner {
 
     // The undo stack: the board as it was before each accepted pair, the last on top. Emptied
     // whenever a board is laid out.
-    std::vector<Matrix> matrixCache;
+    const std::vector<Matrix>& matrixCache() const { return matrixCache_; }
     void ResetCache();
     // Puts the top of the undo stack back into the shared board and finds its pair again; false
     // when the stack is empty.
@@ -245,6 +245,7 @@ class GameManager : public engine::Component, public StateMachineOwner {
     void WriteGame();
 
     std::string guide_;
+    std::vector<Matrix> matrixCache_;
     int32_t levelPaid_ = 0;
     // PayWin ran for the level now in EndLevel.
     bool winPaid_ = false;

@@ -56,7 +56,7 @@ std::optional<PairMatch> GameManager::TryMatch(const Cell& first, const Cell& se
         return std::nullopt;
     }
     ChangeState(GameState::Matching);
-    matrixCache.push_back(*matrix);
+    matrixCache_.push_back(*matrix);
     match.movedCells = DoPair(first, second);
     return match;
 }
@@ -78,16 +78,16 @@ void GameManager::ContinueToNextLevel() {
 }
 
 void GameManager::ResetCache() {
-    matrixCache = {};
+    matrixCache_ = {};
 }
 
 bool GameManager::Revert() {
-    if (matrixCache.empty() || !matrix) {
+    if (matrixCache_.empty() || !matrix) {
         return false;
     }
     // Into the shared board, so that every holder sees the restored one.
-    *matrix = std::move(matrixCache.back());
-    matrixCache.pop_back();
+    *matrix = std::move(matrixCache_.back());
+    matrixCache_.pop_back();
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     return true;
 }
@@ -112,7 +112,7 @@ BoosterUse GameManager::UseShuffle() {
 }
 
 BoosterUse GameManager::UseRevert() {
-    if (state() != GameState::EnterLevel || matrixCache.empty()) {
+    if (state() != GameState::EnterLevel || matrixCache_.empty()) {
         return BoosterUse::Refused;
     }
     return SpendOne(Analytics::BoosterResult::Revert, Settings::RevertNum, Settings::SpendRevert,

@@ -92,7 +92,7 @@ TEST_F(BoardPlay, ASecondTapThatFindsNoPathMovesTheSelectionAndRemovesNothing) {
         EXPECT_EQ(services.platform.vibrations.size() - vibrations, 2u);
         EXPECT_EQ(services.platform.vibrations.back(), MapUI::kVibrateMilliseconds);
         EXPECT_EQ(*manager->matrix, SelectionBoard());
-        EXPECT_TRUE(manager->matrixCache.empty());
+        EXPECT_TRUE(manager->matrixCache().empty());
         EXPECT_EQ(manager->state(), GameState::EnterLevel);
     }
 }
@@ -123,8 +123,8 @@ TEST_F(BoardPlay, APairIsTakenAtOnceAndItsRemovalFollowsItsTimeline) {
     EXPECT_EQ(manager->state(), GameState::Matching);
     EXPECT_EQ((*manager->matrix)(2, 1), 0);
     EXPECT_EQ((*manager->matrix)(2, 2), 0);
-    ASSERT_EQ(manager->matrixCache.size(), 1u);
-    EXPECT_EQ(manager->matrixCache.front(), SelectionBoard());
+    ASSERT_EQ(manager->matrixCache().size(), 1u);
+    EXPECT_EQ(manager->matrixCache().front(), SelectionBoard());
     EXPECT_EQ(manager->score, scoreBefore + 100);
     EXPECT_EQ(view->ScoreText->text(), "Score: " + std::to_string(scoreBefore));
     ASSERT_TRUE(view->line->gameObject().activeSelf());
@@ -197,7 +197,7 @@ TEST_F(BoardPlay, AfterARemovalExactlyTheTilesTheCollapseChangedAreRefreshed) {
         }
         Tap(c.first.row, c.first.col);
         Tap(c.second.row, c.second.col);
-        ASSERT_EQ(manager->matrixCache.size(), 1u);
+        ASSERT_EQ(manager->matrixCache().size(), 1u);
         driver.RunFrames(25);
 
         for (int32_t r = 1; r <= view->rowNum() - 2; ++r) {
