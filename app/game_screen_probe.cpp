@@ -73,7 +73,7 @@ std::vector<Cell> PairTaps(engine::World& world) {
     const Matrix& board = *manager->matrix;
     // A selected tile with a partner needs only the partner's tap; a tap on another pair's first
     // tile moves a selection without one.
-    if (const std::optional<Cell>& selected = view->firstSelectCell) {
+    if (const std::optional<Cell>& selected = view->firstSelectCell()) {
         for (int32_t r = 1; r < board.Rows() - 1; ++r) {
             for (int32_t c = 1; c < board.Cols() - 1; ++c) {
                 const Cell other{r, c};
@@ -107,8 +107,8 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     dump["matchTime"] = manager->matchTime;
     dump["boosters"]["time"] = manager->TimeNum();
     if (const MapUI* view = BoardViewOf(manager)) {
-        dump["selected"] = CellJson(view->firstSelectCell);
-        dump["undoDepth"] = view->matrixCache.size();
+        dump["selected"] = CellJson(view->firstSelectCell());
+        dump["undoDepth"] = manager->matrixCache().size();
     }
     if (manager->matrix) {
         dump["board"] = BoardJson(*manager->matrix);

@@ -1,14 +1,18 @@
 #include "app/pawpair_app.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -139,6 +143,110 @@ class PawpairProgram : public testing::PawpairRun {
                Script(script).string() + "'";
     }
 };
+
+// Two levels won, then the program killed while the second win dialog is open: the restart
+// resumes after both wins, with their score and their coins paid once.
+// The headless program started on the data dir with `script`, killed once `ready` holds for
+// what it printed so far or after `seconds`; false when it stopped on its own first.
+bool PlayAndKill(const fs::path& program, const std::vector<std::string>& args, const fs::path& out,
+                 double seconds, const std::function<bool(const std::string&)>& ready) {
+    const pid_t game = ::fork();
+    if (game < 0) {
+        return false;
+    }
+    if (game == 0) {
+        if (std::freopen(out.c_str(), "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr) {
+            ::_exit(127);
+        }
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    for (double waited = 0; waited < seconds && !ready(testing::ReadFile(out)); waited += 0.01) {
+        ::usleep(10'000);
+    }
+    ::kill(game, SIGKILL);
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+// Two levels' worth of pairs with the win dialog's continue between them, then a long wait.
+std::string TwoLevelsScript(const std::string& beforeTheWait) {
+    std::string script;
+    for (int pair = 0; pair < 15; ++pair) {
+        script += "tappair\n";
+    }
+    script += "wait 3\npress ContinueButton\nwait 2\n";
+    for (int pair = 0; pair < 18; ++pair) {
+        script += "tappair\n";
+    }
+    return script + beforeTheWait + "wait 1000\n";
+}
+
+TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrTheCoins) {
+    const std::vector<std::string> args{"--headless",
+                                        "--data-dir",
+                                        dataDir().string(),
+                                        "--seed",
+                                        "1",
+                                        "--script",
+                                        Script(TwoLevelsScript("wait 3\n")).string()};
+    std::mt19937 random{17};
+    // Here the two levels take about half a second; later kills come after wins.
+    std::uniform_real_distribution<double> moment{0.05, 1.5};
+    int32_t levelSave = 0;
+    int32_t level = 0;
+    int32_t coins = 0;
+    for (int kill = 0; kill < 6; ++kill) {
+        const double at = moment(random);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " at " + std::to_string(at) + " s");
+        PlayAndKill(PAWPAIR_PROGRAM, args, folder_ / "out.txt", at,
+                    [](const std::string&) { return false; });
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        if (store == nullptr) {
+            continue;  // killed before the store was made
+        }
+        EXPECT_GE(store->GetInt("LEVEL_SAVE0", 1), levelSave);
+        EXPECT_GE(store->GetInt("LEVEL0", 0), level);
+        EXPECT_GE(store->GetInt("COIN", 100), coins);
+        levelSave = store->GetInt("LEVEL_SAVE0", 1);
+        level = store->GetInt("LEVEL0", 0);
+        coins = store->GetInt("COIN", 100);
+    }
+}
+
+TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
+    const fs::path out = folder_ / "killed.txt";
+    ASSERT_TRUE(PlayAndKill(
+        PAWPAIR_PROGRAM,
+        {"--headless", "--data-dir", dataDir().string(), "--seed", "1", "--script",
+         Script(TwoLevelsScript("wait 3\ndump\n")).string()},
+        out, 30,
+        [](const std::string& printed) { return printed.find('\n') != std::string::npos; }))
+        << "the game stopped on its own";
+    const std::string dumped = testing::ReadFile(out);
+    const std::vector<nlohmann::json> before = testing::DumpLines(dumped);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0]["level"], 2);
+    ASSERT_EQ(before[0]["frames"], nlohmann::json::array({"WinUI"}));
+
+    const Outcome resumed = Start(Headless("wait 2\ndump\nquit\n"));
+    ASSERT_EQ(resumed.code, 0) << resumed.err;
+    const std::vector<nlohmann::json> after = testing::DumpLines(resumed.out);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]["level"], 3);
+    EXPECT_EQ(after[0]["score"], 3300);
+    EXPECT_EQ(after[0]["coins"], before[0]["coins"]);
+    auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("LEVEL_SAVE0", 0), 3);
+}
 
 TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {
     const Outcome help = Start("--help");

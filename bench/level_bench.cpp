@@ -32,8 +32,7 @@ int TapAPair(testing::BoardWorld& world, bench::LevelCounts& counts) {
     } else {
         // A press that landed beside its tile while the camera was still moving.
         ++counts["missed"];
-        world.view->firstSelectCell.reset();
-        world.view->secondSelectCell.reset();
+        world.view->ClearSelection();
     }
     return 4;
 }

@@ -65,6 +65,8 @@ std::unique_ptr<GameObject> BuildWinUI() {
     ui::AddImage(panel, "CoinIcon", "Icons/coin", Color::White(), kTop, {230, -280}, {90, 90})
         .SetRaycastTarget(false);
     AddCoinLabel(panel, kTop, {340, -280}, {130, 80});
+    win.paid = ui::AddLabel(panel, "Paid", "+0", 40, palette::kGreen, kTop, {340, -345}, {130, 50},
+                            engine::TextAlignment::MiddleCenter, true);
 
     ui::AddButton(panel, "ContinueButton", "Continue", palette::kGreen, kCentre, {0, -170},
                   kWideButton, On(win, &WinUI::Continue));

@@ -58,7 +58,7 @@ ScreenBox BoxOf(const Corners& corners) {
 // Where the board's tiles are on screen: the hull of every tile's collider face.
 ScreenBox BoardOnScreen(const MapUI& view, const Camera& camera) {
     std::vector<Vector3> corners;
-    for (const auto& [id, tile] : view.cells) {
+    for (const auto& [id, tile] : view.cells()) {
         const auto* collider = tile->GetComponent<BoxCollider>();
         const Vector3 half{collider->size.x * tile->transform().lossyScale().x / 2,
                            collider->size.y * tile->transform().lossyScale().y / 2, 0};
@@ -135,7 +135,7 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
         ASSERT_NE(view, nullptr);
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(manager->state(), GameState::EnterLevel);
-        EXPECT_EQ(view->cells.size(), c.tiles);
+        EXPECT_EQ(view->cells().size(), c.tiles);
         EXPECT_FLOAT_EQ(camera->orthographicSize, c.zoom);
         ASSERT_TRUE(view->LevelText);
         EXPECT_EQ(view->LevelText->text(), "LEVEL 1");

@@ -278,4 +278,34 @@ bool KeyValueStore::Save() {
     return saved && refused == 0;
 }
 
+bool KeyValueStore::WriteTogether(const std::function<void()>& writes) {
+    if (transactionDepth_ > 0) {
+        ++transactionDepth_;
+        writes();
+        --transactionDepth_;
+        return true;
+    }
+    if (!Attempt("WriteTogether", "", [&] { table_->BeginTransaction(); })) {
+        // Without a transaction the writes still go, one by one.
+        writes();
+        return false;
+    }
+    ++transactionDepth_;
+    try {
+        writes();
+    } catch (...) {
+        --transactionDepth_;
+        Attempt("WriteTogether", "", [&] { table_->RollbackTransaction(); });
+        throw;
+    }
+    --transactionDepth_;
+    if (!Attempt("WriteTogether", "", [&] { table_->CommitTransaction(); })) {
+        Attempt("WriteTogether", "", [&] { table_->RollbackTransaction(); });
+        // The group's writes are lost together: the next Save must not promise otherwise.
+        CountRefused(false);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace pawpair::engine

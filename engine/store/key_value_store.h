@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ class KeyValueStore {
     // or when a write or deletion since the last Save was refused (a full disk, a file-size limit):
     // that change is lost, and a Save that returned true promises none was.
     bool Save();
+    // Runs `writes` as one transaction: a kill or a crash keeps all of their writes or none.
+    // Reads inside see the writes made so far. A call inside `writes` joins the outer
+    // transaction. False, with an error line, when the transaction could not be committed (its
+    // writes are then lost together); an exception from `writes` rolls them back and propagates.
+    bool WriteTogether(const std::function<void()>& writes);
 
   private:
     void CountRefused(bool written);
@@ -63,6 +69,8 @@ class KeyValueStore {
     std::filesystem::path unsyncedFolder_;
     // Writes and deletions refused since the last Save.
     int32_t refusedWrites_ = 0;
+    // WriteTogether calls under way; only the outermost begins and commits.
+    int transactionDepth_ = 0;
 };
 
 }  // namespace pawpair::engine

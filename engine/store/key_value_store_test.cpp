@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/store/sqlite_database.h"
@@ -476,6 +477,58 @@ TEST(KeyValueStore, NanIsRefusedAndTheOldValueKept) {
     EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error,
                                                   "KeyValueStore::SetFloat : MATCHTIME0: NaN "
                                                   "cannot be stored; the old value is kept"}}));
+}
+
+}  // namespace
+}  // namespace pawpair::engine
+
+namespace pawpair::engine {
+namespace {
+
+TEST_F(StoreFile, WritesMadeTogetherSurviveAKillAllOrNone) {
+    pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        auto store = KeyValueStore::Open(file_);
+        if (!store) {
+            ::_exit(2);
+        }
+        for (int32_t round = 1;; ++round) {
+            store->WriteTogether([&] {
+                store->SetInt("LEVEL0", round);
+                store->SetString("ENTRY", EntryText(round));
+                // Nested writes join the outer transaction.
+                store->WriteTogether([&] { store->SetInt("LEVEL_SAVE0", round); });
+            });
+        }
+    }
+    ::usleep(300'000);
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own, status " << status;
+
+    auto store = KeyValueStore::Open(file_);
+    ASSERT_NE(store, nullptr);
+    const int32_t level = store->GetInt("LEVEL0", 0);
+    EXPECT_GT(level, 0);
+    EXPECT_EQ(store->GetInt("LEVEL_SAVE0", 0), level);
+    EXPECT_EQ(store->GetString("ENTRY", ""), EntryText(level));
+}
+
+TEST(KeyValueStore, WritesMadeTogetherAreRolledBackByAnExceptionAndSeenInside) {
+    auto store = KeyValueStore::OpenInMemory();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("COIN", 100);
+    EXPECT_THROW(store->WriteTogether([&] {
+        store->SetInt("COIN", 350);
+        EXPECT_EQ(store->GetInt("COIN", 0), 350);
+        throw std::runtime_error{"refused"};
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->GetInt("COIN", 0), 100);
+    EXPECT_TRUE(store->WriteTogether([&] { store->SetInt("COIN", 400); }));
+    EXPECT_EQ(store->GetInt("COIN", 0), 400);
 }
 
 }  // namespace

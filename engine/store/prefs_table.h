@@ -34,6 +34,10 @@ class PrefsTable {
     bool CanWrite();
     // Makes every committed write durable on the disk, not only in the operating system's cache.
     void Flush();
+    // One transaction around several writes: they commit together or not at all.
+    void BeginTransaction() { database_->Execute("BEGIN IMMEDIATE"); }
+    void CommitTransaction() { database_->Execute("COMMIT"); }
+    void RollbackTransaction() { database_->Execute("ROLLBACK"); }
 
   private:
     std::unique_ptr<SqliteDatabase> database_;

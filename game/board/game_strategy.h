@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
@@ -25,9 +26,12 @@ class IGameStrategy {
   public:
     virtual ~IGameStrategy() = default;
 
-    // Removes the pair at the two interior cells and slides the remaining tiles, in place. A cell
+    // Removes the pair at the two interior cells and slides the remaining tiles, in place. Returns
+    // every cell whose value the removal changed, the two removed cells always among them (a tile
+    // of the same kind may have slid into one), each once: the tiles a view must refresh. A cell
     // outside the interior throws std::out_of_range before anything changes.
-    virtual void DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const = 0;
+    virtual std::vector<Cell> DoPair(Matrix& matrix, const Cell& cell1,
+                                     const Cell& cell2) const = 0;
 };
 
 }  // namespace pawpair

@@ -27,7 +27,7 @@ class SlideStrategy : public IGameStrategy {
   public:
     explicit SlideStrategy(SlideRule rule) : rule_{rule} {}
 
-    void DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const override;
+    std::vector<Cell> DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const override;
 
   private:
     SlideRule rule_;

@@ -8,7 +8,7 @@ namespace pawpair {
 // The removed pair just leaves two empty cells.
 class NormalStrategy final : public IGameStrategy {
   public:
-    void DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const override;
+    std::vector<Cell> DoPair(Matrix& matrix, const Cell& cell1, const Cell& cell2) const override;
 };
 
 // Tiles drop toward row 1.

@@ -237,13 +237,30 @@ TEST(StrategyProperty, KeepsEveryOtherTileOnceInItsLineAndOrderAndTheBorderEmpty
                         return vertical ? Cell{p.along, p.across} : Cell{p.across, p.along};
                     };
                     const Matrix original = matrix;
-                    strategy->DoPair(matrix, cellOf(removed1), cellOf(removed2));
+                    const std::vector<Cell> reported =
+                        strategy->DoPair(matrix, cellOf(removed1), cellOf(removed2));
 
                     const std::string where = "strategy " + std::to_string(value) + " removing " +
                                               cellOf(removed1).ToString() + " and " +
                                               cellOf(removed2).ToString() + " on\n" +
                                               testing::PrintToString(original);
                     ASSERT_TRUE(BorderIsEmpty(matrix)) << where;
+                    // What a view refreshes: each changed cell once, the removed two always.
+                    std::vector<Cell> changed;
+                    for (int32_t r = 0; r < rows; ++r) {
+                        for (int32_t c = 0; c < cols; ++c) {
+                            const Cell cell{r, c};
+                            if (matrix(r, c) != original(r, c) || cell == cellOf(removed1) ||
+                                cell == cellOf(removed2)) {
+                                changed.push_back(cell);
+                            }
+                        }
+                    }
+                    std::vector<Cell> sorted = reported;
+                    std::sort(sorted.begin(), sorted.end(), [](const Cell& a, const Cell& b) {
+                        return std::pair{a.row, a.col} < std::pair{b.row, b.col};
+                    });
+                    ASSERT_EQ(sorted, changed) << where;
                     std::map<int32_t, Position> expectedTiles = before;
                     expectedTiles.erase(removed1);
                     expectedTiles.erase(removed2);

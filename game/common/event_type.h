@@ -35,6 +35,8 @@ enum class EventType : int32_t {
     COIN_CHANED = 24,  // int32_t: the coin balance
     WHEEL_DONE = 25,
     CREATE_BOARD = 26,
+    SCORE_CHANGED =
+        27,  // int32_t: the score now shown, raised by the board view as it shows a pair
 };
 
 // The key's name; a number that names no key gives its decimal text.

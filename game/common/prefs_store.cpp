@@ -117,4 +117,8 @@ bool PrefsStore::Save() {
     return saved;
 }
 
+bool PrefsStore::WriteTogether(const std::function<void()>& writes) {
+    return Store().WriteTogether(writes);
+}
+
 }  // namespace pawpair

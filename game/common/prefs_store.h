@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class PrefsStore {
     // Flushes every write so far to the disk; false (logged by the store) when it could not or a
     // write since the last Save was lost, and then the world's SaveFailureNotice is told.
     static bool Save();
+    // The writes `writes` makes go to the store in one transaction: a kill keeps all or none.
+    // False (logged by the store) when they could not be committed.
+    static bool WriteTogether(const std::function<void()>& writes);
 };
 
 }  // namespace pawpair

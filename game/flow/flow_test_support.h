@@ -23,19 +23,12 @@
 
 namespace pawpair::testing {
 
-// A board view that draws nothing: it keeps the matrix it is given, keeps its side of the
-// manager's contract (after laying out: the state check, then Matching back to EnterLevel) and
-// records every call.
+// A board view that draws nothing: it keeps the matrix it is given and records every call.
 class RecordingMapUI final : public IMapUI {
   public:
-    void Initialize(std::shared_ptr<Matrix> board, GameManager& manager,
-                    int gameStrategy) override {
+    void Initialize(std::shared_ptr<Matrix> board, GameManager&, int gameStrategy) override {
         matrix = std::move(board);
         strategies.push_back(gameStrategy);
-        manager.CheckGameState();
-        if (manager.state() == GameState::Matching) {
-            manager.StateMachineChange(GameState::EnterLevel, nullptr);
-        }
     }
     void SwapCard(const Cell& cell1, const Cell& cell2) override {
         swaps.emplace_back(cell1, cell2);
@@ -122,29 +115,23 @@ inline std::optional<std::pair<Cell, Cell>> AvailablePair(const GameManager& man
                      BaseUtil::GetCellById(pair.begin()->second, rows, cols)};
 }
 
-// Plays a pair the way the board view accepts one, with no removal animation: Matching, the
-// strategy, the state check, and back to EnterLevel while still Matching. False when the level
-// takes no tap or the board has no pair.
+// Plays a pair the way the board view does, with no removal animation: TryMatch, then
+// FinishMatching. False when the level takes no tap or the board has no pair.
 inline bool PlayPairNow(GameManager& manager) {
     if (manager.state() != GameState::EnterLevel || manager.IsPause()) {
         return false;
     }
     const auto pair = AvailablePair(manager);
-    if (!pair) {
+    if (!pair || !manager.TryMatch(pair->first, pair->second)) {
         return false;
     }
-    manager.StateMachineChange(GameState::Matching, nullptr);
-    manager.DoPair(pair->first, pair->second);
-    manager.CheckGameState();
-    if (manager.state() == GameState::Matching) {
-        manager.StateMachineChange(GameState::EnterLevel, nullptr);
-    }
+    manager.FinishMatching();
     return true;
 }
 
 // A player that takes the first available pair whenever the level takes taps, with the board
 // view's removal timing: the pair is applied at once, the tiles are gone after kRemovalSeconds,
-// when the state is checked, and the level takes taps again three frames later.
+// and three frames later the state is checked and the level takes taps again.
 class PairBot final : public engine::Component {
   public:
     static constexpr float kRemovalSeconds = 0.3f;
@@ -162,24 +149,22 @@ class PairBot final : public engine::Component {
         if (!pair) {
             return;
         }
+        if (!game->TryMatch(pair->first, pair->second)) {
+            return;
+        }
         busy_ = true;
         ++pairs;
-        game->StateMachineChange(GameState::Matching, nullptr);
-        game->DoPair(pair->first, pair->second);
         engine::Routines::Start(*this, Removal(manager));
     }
 
   private:
     engine::Routine Removal(engine::WeakRef<GameManager> game) {
         co_await engine::WaitSeconds(kRemovalSeconds);
-        if (game) {
-            game->CheckGameState();
-        }
         for (int frame = 0; frame < 3; ++frame) {
             co_await engine::NextFrame();
         }
-        if (game && game->state() == GameState::Matching) {
-            game->StateMachineChange(GameState::EnterLevel, nullptr);
+        if (game) {
+            game->FinishMatching();
         }
         busy_ = false;
     }

@@ -129,16 +129,18 @@ GameStrategy GameManager::GetGameStrategy(int32_t forLevel) const {
     return static_cast<GameStrategy>(cycled);
 }
 
-void GameManager::DoPair(const Cell& cell1, const Cell& cell2) {
-    if (matrix) {
-        DoPair(*matrix, cell1, cell2);
+std::vector<Cell> GameManager::DoPair(const Cell& cell1, const Cell& cell2) {
+    if (!matrix) {
+        return {};
     }
+    return DoPair(*matrix, cell1, cell2);
 }
 
-void GameManager::DoPair(Matrix& board, const Cell& cell1, const Cell& cell2) const {
-    if (gameStrategy) {
-        gameStrategy->DoPair(board, cell1, cell2);
+std::vector<Cell> GameManager::DoPair(Matrix& board, const Cell& cell1, const Cell& cell2) const {
+    if (!gameStrategy) {
+        return {};
     }
+    return gameStrategy->DoPair(board, cell1, cell2);
 }
 
 void GameManager::ResetMap() {
@@ -250,7 +252,7 @@ void GameManager::UpdateGuide() {
 
 void GameManager::decreaseSearchNum() {
     if (SearchNum() > 0) {
-        SetSearchNum(SearchNum() - 1);
+        Settings::SpendSearch(1);
     }
 }
 
@@ -258,18 +260,8 @@ int32_t GameManager::ShuffeNum() const {
     return Settings::ShuffeNum();
 }
 
-void GameManager::SetShuffeNum(int32_t value) {
-    Settings::SetShuffeNum(value);
-    framework::EventDispatcher::Instance().Dispatch(EventType::SHUFFE_CHANGE, std::any{value});
-}
-
 int32_t GameManager::SearchNum() const {
     return Settings::SearchNum();
-}
-
-void GameManager::SetSearchNum(int32_t value) {
-    Settings::SetSearchNum(value);
-    framework::EventDispatcher::Instance().Dispatch(EventType::SEARCH_CHANGE, std::any{value});
 }
 
 void GameManager::SetTimeNum(int32_t value) {
@@ -331,9 +323,11 @@ void GameManager::SetStrategyForLevel() {
 }
 
 void GameManager::InitializeMapUI() {
+    ResetCache();
     if (IMapUI* view = mapUI.Get()) {
         view->Initialize(matrix, *this, static_cast<int>(GetGameStrategy(level)));
     }
+    FinishMatching();
 }
 
 void GameManager::ChangeState(GameState next) {

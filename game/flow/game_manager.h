@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -25,6 +26,18 @@
 namespace pawpair {
 
 class GameScene;
+
+// A pair the manager accepted: the path the view draws (the corners of at most three segments,
+// first cell to second) and every cell the collapse changed, which the view refreshes.
+struct PairMatch {
+    std::vector<Cell> cellsOnLine;
+    std::vector<Cell> movedCells;
+};
+
+// What pressing a booster leads to. Applied: the count was spent and the manager's part done, the
+// view shows the result. OfferVideo: the count is 0, so the view offers a rewarded video for one
+// use. Refused: nothing happens.
+enum class BoosterUse { Refused, Applied, OfferVideo };
 
 // The controller of one game in the game scene: it sizes and deals the board, picks the level's
 // collapse strategy, owns the level's state machine, applies accepted pairs, reshuffles a dead
@@ -47,6 +60,9 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // giving up; a pass finds a pair on almost every real board.
     static constexpr int kMaxReshufflePasses = 100;
     static constexpr int kMaxFallbackDeals = 10;
+    static constexpr int32_t kCoinsPerLevel = 50;
+    // A shuffle needs at least this many tiles on the board.
+    static constexpr int kMinShuffleTiles = 3;
 
     // The current world's cached manager, or the first one found in its loaded scenes; null when
     // there is none.
@@ -63,13 +79,59 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // Levels cycle through the nine strategies; the tutorial always uses Normal. A level below 1
     // counts as level 1.
     GameStrategy GetGameStrategy(int32_t forLevel) const;
-    // Applies the level's strategy to the board: the pair goes and tiles slide. Called by the
-    // board view after it accepted a pair, before it animates the removal.
-    virtual void DoPair(const Cell& cell1, const Cell& cell2);
-    void DoPair(Matrix& board, const Cell& cell1, const Cell& cell2) const;
-    // Called by the board view after each removal and after laying out a board; ends the level or
-    // reshuffles in the time mode.
+    // Applies the level's strategy to the board: the pair goes and tiles slide. Returns the cells
+    // it changed (the strategy's report); none without a board or strategy.
+    virtual std::vector<Cell> DoPair(const Cell& cell1, const Cell& cell2);
+    std::vector<Cell> DoPair(Matrix& board, const Cell& cell1, const Cell& cell2) const;
+    // Ends the level or reshuffles in the time mode; run by FinishMatching.
     virtual void CheckGameState() {}
+
+    // The level takes the player's taps: EnterLevel, not paused, time left.
+    bool TakesTaps() const;
+    // The board view's second tap. When the two cells connect on the board, the level enters
+    // Matching, a copy of the board goes on the undo stack and DoPair removes the pair; none,
+    // changing nothing, when they do not connect or the level is not in EnterLevel.
+    std::optional<PairMatch> TryMatch(const Cell& first, const Cell& second);
+    // After a removal has been shown, and after every layout of a board: the state check, then a
+    // level still Matching takes taps again (EnterLevel).
+    void FinishMatching();
+    // From the win dialog: the next level, only out of EndLevel (logged otherwise).
+    void ContinueToNextLevel();
+
+    // The undo stack: the board as it was before each accepted pair, the last on top. Emptied
+    // whenever a board is laid out.
+    const std::vector<Matrix>& matrixCache() const { return matrixCache_; }
+    void ResetCache();
+    // Puts the top of the undo stack back into the shared board and finds its pair again; false
+    // when the stack is empty.
+    bool Revert();
+
+    // The boosters. Counts go through the profile's Add and Spend operations only; each acts
+    // only while the level is in EnterLevel, and each logs "booster" when it is pressed to some
+    // effect. The hint's own showing is the view's: Applied means a hint may be shown, which
+    // then spends one through decreaseSearchNum. `hintShowing`: the markers are up, so a
+    // player out of hints is not offered a video.
+    BoosterUse UseHint(bool hintShowing);
+    // Spends a shuffle and reshuffles (ResetMap); refused with fewer than kMinShuffleTiles tiles.
+    BoosterUse UseShuffle();
+    // Spends an undo and reverts; refused with an empty undo stack.
+    BoosterUse UseRevert();
+    // One extra-time booster of this game: `time` seconds more, never beyond matchTime; false,
+    // changing nothing, outside EnterLevel or with none left.
+    bool addTime(float time);
+    // The two cells of the current hint pair, or none.
+    std::optional<std::pair<Cell, Cell>> HintPair() const;
+
+    // The won level's reward and progress, once per level, when the win is shown: level x
+    // kCoinsPerLevel coins on its first win (a level below the stored LevelSave was won before
+    // and pays nothing), LevelSave raised to the next level, and the game to resume at the next
+    // level with this score, all in one store transaction, flushed. Returns the coins paid.
+    int32_t PayWin();
+    // What the last win paid; 0 before any.
+    int32_t LevelPaid() const { return levelPaid_; }
+    // The lost level's progress, when the loss is shown: the saved game is dropped and the next
+    // new game starts at this level (LevelSave never decreases), flushed.
+    void StoreLoss();
     // Reshuffles a dead board until a pair exists; a board that no reshuffle can mend is replaced
     // by a fresh deal for the level (both logged).
     void ResetMap();
@@ -85,12 +147,10 @@ class GameManager : public engine::Component, public StateMachineOwner {
     const std::string& guide() const { return guide_; }
     void decreaseSearchNum();
 
-    // The shuffle and hint boosters of the profile. Writing dispatches SHUFFE_CHANGE or
-    // SEARCH_CHANGE after the profile's own event, so listeners hear the new count twice.
+    // The shuffle and hint boosters of the profile (Settings, whose writes raise SHUFFE_CHANGE
+    // and SEARCH_CHANGE once).
     int32_t ShuffeNum() const;
-    void SetShuffeNum(int32_t value);
     int32_t SearchNum() const;
-    void SetSearchNum(int32_t value);
     // The extra-time boosters left in this game; writing dispatches TIME_CHANGE.
     int32_t TimeNum() const { return timeNum; }
     void SetTimeNum(int32_t value);
@@ -102,8 +162,8 @@ class GameManager : public engine::Component, public StateMachineOwner {
 
     // Stores the running game in the profile of the current play mode, with the remaining time
     // in whole seconds; the board itself is not stored. A game that never started, or the
-    // tutorial, stores nothing. A level already won is stored as the next level, so that resuming
-    // does not replay it and pay its coins again.
+    // tutorial, stores nothing. A won level whose win has been paid is stored as the next level,
+    // so that resuming does not replay it.
     void SaveGame();
     void SetGameOver();
     // Adds kReviveSeconds; out of EndGame, the level goes on where it stopped.
@@ -182,7 +242,14 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // Deals fresh boards for the level until one has a pair; false when none had.
     bool ReplaceDeadBoard();
 
+    // The game's fields that SaveGame stores, without the checks.
+    void WriteGame();
+
     std::string guide_;
+    std::vector<Matrix> matrixCache_;
+    int32_t levelPaid_ = 0;
+    // PayWin ran for the level now in EndLevel.
+    bool winPaid_ = false;
 };
 
 }  // namespace pawpair

@@ -59,6 +59,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOption
 }
 
 void GameManager::StateMachineEnter_EndLevel(GameState, const GeneralOptions*) {
+    winPaid_ = false;
     SoundManager::PlayWin();
     if (IMapUI* view = mapUI.Get()) {
         view->ShowWin();
@@ -102,10 +103,14 @@ void GameManager::SaveGame() {
     if (!HasStarted() || difficultLevel == DifficultLevel::Tutorial) {
         return;
     }
+    WriteGame();
+}
+
+void GameManager::WriteGame() {
     Settings::SetGameMode(static_cast<int32_t>(gameMode));
     Settings::SetDifficultLevel(static_cast<int32_t>(difficultLevel));
-    // The won level's coins and next starting level are already paid and stored.
-    Settings::SetLevel(state() == GameState::EndLevel ? level + 1 : level);
+    // A paid win has stored its next starting level; one not yet shown is played again.
+    Settings::SetLevel(state() == GameState::EndLevel && winPaid_ ? level + 1 : level);
     Settings::SetScore(score);
     Settings::SetRemainTime(remainTime);
     Settings::SetTimeNum(timeNum);

@@ -481,6 +481,11 @@ TEST_F(GameManagerTest, ASaveWithTheWinDialogOpenResumesAtTheNextLevel) {
     Settings::SetLevelSave(4);
     Launch(DifficultLevel::Normal);
     ASSERT_TRUE(ClearBoard());
+    // Before the win is paid (the dialog opens with the payout) the level is played again.
+    driver.Pause();
+    EXPECT_EQ(Settings::Level(), 4);
+    driver.Resume();
+    manager->PayWin();
     driver.Pause();
     EXPECT_EQ(Settings::Level(), 5);
     driver.Resume();
@@ -490,7 +495,7 @@ TEST_F(GameManagerTest, ASaveWithTheWinDialogOpenResumesAtTheNextLevel) {
     EXPECT_EQ(Settings::Level(), 5);
 }
 
-TEST_F(GameManagerTest, BoosterCountsRaiseTheirEventsTwiceAndHintsStopAtZero) {
+TEST_F(GameManagerTest, BoosterCountsRaiseTheirEventsOnceAndHintsStopAtZero) {
     struct EventLog {
         void OnEvent(EventType type, const std::any& data) {
             heard.emplace_back(type, std::any_cast<int32_t>(data));
@@ -501,20 +506,19 @@ TEST_F(GameManagerTest, BoosterCountsRaiseTheirEventsTwiceAndHintsStopAtZero) {
          {EventType::SHUFFE_CHANGE, EventType::SEARCH_CHANGE, EventType::TIME_CHANGE}) {
         framework::EventDispatcher::Instance().AddListener(type, &events, &EventLog::OnEvent, 0);
     }
-    manager->SetShuffeNum(4);
-    manager->SetSearchNum(1);
+    Settings::SetShuffeNum(4);
+    Settings::SetSearchNum(1);
     manager->decreaseSearchNum();
     manager->decreaseSearchNum();
     manager->SetTimeNum(2);
-    EXPECT_EQ(Settings::ShuffeNum(), 4);
+    EXPECT_EQ(manager->ShuffeNum(), 4);
     EXPECT_EQ(manager->SearchNum(), 0);
     using E = EventType;
     framework::EventDispatcher::Instance().RemoveAllListeners();
+    // Each change is heard once, and a hint count at 0 is not spent below it.
     EXPECT_THAT(events.heard, ::testing::ElementsAre(
-                                  std::pair{E::SHUFFE_CHANGE, 4}, std::pair{E::SHUFFE_CHANGE, 4},
-                                  std::pair{E::SEARCH_CHANGE, 1}, std::pair{E::SEARCH_CHANGE, 1},
-                                  std::pair{E::SEARCH_CHANGE, 0}, std::pair{E::SEARCH_CHANGE, 0},
-                                  std::pair{E::TIME_CHANGE, 2}));
+                                  std::pair{E::SHUFFE_CHANGE, 4}, std::pair{E::SEARCH_CHANGE, 1},
+                                  std::pair{E::SEARCH_CHANGE, 0}, std::pair{E::TIME_CHANGE, 2}));
 }
 
 TEST_F(GameManagerTest, TheGuideNamesTheHintPairAndTheTutorialShowsItAfterAReshuffle) {
@@ -525,6 +529,62 @@ TEST_F(GameManagerTest, TheGuideNamesTheHintPairAndTheTutorialShowsItAfterAReshu
     *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
     manager->ResetMap();
     EXPECT_EQ(view->autoSearches, 1);
+}
+
+// What a kill leaves in the store is what was written before it: the manager's SaveGame at quit
+// never runs, so every win must have stored the way to resume by itself.
+TEST_F(GameManagerTest, EachWinStoresItsProgressAtOnceSoThatAKillResumesAfterIt) {
+    Settings::SetHasSave(1);
+    const int32_t coins = Settings::Coin();
+    Launch(DifficultLevel::Normal);
+    for (int32_t won = 1; won <= 2; ++won) {
+        ASSERT_TRUE(ClearBoard()) << won;
+        EXPECT_EQ(manager->PayWin(), won * GameManager::kCoinsPerLevel);
+        // Shown once: a second payout of the same win pays nothing.
+        EXPECT_EQ(manager->PayWin(), 0);
+        EXPECT_EQ(Settings::Level(), won + 1);
+        EXPECT_EQ(Settings::Score(), manager->score);
+        EXPECT_EQ(Settings::LevelSave(), won + 1);
+        EXPECT_EQ(Settings::HasSave(), 1);
+        manager->ContinueToNextLevel();
+        ASSERT_EQ(manager->level, won + 1);
+    }
+    EXPECT_EQ(Settings::Coin(), coins + 50 + 100);
+}
+
+TEST_F(GameManagerTest, AReplayedLevelPaysNothingAndNeitherAWinNorALossLowersTheStartingLevel) {
+    struct Case {
+        const char* what;
+        int32_t levelSave;  // stored before the level ends
+        bool win;
+        int32_t paid;
+        int32_t levelSaveAfter;
+    };
+    for (const Case& c : {Case{"first win", 3, true, 150, 4}, Case{"replayed win", 5, true, 0, 5},
+                          Case{"loss", 3, false, 0, 3}, Case{"loss below", 6, false, 0, 6}}) {
+        SCOPED_TRACE(c.what);
+        testing::FlowWorld world;
+        Settings::SetSaveMode(0);
+        Settings::SetLevelSave(3);
+        world.Launch(DifficultLevel::Normal);
+        ASSERT_EQ(world.manager->level, 3);
+        Settings::SetLevelSave(c.levelSave);
+        const int32_t coins = Settings::Coin();
+        if (c.win) {
+            *world.manager->matrix =
+                Matrix{world.manager->matrix->Rows(), world.manager->matrix->Cols()};
+            world.manager->FinishMatching();
+            ASSERT_EQ(world.manager->state(), GameState::EndLevel);
+            EXPECT_EQ(world.manager->PayWin(), c.paid);
+            EXPECT_EQ(world.manager->LevelPaid(), c.paid);
+        } else {
+            world.manager->SetGameOver();
+            world.manager->StoreLoss();
+            EXPECT_EQ(Settings::HasSave(), 0);
+        }
+        EXPECT_EQ(Settings::Coin(), coins + c.paid);
+        EXPECT_EQ(Settings::LevelSave(), c.levelSaveAfter);
+    }
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ class GameManager;
 // the game scene; the manager holds it by weak reference.
 class IMapUI : public engine::Component {
   public:
-    // After every new or restored board. The view keeps this very matrix (the manager, the view
-    // and the undo booster share it), lays the board out, then calls the manager's
-    // CheckGameState and, if the state is Matching at that point, changes it to EnterLevel.
-    // `gameStrategy` is the level's GameStrategy value, for refreshing the tiles a removal moves.
+    // After every new or restored board. The view keeps this very matrix (the manager and the
+    // view share it; the undo stack restores into it) and lays the board out; the manager then
+    // runs its FinishMatching. `gameStrategy` is the level's GameStrategy value; the view need
+    // not read it, since TryMatch reports the cells each removal changed.
     virtual void Initialize(std::shared_ptr<Matrix> matrix, GameManager& gameManager,
                             int gameStrategy) = 0;
     // After the manager exchanged the two cells' values: their tiles exchange kinds on screen.

@@ -1,5 +1,6 @@
 #include "game/flow/settings.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <cstdint>
@@ -13,18 +14,21 @@
 #include "game/common/float_text.h"
 #include "game/common/game_services.h"
 #include "game/common/prefs_store.h"
+#include "game/common/saturating.h"
 #include "game/framework/event_dispatcher.h"
 
 namespace pawpair {
 namespace {
 
 enum class Scope { PerMode, Shared };
+enum class Range { Any, Count };
 
 struct IntKey {
     std::string_view base;
     Scope scope;
     int32_t fallback;
     EventType changed = EventType::NONE;  // NONE: writes raise nothing
+    Range range = Range::Any;
 };
 
 struct BoolKey {
@@ -35,8 +39,8 @@ struct BoolKey {
 constexpr std::string_view kSaveModeKey = "SAVE_MODE";
 constexpr int32_t kNoModeChosen = -1;
 
-#define PAWPAIR_INT_KEY(name, key, scope, fallback, event) \
-    constexpr IntKey k##name{key, Scope::scope, fallback, EventType::event};
+#define PAWPAIR_INT_KEY(name, key, scope, fallback, event, range) \
+    constexpr IntKey k##name{key, Scope::scope, fallback, EventType::event, Range::range};
 PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_INT_KEY)
 #undef PAWPAIR_INT_KEY
 constexpr IntKey kRemainTime{"REMAIN_TIME", Scope::PerMode, 0};
@@ -61,7 +65,8 @@ std::string KeyOf(const IntKey& key) {
 }
 
 int32_t Read(const IntKey& key) {
-    return PrefsStore::GetInt(KeyOf(key), key.fallback);
+    const int32_t stored = PrefsStore::GetInt(KeyOf(key), key.fallback);
+    return key.range == Range::Count ? std::max(stored, 0) : stored;
 }
 
 void Write(const IntKey& key, int32_t value) {
@@ -71,9 +76,8 @@ void Write(const IntKey& key, int32_t value) {
     }
 }
 
-// Counts wrap around at the 32-bit limits, as the stored integers do.
 void Change(const IntKey& key, int64_t delta) {
-    Write(key, static_cast<int32_t>(Read(key) + delta));
+    Write(key, SaturatingAdd(Read(key), delta));
 }
 
 bool Read(const BoolKey& key) {
@@ -86,12 +90,12 @@ void Write(const BoolKey& key, bool value) {
 
 }  // namespace
 
-#define PAWPAIR_DEFINE_INT_PROPERTY(name, key, scope, fallback, event) \
-    int32_t Settings::name() {                                         \
-        return Read(k##name);                                          \
-    }                                                                  \
-    void Settings::Set##name(int32_t value) {                          \
-        Write(k##name, value);                                         \
+#define PAWPAIR_DEFINE_INT_PROPERTY(name, key, scope, fallback, event, range) \
+    int32_t Settings::name() {                                                \
+        return Read(k##name);                                                 \
+    }                                                                         \
+    void Settings::Set##name(int32_t value) {                                 \
+        Write(k##name, value);                                                \
     }
 PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_DEFINE_INT_PROPERTY)
 #undef PAWPAIR_DEFINE_INT_PROPERTY

@@ -24,8 +24,8 @@ class Settings {
 
     // The integer and boolean properties of settings_keys.h, each a getter and a setter:
     // SearchNum() and SetSearchNum(value), and so on. Counters raise their event after a write.
-#define PAWPAIR_DECLARE_INT_PROPERTY(name, key, scope, fallback, event) \
-    static int32_t name();                                              \
+#define PAWPAIR_DECLARE_INT_PROPERTY(name, key, scope, fallback, event, range) \
+    static int32_t name();                                                     \
     static void Set##name(int32_t value);
     PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_DECLARE_INT_PROPERTY)
 #undef PAWPAIR_DECLARE_INT_PROPERTY
@@ -57,8 +57,9 @@ class Settings {
     // Also sets the device's shadows: none when true, hard shadows only when false.
     static void SetSavePin(bool value);
 
-    // Add: count = value + count; Spend: count = count - value, with no floor (callers check
-    // first). Both go through the setter, so the count's event fires.
+    // Add: count = value + count; Spend: count = count - value, with no floor at 0 (callers check
+    // first). Both go through the setter, so the count's event fires, and both stop at the
+    // 32-bit limits rather than wrap. AddCoin likewise.
     static void AddSearch(int32_t value);
     static void AddShuffe(int32_t value);
     static void AddTime(int32_t value);

@@ -317,5 +317,44 @@ TEST(SettingsWithoutServices, StopTheGameRatherThanLoseTheProfile) {
     EXPECT_DEATH(Settings::Coin(), "GameServices : no key-value store installed");
 }
 
+// Numbers another build, a hand edit or a long play left near the edges of their stored range.
+TEST_F(SettingsTest, CountsBelowZeroReadAsZeroAndAddingOrSpendingStopsAtTheLimits) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    Settings::SetSaveMode(0);
+    struct Case {
+        const char* what;
+        const char* key;
+        int32_t stored;
+        std::function<void()> change;  // none: read only
+        std::function<int32_t()> read;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"a negative hint count", "SEARCH_NUM0", -3, nullptr, Settings::SearchNum, 0},
+        {"a negative shuffle count", "SHUFFE_NUM0", -3, nullptr, Settings::ShuffeNum, 0},
+        {"a negative undo count", "REVERT_NUM0", kMin, nullptr, Settings::RevertNum, 0},
+        {"a negative bomb count", "REMOVE_BOOM_NUM0", -1, nullptr, Settings::RemoveBoomNum, 0},
+        {"a negative saved extra time", "TIME_NUM0", -3, nullptr, Settings::TimeNum, 0},
+        {"a reward on a negative count", "REVERT_NUM0", -3, [] { Settings::AddRevert(2); },
+         Settings::RevertNum, 2},
+        {"a reward past the limit", "SEARCH_NUM0", kMax - 1, [] { Settings::AddSearch(5); },
+         Settings::SearchNum, kMax},
+        {"coins past the limit", "COIN", kMax - 10, [] { Settings::AddCoin(350); }, Settings::Coin,
+         kMax},
+        {"coins below the limit", "COIN", kMin + 1, [] { Settings::AddCoin(-5); }, Settings::Coin,
+         kMin},
+        {"a negative coin balance is a balance", "COIN", -3, nullptr, Settings::Coin, -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().SetInt(c.key, c.stored);
+        if (c.change) {
+            c.change();
+        }
+        EXPECT_EQ(c.read(), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace pawpair

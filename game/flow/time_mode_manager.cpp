@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/board/core_game.h"
+#include "game/common/saturating.h"
 #include "game/flow/settings.h"
 
 namespace pawpair {
@@ -71,9 +72,10 @@ int32_t TimeModeManager::GetTimeNormal(int32_t forLevel) {
     return timeNormalMax;
 }
 
-void TimeModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
-    GameManager::DoPair(cell1, cell2);
-    score = score + increaseScore;
+std::vector<Cell> TimeModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
+    std::vector<Cell> moved = GameManager::DoPair(cell1, cell2);
+    score = SaturatingAdd(score, increaseScore);
+    return moved;
 }
 
 void TimeModeManager::CheckGameState() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/flow/game_manager.h"
 
@@ -28,7 +29,7 @@ class TimeModeManager : public GameManager {
     void NewGame() override;
     using GameManager::DoPair;
     // The strategy's removal, then increaseScore more points; a pair adds no time.
-    void DoPair(const Cell& cell1, const Cell& cell2) override;
+    std::vector<Cell> DoPair(const Cell& cell1, const Cell& cell2) override;
     // Ends the level on an empty board, or shows a dead board and reshuffles it; nothing once the
     // level has been won or lost.
     void CheckGameState() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -178,6 +179,11 @@ TEST_F(TimeModeTest, APairScoresOneHundredAndTheWinLooksAtTheBorderRingToo) {
     EXPECT_EQ(other(pair->second.row, pair->second.col), 0);
     EXPECT_NE((*manager->matrix)(pair->first.row, pair->first.col), 0);
     EXPECT_EQ(manager->score, 100);
+
+    // A score at the top of its range stays there.
+    manager->score = std::numeric_limits<int32_t>::max() - 50;
+    EXPECT_TRUE(PlayPairNow(*manager));
+    EXPECT_EQ(manager->score, std::numeric_limits<int32_t>::max());
 
     *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}});
     EXPECT_FALSE(manager->IsWin());

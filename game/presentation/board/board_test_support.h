@@ -124,7 +124,7 @@ class BoardWorld : public AudioWorld {
     // Starts a game and steps frames until its first board is laid out, at most a second.
     void Launch(DifficultLevel difficulty) {
         engine::Routines::StartGlobal(scene->Initialize(LaunchOptions(difficulty, false)));
-        for (int frame = 0; frame < 60 && view->cells.empty(); ++frame) {
+        for (int frame = 0; frame < 60 && view->cells().empty(); ++frame) {
             driver.RunFrames(1);
         }
     }
@@ -134,7 +134,10 @@ class BoardWorld : public AudioWorld {
     void ShowBoard(const Matrix& board, GameStrategy strategy = GameStrategy::Normal) {
         manager->matrix = std::make_shared<Matrix>(board);
         manager->gameStrategy = StrategyFactory::CreateInstance(strategy);
+        // As the manager lays out a board of its own.
+        manager->ResetCache();
         view->Initialize(manager->matrix, *manager, static_cast<int>(strategy));
+        manager->FinishMatching();
         driver.RunSeconds(1);
     }
 

@@ -4,13 +4,12 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/audio/sound_manager.h"
 #include "game/board/base_util.h"
 #include "game/common/difficult_level.h"
 #include "game/common/event_type.h"
-#include "game/common/game_state.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/item_info.h"
@@ -24,36 +23,30 @@ void MapUI::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
 }
 
-void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int strategy) {
+void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int) {
     StopLayoutRoutines();
-    ResetCache();
     // A hint marks tiles of the board that goes now.
     cSearch.Stop();
-    hasHint = false;
+    hasHint_ = false;
     HideMarkers();
     SoundManager::PlayBackground2();
     SoundManager::PlayBegin();
 
-    gameManager = manager;
-    matrix = std::move(board);
-    row = matrix->Rows();
-    col = matrix->Cols();
-    gameStrategy = strategy;
+    gameManager_ = manager;
+    matrix_ = std::move(board);
 
     if (engine::Text* label = LevelText.Get()) {
         label->SetText("LEVEL " + std::to_string(manager.level));
     }
-    if (engine::Text* label = ScoreText.Get()) {
-        label->SetText("Score: " + std::to_string(manager.score));
-    }
+    UpdateScoreTxt();
 
-    rowNum = matrix->Rows();
-    colNum = matrix->Cols();
-    cellWidth = kCellSize;
-    cellHeight = kCellSize;
-    minXPos = cellWidth * 0.5f - static_cast<float>(colNum) * cellWidth * 0.5f;
-    minYPos = cellHeight * 0.5f - static_cast<float>(rowNum) * cellHeight * 0.5f;
-    cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
+    rowNum_ = matrix_->Rows();
+    colNum_ = matrix_->Cols();
+    cellWidth_ = kCellSize;
+    cellHeight_ = kCellSize;
+    minXPos_ = cellWidth_ * 0.5f - static_cast<float>(colNum_) * cellWidth_ * 0.5f;
+    minYPos_ = cellHeight_ * 0.5f - static_cast<float>(rowNum_) * cellHeight_ * 0.5f;
+    cellsPos_ = CalCellPos(rowNum_, colNum_, minXPos_, minYPos_, cellWidth_, cellHeight_);
 
     CreateCardBoard();
 
@@ -70,13 +63,22 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int 
     }
 
     Analytics::LevelStart(manager.difficultLevel, manager.level);
+}
 
-    // The state check may end the level or hand the board to a reshuffle; only a board that is
-    // still being set up opens for taps.
-    engine::WeakRef<GameManager> game{manager};
-    manager.CheckGameState();
-    if (game && game->state() == GameState::Matching) {
-        game->StateMachineChange(GameState::EnterLevel, nullptr);
+void MapUI::OnEnable() {
+    framework::EventDispatcher::Instance().AddListener(EventType::SCORE_CHANGED, this,
+                                                       &MapUI::OnScoreChanged, 0);
+}
+
+void MapUI::OnDisable() {
+    framework::EventDispatcher::Instance().RemoveListener(EventType::SCORE_CHANGED, this,
+                                                          &MapUI::OnScoreChanged);
+}
+
+void MapUI::OnScoreChanged(EventType, const std::any& data) {
+    const auto* score = std::any_cast<int32_t>(&data);
+    if (engine::Text* label = ScoreText.Get(); label != nullptr && score != nullptr) {
+        label->SetText("Score: " + std::to_string(*score));
     }
 }
 
@@ -104,44 +106,45 @@ void MapUI::CreateCardBoard() {
 }
 
 void MapUI::ResetCells() {
-    for (auto& [id, tile] : cells) {
+    for (auto& [id, tile] : cells_) {
         if (engine::GameObject* object = tile.Get()) {
             engine::Destroy(*object);
         }
     }
-    cells = {};
+    cells_ = {};
 }
 
 void MapUI::CreateCells() {
-    if (rowNum < 3 || colNum < 3) {
+    if (rowNum_ < 3 || colNum_ < 3) {
         return;
     }
-    for (int32_t r = 1; r <= rowNum - 2; ++r) {
-        for (int32_t c = 1; c <= colNum - 2; ++c) {
-            AddCardToCell((*matrix)(r, c), Cell{r, c}, cellWidth, cellHeight);
+    for (int32_t r = 1; r <= rowNum_ - 2; ++r) {
+        for (int32_t c = 1; c <= colNum_ - 2; ++c) {
+            AddCardToCell((*matrix_)(r, c), Cell{r, c}, cellWidth_, cellHeight_);
         }
     }
 }
 
 void MapUI::AddCardToCell(int32_t cardType, const Cell& cell, float, float) {
     if (tileTemplate == nullptr) {
-        engine::Log::Error("The board has no tile template");
+        Report::Error("MapUI::AddCardToCell", "the board has no tile template");
         return;
     }
     engine::GameObject* tile = engine::Instantiate(*tileTemplate, &gameObject());
     if (tile == nullptr) {
-        engine::Log::Error("The tile template " + tileTemplate->path() + " built nothing");
+        Report::Error("MapUI::AddCardToCell",
+                      "the tile template " + tileTemplate->path() + " built nothing");
         return;
     }
     if (auto* info = tile->GetComponent<ItemInfo>()) {
         info->type = cardType;
     }
     const engine::Vector2 at =
-        cellsPos[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
+        cellsPos_[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
     tile->transform().SetLocalPosition({at.x, at.y, 0});
     tile->SetName(std::to_string(cell.row) + "_" + std::to_string(cell.col));
     Skin(*tile, cardType, cell);
-    cells[CellId(cell)] = tile;
+    cells_[CellId(cell)] = tile;
     tile->SetActive(cardType > 0);
 }
 
@@ -157,7 +160,7 @@ void MapUI::FillCardToCell(int32_t cardType, const Cell& cell) {
     tile->SetActive(cardType > 0);
     tile->transform().SetLocalEulerAngles(engine::Vector3{});
     const engine::Vector2 at =
-        cellsPos[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
+        cellsPos_[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
     tile->transform().SetPosition({at.x, at.y, 0});
     if (auto* view = tile->GetComponent<SquareView>()) {
         view->Reset();
@@ -165,12 +168,12 @@ void MapUI::FillCardToCell(int32_t cardType, const Cell& cell) {
 }
 
 void MapUI::FillCardsToCells() {
-    if (!matrix || rowNum < 3 || colNum < 3) {
+    if (!matrix_ || rowNum_ < 3 || colNum_ < 3) {
         return;
     }
-    for (int32_t r = 1; r <= rowNum - 2; ++r) {
-        for (int32_t c = 1; c <= colNum - 2; ++c) {
-            FillCardToCell((*matrix)(r, c), Cell{r, c});
+    for (int32_t r = 1; r <= rowNum_ - 2; ++r) {
+        for (int32_t c = 1; c <= colNum_ - 2; ++c) {
+            FillCardToCell((*matrix_)(r, c), Cell{r, c});
         }
     }
 }
@@ -179,7 +182,8 @@ void MapUI::SwapCard(const Cell& cell1, const Cell& cell2) {
     engine::GameObject* first = TileAt(cell1.row, cell1.col);
     engine::GameObject* second = TileAt(cell2.row, cell2.col);
     if (first == nullptr || second == nullptr) {
-        engine::Log::Warning("No tile to swap at " + cell1.ToString() + " or " + cell2.ToString());
+        Report::Warning("MapUI::SwapCard",
+                        "no tile to swap at " + cell1.ToString() + " or " + cell2.ToString());
         return;
     }
     auto* info1 = first->GetComponent<ItemInfo>();
@@ -187,7 +191,7 @@ void MapUI::SwapCard(const Cell& cell1, const Cell& cell2) {
     auto* view1 = first->GetComponent<SquareView>();
     auto* view2 = second->GetComponent<SquareView>();
     if (info1 == nullptr || info2 == nullptr || view1 == nullptr || view2 == nullptr) {
-        engine::Log::Warning("A tile to swap lacks its view");
+        Report::Warning("MapUI::SwapCard", "a tile to swap lacks its view");
         return;
     }
     const int32_t type1 = info1->type;
@@ -221,35 +225,31 @@ const Theme* MapUI::CurrentTheme() const {
     if (themes == nullptr) {
         return nullptr;
     }
-    const GameManager* manager = gameManager.Get();
+    const GameManager* manager = gameManager_.Get();
     return themes->CurrentTheme(manager != nullptr ? manager->level : 1);
 }
 
-void MapUI::ResetCache() {
-    matrixCache = {};
-}
-
 engine::Vector2 MapUI::BoardSize() const {
-    return {cellWidth * static_cast<float>(colNum - 2),
-            cellHeight * static_cast<float>(rowNum - 2)};
+    return {cellWidth_ * static_cast<float>(colNum_ - 2),
+            cellHeight_ * static_cast<float>(rowNum_ - 2)};
 }
 
 std::string MapUI::GameName() const {
-    const GameManager* manager = gameManager.Get();
+    const GameManager* manager = gameManager_.Get();
     return Analytics::GameName(manager != nullptr ? manager->difficultLevel
                                                   : DifficultLevel::Normal);
 }
 
 int32_t MapUI::CellId(const Cell& cell) const {
-    return BaseUtil::GetCellId(cell, row, col);
+    return BaseUtil::GetCellId(cell, rowNum_, colNum_);
 }
 
 engine::GameObject* MapUI::TileAt(int32_t cellRow, int32_t cellCol) const {
-    if (cellRow < 0 || cellCol < 0 || cellRow >= row || cellCol >= col) {
+    if (cellRow < 0 || cellCol < 0 || cellRow >= rowNum_ || cellCol >= colNum_) {
         return nullptr;
     }
-    const auto found = cells.find(CellId(Cell{cellRow, cellCol}));
-    return found != cells.end() ? found->second.Get() : nullptr;
+    const auto found = cells_.find(CellId(Cell{cellRow, cellCol}));
+    return found != cells_.end() ? found->second.Get() : nullptr;
 }
 
 std::optional<engine::Vector2> MapUI::CellScreenPoint(int32_t cellRow, int32_t cellCol) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@
 #include "engine/ui/text.h"
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
+#include "game/common/event_type.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/i_map_ui.h"
 #include "game/themes/theme.h"
 
@@ -35,7 +38,6 @@ class MapUI final : public IMapUI {
     static constexpr float kCellSize = kScale * 0.8f;
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kVibrateMilliseconds = 70;
-    static constexpr int32_t kCoinsPerLevel = 50;
     // The wait between a level's end and its dialog.
     static constexpr float kEndDialogSeconds = 0.5f;
     static constexpr const char* kHomeScene = "Home";
@@ -50,45 +52,43 @@ class MapUI final : public IMapUI {
     static constexpr float kAutoSearchSeconds = 1;
     static constexpr float kHintZ = -2;
     static constexpr engine::Vector2 kAutoHintOffset{-0.04f, 0.03f};
-    // A shuffle needs at least this many tiles on the board.
-    static constexpr int kMinShuffleTiles = 3;
     // The rewarded-video placements of the boosters.
     static constexpr const char* kHintPlacement = "Search_Pair";
     static constexpr const char* kShufflePlacement = "Shuffle";
     static constexpr const char* kRevertPlacement = "revert";
 
+    // Set by the scene's builder.
     const engine::Template* tileTemplate = nullptr;
     engine::WeakRef<engine::GameObject> firstTarget;
     engine::WeakRef<engine::GameObject> secondTarget;
-    // [row][col], border ring included: the line may run through the border.
-    std::vector<std::vector<engine::Vector2>> cellsPos;
-    int32_t rowNum = 0;  // border ring included
-    int32_t colNum = 0;
-    float minXPos = 0;
-    float minYPos = 0;
-    float cellHeight = kCellSize;
-    float cellWidth = kCellSize;
-    std::shared_ptr<Matrix> matrix;
-    std::optional<Cell> firstSelectCell;
-    std::optional<Cell> secondSelectCell;
-    std::vector<Cell> cellsOnLine;
-    engine::WeakRef<GameManager> gameManager;
     engine::WeakRef<engine::LineRenderer> line;
     engine::WeakRef<engine::Image> countDownBar;
     engine::WeakRef<engine::Text> LevelText;
+    // "Score: " + the score of the last SCORE_CHANGED.
     engine::WeakRef<engine::Text> ScoreText;
     std::vector<engine::WeakRef<engine::GameObject>> buttonDisableTutorial;
     engine::WeakRef<engine::GameObject> activeTutorial;
-    // Every tile object of the layout by cell id (computed with row and col).
-    std::unordered_map<int32_t, engine::WeakRef<engine::GameObject>> cells;
-    int gameStrategy = 0;
-    int32_t row = 0;
-    int32_t col = 0;
-    bool hasHint = false;
     engine::WeakRef<engine::Text> countdownText;
-    // The undo stack: boards as they were before each accepted pair.
-    std::vector<Matrix> matrixCache;
-    engine::RoutineHandle cSearch;
+
+    // What the view shows, for reading: the layout of the last Initialize and the selection.
+    // [row][col], border ring included: the line may run through the border.
+    const std::vector<std::vector<engine::Vector2>>& cellsPos() const { return cellsPos_; }
+    int32_t rowNum() const { return rowNum_; }  // border ring included
+    int32_t colNum() const { return colNum_; }
+    float minXPos() const { return minXPos_; }
+    float minYPos() const { return minYPos_; }
+    const std::shared_ptr<Matrix>& matrix() const { return matrix_; }
+    const std::optional<Cell>& firstSelectCell() const { return firstSelectCell_; }
+    const std::optional<Cell>& secondSelectCell() const { return secondSelectCell_; }
+    const std::vector<Cell>& cellsOnLine() const { return cellsOnLine_; }
+    // Every tile object of the layout by cell id.
+    const std::unordered_map<int32_t, engine::WeakRef<engine::GameObject>>& cells() const {
+        return cells_;
+    }
+    bool hasHint() const { return hasHint_; }
+    GameManager* gameManager() const { return gameManager_.Get(); }
+    // Drops the selection, its tiles back to rest.
+    void ClearSelection();
 
     void Initialize(std::shared_ptr<Matrix> matrix, GameManager& gameManager,
                     int gameStrategy) override;
@@ -98,9 +98,10 @@ class MapUI final : public IMapUI {
     void ShowLoseDialog() override;
     void UpdateCountDownBar(float fillAmount) override;
 
-    // The boosters' buttons. Each acts only while the level takes taps (EnterLevel); a booster
-    // whose stored count is 0 offers a rewarded video instead, which applies it once if the level
-    // still takes taps when the video has been watched.
+    // The boosters' buttons: the game manager's booster rules decide (UseHint, UseShuffle,
+    // UseRevert, addTime), the view shows the outcome. A booster whose stored count is 0 offers a
+    // rewarded video instead, which applies it once if the level is still in EnterLevel when the
+    // video has been watched.
     // Marks the current pair; a hint already showing costs nothing.
     void SearchPair();
     void HighlightForSearch(const Cell& cell);
@@ -122,6 +123,7 @@ class MapUI final : public IMapUI {
     void Vibrate();
     // The connecting line along cellsOnLine, in front of the tiles.
     void DrawLine();
+    // Raises SCORE_CHANGED with the manager's score, which the score label follows.
     void UpdateScoreTxt();
     // Leaves for the home scene at once, past the scene switcher.
     void OnHomeClick();
@@ -133,7 +135,6 @@ class MapUI final : public IMapUI {
     engine::Vector2 BoardSize() const;
     // "mini" for Normal and the tutorial, "classic" for Hard: the prefix of the level's events.
     std::string GameName() const;
-    void ResetCache();
     // Re-skins every active tile with the current theme; empty cells keep their inactive tiles.
     void ChangeTheme();
     // Refreshes the tile of `cell` in place to show `cardType`; a cell without a tile does nothing.
@@ -147,6 +148,8 @@ class MapUI final : public IMapUI {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
   private:
@@ -167,33 +170,52 @@ class MapUI final : public IMapUI {
     // The tile under a new tap that the level takes, or null.
     SquareView* TappedTile() const;
     void OnTileTapped(const Cell& cell);
-    // The removal of the selected pair, which the manager has already taken off the matrix.
-    engine::Routine DoPair();
-    // The tiles whose cells the level's strategy may have changed, from the removed pair's.
-    void RefreshAfterCollapse(const Cell& first, const Cell& second);
-    void RefreshRow(int32_t cellRow);
-    void RefreshColumn(int32_t cellCol);
+    // The removal of the selected pair, which the manager has already taken off the matrix;
+    // `movedCells` are the cells its collapse changed.
+    engine::Routine DoPair(std::vector<Cell> movedCells);
+    // The tiles of the cells the collapse changed, from the matrix.
+    void RefreshAfterCollapse(const std::vector<Cell>& movedCells, const Cell& first,
+                              const Cell& second);
+    void OnScoreChanged(EventType type, const std::any& data);
     engine::Routine WinRoutine();
     engine::Routine LoseRoutine();
     // Stops what was playing on the previous layout: its tiles are about to go.
     void StopLayoutRoutines();
 
-    // The manager while its level takes taps, or null.
-    GameManager* PlayingManager() const;
     void Search();
     engine::Routine AutoSearchRoutine();
-    // The two cells of the manager's current pair, or none.
-    std::optional<std::pair<Cell, Cell>> HintPair() const;
     // Where a marker over the cell goes, in world space.
     engine::Vector3 MarkerPosition(const Cell& cell, engine::Vector2 offset, float z) const;
     void PlaceMarkers(const std::pair<Cell, Cell>& pair, engine::Vector2 offset, float z);
     void HideMarkers();
-    void ApplyShuffle();
-    void Revert();
-    // The question shown when a booster's count is 0: watch a video at `placement` for one
-    // `apply`, or the notice that none is loaded.
-    void OfferVideo(const char* placement, void (MapUI::*apply)());
+    // The board after the manager reshuffled it: the hint is down.
+    void ShowShuffled();
+    // The board after the manager reverted it: every tile anew, the selection gone.
+    void ShowReverted();
+    // What a booster press led to: the applied result shown, or the video offered, after which
+    // `watched` does the manager's part and shows it.
+    void Answer(BoosterUse use, void (MapUI::*shown)(), const char* placement,
+                void (*watched)(MapUI&));
+    // A rewarded video at `placement` for one use of a booster, applied only while this view
+    // lives and the level is in EnterLevel.
+    void OfferVideo(const char* placement, void (*apply)(MapUI&));
 
+    std::vector<std::vector<engine::Vector2>> cellsPos_;
+    int32_t rowNum_ = 0;
+    int32_t colNum_ = 0;
+    float minXPos_ = 0;
+    float minYPos_ = 0;
+    float cellHeight_ = kCellSize;
+    float cellWidth_ = kCellSize;
+    std::shared_ptr<Matrix> matrix_;
+    std::optional<Cell> firstSelectCell_;
+    std::optional<Cell> secondSelectCell_;
+    std::vector<Cell> cellsOnLine_;
+    engine::WeakRef<GameManager> gameManager_;
+    std::unordered_map<int32_t, engine::WeakRef<engine::GameObject>> cells_;
+    bool hasHint_ = false;
+    // The pending automatic hint.
+    engine::RoutineHandle cSearch;
     engine::RoutineHandle removal_;
     engine::RoutineHandle ending_;
 };

@@ -1,65 +1,42 @@
-// The boosters: hint, shuffle, undo, extra time, and the video offered when one runs out.
-#include <algorithm>
-#include <string>
+// The boosters on screen: the hint markers, the board after a shuffle or an undo, the extra time,
+// and the video offered when one runs out. The rules and counts are the game manager's.
 #include <utility>
 
-#include "engine/core/log.h"
-#include "game/board/base_util.h"
-#include "game/board/core_game.h"
-#include "game/common/difficult_level.h"
 #include "game/common/game_state.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/settings.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/popups/rewarded_video_offer.h"
 #include "game/presentation/board/map_ui.h"
-#include "game/services/ads/ads_center.h"
-#include "game/services/ads/media.h"
-#include "game/services/analytics.h"
 
 namespace pawpair {
-namespace {
-
-int TileCount(const Matrix& board) {
-    int tiles = 0;
-    for (int32_t r = 0; r < board.Rows(); ++r) {
-        for (int32_t c = 0; c < board.Cols(); ++c) {
-            tiles += board(r, c) != 0;
-        }
-    }
-    return tiles;
-}
-
-}  // namespace
-
-GameManager* MapUI::PlayingManager() const {
-    GameManager* manager = gameManager.Get();
-    return manager != nullptr && manager->state() == GameState::EnterLevel ? manager : nullptr;
-}
 
 void MapUI::SearchPair() {
-    if (PlayingManager() == nullptr) {
-        return;
-    }
-    Analytics::Booster(Analytics::BoosterResult::Hint);
-    if (gameManager->SearchNum() > 0) {
-        Search();
+    GameManager* manager = gameManager_.Get();
+    if (manager == nullptr) {
         return;
     }
     const bool showing =
         (firstTarget && firstTarget->activeSelf()) || (secondTarget && secondTarget->activeSelf());
-    if (!showing) {
-        OfferVideo(kHintPlacement, &MapUI::Search);
+    switch (manager->UseHint(showing)) {
+        case BoosterUse::Applied:
+            Search();
+            return;
+        case BoosterUse::OfferVideo:
+            OfferVideo(kHintPlacement, [](MapUI& view) { view.Search(); });
+            return;
+        case BoosterUse::Refused:
+            return;
     }
 }
 
 void MapUI::Search() {
-    const auto pair = HintPair();
-    if (!pair || hasHint) {
+    GameManager* manager = gameManager_.Get();
+    const auto pair = manager != nullptr ? manager->HintPair() : std::nullopt;
+    if (!pair || hasHint_) {
         return;
     }
     PlaceMarkers(*pair, {0, 0}, kHintZ);
-    hasHint = true;
-    gameManager->decreaseSearchNum();
+    hasHint_ = true;
+    manager->decreaseSearchNum();
 }
 
 void MapUI::AutoSearch() {
@@ -69,29 +46,23 @@ void MapUI::AutoSearch() {
 
 engine::Routine MapUI::AutoSearchRoutine() {
     co_await engine::WaitSeconds(kAutoSearchSeconds);
-    const auto pair = HintPair();
-    if (pair && !hasHint && PlayingManager() != nullptr) {
+    const GameManager* manager = gameManager_.Get();
+    if (manager == nullptr || manager->state() != GameState::EnterLevel) {
+        co_return;
+    }
+    const auto pair = manager->HintPair();
+    if (pair && !hasHint_) {
         PlaceMarkers(*pair, kAutoHintOffset, 0);
-        hasHint = true;
+        hasHint_ = true;
     }
 }
 
 void MapUI::HighlightForSearch(const Cell&) {}
 
-std::optional<std::pair<Cell, Cell>> MapUI::HintPair() const {
-    const GameManager* manager = gameManager.Get();
-    if (manager == nullptr || manager->currentPairCellIds.empty()) {
-        return std::nullopt;
-    }
-    const auto [first, second] = *manager->currentPairCellIds.begin();
-    return std::pair{BaseUtil::GetCellById(first, row, col),
-                     BaseUtil::GetCellById(second, row, col)};
-}
-
 // The grid places are in the board root's space, which the camera fit may have moved.
 engine::Vector3 MapUI::MarkerPosition(const Cell& cell, engine::Vector2 offset, float z) const {
     const engine::Vector2 at =
-        cellsPos[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
+        cellsPos_[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
     engine::Vector3 world = transform().TransformPoint({at.x, at.y, 0});
     return {world.x + offset.x, world.y + offset.y, z};
 }
@@ -116,93 +87,71 @@ void MapUI::HideMarkers() {
 }
 
 void MapUI::Shuffe() {
-    GameManager* manager = PlayingManager();
-    if (manager == nullptr || !matrix) {
+    GameManager* manager = gameManager_.Get();
+    if (manager == nullptr) {
         return;
     }
-    if (TileCount(*matrix) < kMinShuffleTiles) {
-        return;
-    }
-    Analytics::Booster(Analytics::BoosterResult::Shuffe);
-    if (manager->ShuffeNum() <= 0) {
-        OfferVideo(kShufflePlacement, &MapUI::ApplyShuffle);
-        return;
-    }
-    manager->SetShuffeNum(manager->ShuffeNum() - 1);
-    ApplyShuffle();
+    Answer(manager->UseShuffle(), &MapUI::ShowShuffled, kShufflePlacement, [](MapUI& view) {
+        view.gameManager_->ResetMap();
+        view.ShowShuffled();
+    });
 }
 
-void MapUI::ApplyShuffle() {
-    gameManager->ResetMap();
-    hasHint = false;
+void MapUI::Answer(BoosterUse use, void (MapUI::*shown)(), const char* placement,
+                   void (*watched)(MapUI&)) {
+    if (use == BoosterUse::Applied) {
+        (this->*shown)();
+    } else if (use == BoosterUse::OfferVideo) {
+        OfferVideo(placement, watched);
+    }
+}
+
+void MapUI::ShowShuffled() {
+    hasHint_ = false;
     HideMarkers();
 }
 
 void MapUI::DoRevert() {
-    if (PlayingManager() == nullptr || matrixCache.empty()) {
+    GameManager* manager = gameManager_.Get();
+    if (manager == nullptr) {
         return;
     }
-    Analytics::Booster(Analytics::BoosterResult::Revert);
-    if (Settings::RevertNum() <= 0) {
-        OfferVideo(kRevertPlacement, &MapUI::Revert);
-        return;
-    }
-    Settings::SetRevertNum(Settings::RevertNum() - 1);
-    Revert();
+    Answer(manager->UseRevert(), &MapUI::ShowReverted, kRevertPlacement, [](MapUI& view) {
+        if (view.gameManager_->Revert()) {
+            view.ShowReverted();
+        }
+    });
 }
 
-void MapUI::Revert() {
-    if (matrixCache.empty()) {
-        return;
-    }
-    GameManager& manager = *gameManager;
-    // Into the shared matrix, so that the manager and the view hold one board again.
-    *manager.matrix = std::move(matrixCache.back());
-    matrixCache.pop_back();
-    matrix = manager.matrix;
+void MapUI::ShowReverted() {
     ResetCells();
     CreateCells();
-    // The hint and the selection named the board and tiles that are gone.
-    manager.currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
-    firstSelectCell.reset();
-    secondSelectCell.reset();
+    // The selection named tiles that are gone.
+    firstSelectCell_.reset();
+    secondSelectCell_.reset();
 }
 
 void MapUI::addTime(float time) {
-    GameManager* manager = PlayingManager();
-    if (manager == nullptr || manager->timeNum <= 0) {
+    GameManager* manager = gameManager_.Get();
+    if (manager == nullptr || !manager->addTime(time)) {
         return;
     }
-    manager->SetTimeNum(manager->timeNum - 1);
-    manager->remainTime = std::clamp(manager->remainTime + time, 0.0f, manager->matchTime);
     UpdateCountDownBar(manager->matchTime > 0 ? manager->remainTime / manager->matchTime : 0);
 }
 
 void MapUI::RemoveBoomStep() {}
 
-void MapUI::OfferVideo(const char* placement, void (MapUI::*apply)()) {
-    if (!Media::RewardedLoaded()) {
-        YesNoPopup::Ask({"YES", std::nullopt, "ADS NOT LOAD", nullptr, nullptr});
-        return;
-    }
+void MapUI::OfferVideo(const char* placement, void (*apply)(MapUI&)) {
     engine::WeakRef<MapUI> view{*this};
-    auto watch = [view, placement, apply] {
-        AdsCenter* ads = AdsCenter::Instance();
-        if (ads == nullptr) {
-            engine::Log::Error(std::string{"Board view: no AdsCenter to show "} + placement);
-            return;
-        }
-        ads->ShowReward(
-            placement,
-            [view, apply] {
-                // The level may have ended, or the scene gone, while the video played.
-                if (MapUI* live = view.Get(); live != nullptr && live->PlayingManager()) {
-                    (live->*apply)();
-                }
-            },
-            nullptr);
-    };
-    YesNoPopup::Ask({"WATCH", "NO", "You must see the ad to use it", std::move(watch), nullptr});
+    OfferRewardedVideo({.placement = placement,
+                        .askFirst = true,
+                        .owner = view,
+                        .levelState = GameState::EnterLevel,
+                        .apply = [view, apply] {
+                            if (MapUI* live = view.Get(); live != nullptr && live->gameManager_) {
+                                apply(*live);
+                            }
+                        }});
 }
 
 }  // namespace pawpair

@@ -17,6 +17,7 @@
 #include "engine/sdk/analytics/analytics_sdk.h"
 #include "game/board/core_game.h"
 #include "game/common/game_state.h"
+#include "game/meta/popups/rewarded_video_offer.h"
 #include "game/meta/popups/yes_no_popup.h"
 #include "game/meta/popups/yes_no_popup_test_support.h"
 #include "game/presentation/board/board_test_support.h"
@@ -147,7 +148,7 @@ std::vector<Booster> AllBoosters() {
     return {
         {"hint", "hint", Settings::SetSearchNum, Settings::SearchNum,
          [](Boosters& t) { t.ShowBoard(TwoPairs()); }, [](MapUI& v) { v.SearchPair(); },
-         [](Boosters& t) { return t.MarkersShown() && t.view->hasHint; }},
+         [](Boosters& t) { return t.MarkersShown() && t.view->hasHint(); }},
         {"shuffle", "shuffe", Settings::SetShuffeNum, Settings::ShuffeNum,
          [](Boosters& t) {
              t.ShowBoard(TwoPairs());
@@ -155,7 +156,7 @@ std::vector<Booster> AllBoosters() {
              t.view->SearchPair();
          },
          [](MapUI& v) { v.Shuffe(); },
-         [](Boosters& t) { return !t.MarkersShown() && !t.view->hasHint; }},
+         [](Boosters& t) { return !t.MarkersShown() && !t.view->hasHint(); }},
         {"undo", "revert", Settings::SetRevertNum, Settings::RevertNum,
          [](Boosters& t) {
              t.ShowBoard(TwoPairs());
@@ -254,7 +255,7 @@ TEST_F(Boosters, ThreeUndosBringBackTheLevelsStartKeepingTheScoreAndAFourthDoesN
         view->DoRevert();
     }
     EXPECT_EQ(*manager->matrix, FourPairs());
-    EXPECT_EQ(view->matrix, manager->matrix);
+    EXPECT_EQ(view->matrix(), manager->matrix);
     EXPECT_EQ(manager->score, score);
     EXPECT_EQ(Settings::RevertNum(), 2);
     reports->boosters.clear();
@@ -273,13 +274,13 @@ TEST_F(Boosters, AnUndoRecomputesTheHintPairAndDropsTheSelection) {
     ShowBoard(TwoPairs());
     PlayPair({1, 1}, {1, 2});
     Tap(2, 1);
-    ASSERT_TRUE(view->firstSelectCell.has_value());
+    ASSERT_TRUE(view->firstSelectCell().has_value());
     view->DoRevert();
-    EXPECT_FALSE(view->firstSelectCell.has_value());
+    EXPECT_FALSE(view->firstSelectCell().has_value());
     EXPECT_EQ(manager->currentPairCellIds, CoreGame::GetAvailablePair(TwoPairs()));
     // The first tap on the restored board selects.
     Tap(1, 1);
-    EXPECT_EQ(view->firstSelectCell, (Cell{1, 1}));
+    EXPECT_EQ(view->firstSelectCell(), (Cell{1, 1}));
 }
 
 TEST_F(Boosters, BoostersDoNothingWhileTheLevelDoesNotTakeTaps) {
@@ -329,6 +330,39 @@ TEST_F(Boosters, AVideoWatchedAfterTheLevelStoppedTakingTapsAppliesNothing) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Information, "Reset map"));
 }
 
+// An offer outside a level, as the lucky wheel makes one: only its owner's life guards it.
+class Wheel final : public engine::Component {};
+
+TEST_F(Boosters, AnOfferWithoutALevelAppliesOnceWhileItsOwnerLives) {
+    for (const bool ownerGone : {false, true}) {
+        SCOPED_TRACE(ownerGone ? "owner gone" : "owner alive");
+        video->shows = 0;
+        video->loaded = true;
+        engine::GameObject& wheel = view->gameObject().CreateChild("Wheel");
+        int spins = 0;
+        ASSERT_TRUE(OfferRewardedVideo({.placement = "Wheel",
+                                        .askFirst = true,
+                                        .owner = wheel.AddComponent<Wheel>(),
+                                        .levelState = std::nullopt,
+                                        .apply = [&spins] { ++spins; }}));
+        ASSERT_NE(Popup(), nullptr);
+        EXPECT_EQ(Popup()->title->text(), "You must see the ad to use it");
+        Popup()->Yes();
+        driver.RunFrames(2);
+        ASSERT_EQ(video->shows, 1);
+        if (ownerGone) {
+            engine::Destroy(wheel);
+            driver.RunFrames(1);
+        }
+        video->End(true);
+        driver.RunFrames(2);
+        EXPECT_EQ(spins, ownerGone ? 0 : 1);
+        if (!ownerGone) {
+            engine::Destroy(wheel);
+        }
+    }
+}
+
 TEST_F(Boosters, ShuffleIsRefusedSilentlyBelowThreeTiles) {
     ShowBoard(BoardOf({{0, 0, 0, 0}, {0, 2, 2, 0}, {0, 0, 0, 0}}));
     Settings::SetShuffeNum(4);
@@ -359,7 +393,7 @@ TEST_F(Boosters, TheAutomaticHintMarksThePairASecondLaterAtNoCost) {
     EXPECT_FALSE(MarkersShown());
     driver.RunSeconds(0.2);
     EXPECT_TRUE(MarkersShown());
-    EXPECT_TRUE(view->hasHint);
+    EXPECT_TRUE(view->hasHint());
     EXPECT_EQ(Settings::SearchNum(), hints);
     EXPECT_FLOAT_EQ(view->firstTarget->transform().position().z, 0);
 }
@@ -463,7 +497,7 @@ TEST_F(VideoPause, TheCountdownStandsStillWhileAVideoShows) {
     driver.RunSeconds(3);
     EXPECT_EQ(manager->remainTime, left);
     driver.RunSeconds(3);
-    EXPECT_TRUE(view->hasHint);
+    EXPECT_TRUE(view->hasHint());
     // The game goes on once the player closes the finished video.
     sdk->PressClose();
     driver.RunSeconds(1);

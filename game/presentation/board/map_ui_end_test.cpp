@@ -135,7 +135,7 @@ TEST_F(LevelEnd, TheTutorialsWinMarksTheDemoAtOncePaysNothingAndOpensNoFrame) {
     EXPECT_EQ(Settings::Coin(), coins);
     EXPECT_EQ(stack->FrameCount(), 0u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Information,
-                             "Board view: the tutorial's win dialog is not there yet"));
+                             "MapUI::ShowWin : the tutorial's win dialog is not there yet"));
 }
 
 TEST_F(LevelEnd, TheTutorialsLossGoesHomeThroughTheSceneSwitcher) {
@@ -194,7 +194,7 @@ std::vector<Interruption> Interruptions() {
 // The board in play shows the manager's matrix, nothing is selected and it takes taps.
 void ExpectAFreshBoard(testing::BoardWorld& world) {
     EXPECT_EQ(world.manager->state(), GameState::EnterLevel);
-    EXPECT_FALSE(world.view->firstSelectCell);
+    EXPECT_FALSE(world.view->firstSelectCell());
     EXPECT_FALSE(world.view->line->gameObject().activeSelf());
     EXPECT_EQ(world.stack->FrameCount(), 0u);
     const Matrix& board = *world.manager->matrix;

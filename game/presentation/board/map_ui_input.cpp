@@ -1,15 +1,13 @@
 // The player's taps on the board: the selection and the start of a pair's removal.
 #include "engine/camera/camera.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/event_system.h"
 #include "game/audio/sound_manager.h"
-#include "game/board/core_game.h"
 #include "game/common/difficult_level.h"
 #include "game/common/game_services.h"
-#include "game/common/game_state.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/presentation/board/map_ui.h"
@@ -27,9 +25,8 @@ SquareView* MapUI::TappedTile() const {
     if (!engine::Input::Current().pointerWentDown()) {
         return nullptr;
     }
-    const GameManager* manager = gameManager.Get();
-    if (manager == nullptr || manager->state() != GameState::EnterLevel || manager->IsPause() ||
-        manager->remainTime <= 0) {
+    const GameManager* manager = gameManager_.Get();
+    if (manager == nullptr || !manager->TakesTaps()) {
         return nullptr;
     }
     // A press on a control belongs to the control, also where a tile lies behind it.
@@ -43,57 +40,55 @@ SquareView* MapUI::TappedTile() const {
     const auto hit = engine::Physics::Current().Raycast(
         camera->ScreenPointToRay(engine::Input::Current().pointerPosition()));
     auto* tile = hit ? hit->gameObject().GetComponent<SquareView>() : nullptr;
-    if (tile == nullptr || tile->col < 1 || tile->col > colNum - 2 || tile->row < 1 ||
-        tile->row > rowNum - 2) {
+    if (tile == nullptr || tile->col < 1 || tile->col > colNum_ - 2 || tile->row < 1 ||
+        tile->row > rowNum_ - 2) {
         return nullptr;
     }
     return tile;
 }
 
 void MapUI::OnTileTapped(const Cell& cell) {
-    GameManager& manager = *gameManager;
-    if (!firstSelectCell) {
-        firstSelectCell = cell;
+    GameManager& manager = *gameManager_;
+    if (!firstSelectCell_) {
+        firstSelectCell_ = cell;
         SoundManager::PlayTouchDown();
         Vibrate();
     } else {
-        secondSelectCell = cell;
-        cellsOnLine.clear();
-        cellsOnLine =
-            CoreGame::GetWayBetweenTwoCell(*manager.matrix, *firstSelectCell, *secondSelectCell);
-        if (cellsOnLine.empty()) {
-            SetNonSelectCell(*firstSelectCell);
-            firstSelectCell = secondSelectCell;
+        secondSelectCell_ = cell;
+        cellsOnLine_.clear();
+        std::optional<PairMatch> match = manager.TryMatch(*firstSelectCell_, *secondSelectCell_);
+        if (!match) {
+            SetNonSelectCell(*firstSelectCell_);
+            firstSelectCell_ = secondSelectCell_;
             SoundManager::PlayTouchDown();
             Vibrate();
         } else {
-            manager.StateMachineChange(GameState::Matching, nullptr);
-            matrixCache.push_back(*manager.matrix);
-            manager.DoPair(*firstSelectCell, *secondSelectCell);
-            removal_ = engine::Routines::Start(*this, DoPair());
+            cellsOnLine_ = std::move(match->cellsOnLine);
+            removal_ = engine::Routines::Start(*this, DoPair(std::move(match->movedCells)));
             if (manager.difficultLevel == DifficultLevel::Tutorial) {
                 AutoSearch();
             }
-            hasHint = false;
+            hasHint_ = false;
         }
     }
     HighLightSelectedCard();
 }
 
 void MapUI::HighLightSelectedCard() {
-    if (!firstSelectCell) {
+    if (!firstSelectCell_) {
         return;
     }
-    engine::GameObject* first = TileAt(firstSelectCell->row, firstSelectCell->col);
+    engine::GameObject* first = TileAt(firstSelectCell_->row, firstSelectCell_->col);
     auto* firstView = first != nullptr ? first->GetComponent<SquareView>() : nullptr;
     if (firstView == nullptr) {
-        engine::Log::Warning("No tile to highlight at " + firstSelectCell->ToString());
+        Report::Warning("MapUI::HighLightSelectedCard",
+                        "no tile to highlight at " + firstSelectCell_->ToString());
         return;
     }
     firstView->SetPress();
     // After a failed second tap both name the same tile, which shakes once.
-    if (secondSelectCell && *secondSelectCell != *firstSelectCell) {
-        engine::GameObject* second = TileAt(secondSelectCell->row, secondSelectCell->col);
+    if (secondSelectCell_ && *secondSelectCell_ != *firstSelectCell_) {
+        engine::GameObject* second = TileAt(secondSelectCell_->row, secondSelectCell_->col);
         if (auto* secondView = second != nullptr ? second->GetComponent<SquareView>() : nullptr) {
             secondView->SetPress();
         }
@@ -105,6 +100,16 @@ void MapUI::SetNonSelectCell(const Cell& cell) {
     if (auto* view = tile != nullptr ? tile->GetComponent<SquareView>() : nullptr) {
         view->Reset();
     }
+}
+
+void MapUI::ClearSelection() {
+    for (const auto& selected : {firstSelectCell_, secondSelectCell_}) {
+        if (selected) {
+            SetNonSelectCell(*selected);
+        }
+    }
+    firstSelectCell_.reset();
+    secondSelectCell_.reset();
 }
 
 void MapUI::Vibrate() {

@@ -9,9 +9,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "game/audio/sound_manager.h"
-#include "game/board/game_strategy.h"
 #include "game/common/event_type.h"
-#include "game/common/game_state.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/map_ui.h"
@@ -20,9 +18,9 @@
 
 namespace pawpair {
 
-engine::Routine MapUI::DoPair() {
-    const Cell first = *firstSelectCell;
-    const Cell second = *secondSelectCell;
+engine::Routine MapUI::DoPair(std::vector<Cell> movedCells) {
+    const Cell first = *firstSelectCell_;
+    const Cell second = *secondSelectCell_;
     // A new layout during the removal frees these tiles.
     const PairTiles tiles{TileAt(first.row, first.col), TileAt(second.row, second.col)};
     Vibrate();
@@ -62,59 +60,32 @@ engine::Routine MapUI::DoPair() {
     SoundManager::PlayTouchUp();
     co_await engine::NextFrame();
 
-    RefreshAfterCollapse(first, second);
+    RefreshAfterCollapse(movedCells, first, second);
     co_await engine::NextFrame();
 
     SetNonSelectCell(first);
     SetNonSelectCell(second);
-    firstSelectCell.reset();
-    secondSelectCell.reset();
+    firstSelectCell_.reset();
+    secondSelectCell_.reset();
     co_await engine::NextFrame();
 
-    if (GameManager* manager = gameManager.Get()) {
-        manager->CheckGameState();
-        // Time may have run out meanwhile: only a removal still under way reopens the board.
-        if (manager->state() == GameState::Matching) {
-            manager->StateMachineChange(GameState::EnterLevel, nullptr);
+    if (GameManager* manager = gameManager_.Get()) {
+        manager->FinishMatching();
+    }
+}
+
+void MapUI::RefreshAfterCollapse(const std::vector<Cell>& movedCells, const Cell& first,
+                                 const Cell& second) {
+    if (!matrix_) {
+        return;
+    }
+    for (const Cell& cell : movedCells) {
+        const int32_t kind = (*matrix_)(cell.row, cell.col);
+        // A removed tile that nothing slid into was hidden by the removal and stays as it sank.
+        if (kind == 0 && (cell == first || cell == second)) {
+            continue;
         }
-    }
-}
-
-void MapUI::RefreshAfterCollapse(const Cell& first, const Cell& second) {
-    switch (static_cast<GameStrategy>(gameStrategy)) {
-        case GameStrategy::Left:
-        case GameStrategy::Right:
-        case GameStrategy::LeftAndRight:
-        case GameStrategy::XCenter:
-            RefreshRow(first.row);
-            if (second.row != first.row) {
-                RefreshRow(second.row);
-            }
-            return;
-        case GameStrategy::Bottom:
-        case GameStrategy::Top:
-        case GameStrategy::TopAndBottom:
-        case GameStrategy::YCenter:
-            RefreshColumn(first.col);
-            if (second.col != first.col) {
-                RefreshColumn(second.col);
-            }
-            return;
-        default:
-            return;
-    }
-}
-
-// The border cell at the end of each line has no tile; FillCardToCell skips it.
-void MapUI::RefreshRow(int32_t cellRow) {
-    for (int32_t c = 1; c <= colNum - 1; ++c) {
-        FillCardToCell((*matrix)(cellRow, c), Cell{cellRow, c});
-    }
-}
-
-void MapUI::RefreshColumn(int32_t cellCol) {
-    for (int32_t r = 1; r <= rowNum - 1; ++r) {
-        FillCardToCell((*matrix)(r, cellCol), Cell{r, cellCol});
+        FillCardToCell(kind, cell);
     }
 }
 
@@ -124,26 +95,26 @@ void MapUI::DrawLine() {
         return;
     }
     drawn->gameObject().SetActive(true);
-    drawn->SetPositionCount(cellsOnLine.size());
+    drawn->SetPositionCount(cellsOnLine_.size());
     drawn->SetSortingLayerName(kLineSortingLayer);
-    for (size_t i = 0; i < cellsOnLine.size(); ++i) {
-        const Cell& at = cellsOnLine[i];
+    for (size_t i = 0; i < cellsOnLine_.size(); ++i) {
+        const Cell& at = cellsOnLine_[i];
         const engine::Vector2 place =
-            cellsPos[static_cast<size_t>(at.row)][static_cast<size_t>(at.col)];
+            cellsPos_[static_cast<size_t>(at.row)][static_cast<size_t>(at.col)];
         drawn->SetPosition(i, {place.x, place.y, kLineZ});
     }
 }
 
 void MapUI::UpdateScoreTxt() {
-    const GameManager* manager = gameManager.Get();
-    if (engine::Text* label = ScoreText.Get(); label != nullptr && manager != nullptr) {
-        label->SetText("Score: " + std::to_string(manager->score));
+    if (const GameManager* manager = gameManager_.Get()) {
+        framework::EventDispatcher::Instance().Dispatch(EventType::SCORE_CHANGED,
+                                                        std::any{manager->score});
     }
 }
 
 void MapUI::UpdateCountDownBar(float fillAmount) {
     engine::Text* label = countdownText.Get();
-    const GameManager* manager = gameManager.Get();
+    const GameManager* manager = gameManager_.Get();
     if (label != nullptr && manager != nullptr) {
         const auto minutes = static_cast<int>(manager->remainTime / 60);
         const auto seconds = static_cast<int>(std::fmod(manager->remainTime, 60.0f));

@@ -75,25 +75,24 @@ TEST_F(BoardPlay, ASecondTapThatFindsNoPathMovesTheSelectionAndRemovesNothing) {
                           Case{"different kinds side by side", {1, 1}, {2, 1}}}) {
         SCOPED_TRACE(c.name);
         ShowBoard(SelectionBoard());
-        view->firstSelectCell.reset();
-        view->secondSelectCell.reset();
+        view->ClearSelection();
         const int sounds = TouchDowns();
         const size_t vibrations = services.platform.vibrations.size();
 
         Tap(c.first.row, c.first.col);
-        ASSERT_EQ(view->firstSelectCell, c.first);
+        ASSERT_EQ(view->firstSelectCell(), c.first);
         EXPECT_TRUE(Pressed(c.first.row, c.first.col));
         Tap(c.second.row, c.second.col);
 
-        EXPECT_EQ(view->firstSelectCell, c.second);
-        EXPECT_EQ(view->secondSelectCell, c.second);
+        EXPECT_EQ(view->firstSelectCell(), c.second);
+        EXPECT_EQ(view->secondSelectCell(), c.second);
         EXPECT_EQ(Pressed(c.first.row, c.first.col), c.first == c.second);
         EXPECT_TRUE(Pressed(c.second.row, c.second.col));
         EXPECT_EQ(TouchDowns() - sounds, 2);
         EXPECT_EQ(services.platform.vibrations.size() - vibrations, 2u);
         EXPECT_EQ(services.platform.vibrations.back(), MapUI::kVibrateMilliseconds);
         EXPECT_EQ(*manager->matrix, SelectionBoard());
-        EXPECT_TRUE(view->matrixCache.empty());
+        EXPECT_TRUE(manager->matrixCache().empty());
         EXPECT_EQ(manager->state(), GameState::EnterLevel);
     }
 }
@@ -124,15 +123,15 @@ TEST_F(BoardPlay, APairIsTakenAtOnceAndItsRemovalFollowsItsTimeline) {
     EXPECT_EQ(manager->state(), GameState::Matching);
     EXPECT_EQ((*manager->matrix)(2, 1), 0);
     EXPECT_EQ((*manager->matrix)(2, 2), 0);
-    ASSERT_EQ(view->matrixCache.size(), 1u);
-    EXPECT_EQ(view->matrixCache.front(), SelectionBoard());
+    ASSERT_EQ(manager->matrixCache().size(), 1u);
+    EXPECT_EQ(manager->matrixCache().front(), SelectionBoard());
     EXPECT_EQ(manager->score, scoreBefore + 100);
     EXPECT_EQ(view->ScoreText->text(), "Score: " + std::to_string(scoreBefore));
     ASSERT_TRUE(view->line->gameObject().activeSelf());
     EXPECT_EQ(view->line->sortingLayerName(), "Foreground");
     ASSERT_EQ(view->line->positionCount(), 2u);
-    EXPECT_NEAR(view->line->GetPosition(0).x, view->cellsPos[2][1].x, kNear);
-    EXPECT_NEAR(view->line->GetPosition(1).y, view->cellsPos[2][2].y, kNear);
+    EXPECT_NEAR(view->line->GetPosition(0).x, view->cellsPos()[2][1].x, kNear);
+    EXPECT_NEAR(view->line->GetPosition(1).y, view->cellsPos()[2][2].y, kNear);
     EXPECT_NEAR(view->line->GetPosition(1).z, -3, kNear);
 
     // Frames from the tap: 0.05 s is 3, 0.2 s is 12, 0.3 s is 18.
@@ -161,40 +160,51 @@ TEST_F(BoardPlay, APairIsTakenAtOnceAndItsRemovalFollowsItsTimeline) {
     EXPECT_EQ(tilesGone, 18u);
     EXPECT_EQ(open, 21u);
     EXPECT_EQ(view->ScoreText->text(), "Score: " + std::to_string(scoreBefore + 100));
-    EXPECT_FALSE(view->firstSelectCell);
-    EXPECT_FALSE(view->secondSelectCell);
+    EXPECT_FALSE(view->firstSelectCell());
+    EXPECT_FALSE(view->secondSelectCell());
     EXPECT_FALSE(view->firstTarget->activeSelf());
     EXPECT_NEAR(first->transform().localPosition().z, MapUI::kSinkZ, kNear);
     dispatcher.RemoveListener(EventType::DO_PAIR_FIRST, &heard, &Heard::On);
     dispatcher.RemoveListener(EventType::DO_PAIR, &heard, &Heard::On);
 }
 
-TEST_F(BoardPlay, AfterARemovalTheStrategysLinesAreRefreshedAndNoOthers) {
+TEST_F(BoardPlay, AfterARemovalExactlyTheTilesTheCollapseChangedAreRefreshed) {
     struct Case {
         GameStrategy strategy;
         Cell first;
         Cell second;
-        std::set<int32_t> refreshedColumns;
+        std::set<std::pair<int32_t, int32_t>> refreshed;
     };
-    for (const Case& c : {Case{GameStrategy::Bottom, {2, 3}, {5, 3}, {3}},
-                          Case{GameStrategy::Bottom, {2, 3}, {5, 4}, {3, 4}},
-                          Case{GameStrategy::Normal, {2, 3}, {5, 3}, {}}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.strategy)) + " " + c.second.ToString());
+    for (const Case& c : {
+             // Both holes close to nothing: no other tile changes.
+             Case{GameStrategy::Bottom, {2, 3}, {5, 3}, {}},
+             Case{GameStrategy::Bottom, {2, 3}, {5, 4}, {{4, 3}, {5, 3}}},
+             // (4,4) fills and empties again: unchanged, so not refreshed.
+             Case{GameStrategy::Bottom, {1, 4}, {2, 4}, {{3, 4}, {5, 4}}},
+             // Tiles slide into both removed cells, which come back shown.
+             Case{GameStrategy::Right,
+                  {2, 4},
+                  {1, 4},
+                  {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+             Case{GameStrategy::Normal, {2, 3}, {5, 3}, {}},
+         }) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.strategy)) + " " + c.first.ToString() +
+                     c.second.ToString());
         ShowBoard(CollapseBoard(), c.strategy);
         // A refresh brings a tile back to rest, unturned.
-        for (auto& [id, tile] : view->cells) {
+        for (auto& [id, tile] : view->cells()) {
             tile->transform().SetLocalEulerAngles({0, 0, 33});
         }
         Tap(c.first.row, c.first.col);
         Tap(c.second.row, c.second.col);
-        ASSERT_EQ(view->matrixCache.size(), 1u);
+        ASSERT_EQ(manager->matrixCache().size(), 1u);
         driver.RunFrames(25);
 
-        for (int32_t r = 1; r <= view->rowNum - 2; ++r) {
-            for (int32_t col = 1; col <= view->colNum - 2; ++col) {
+        for (int32_t r = 1; r <= view->rowNum() - 2; ++r) {
+            for (int32_t col = 1; col <= view->colNum() - 2; ++col) {
                 const engine::GameObject* tile = view->TileAt(r, col);
                 const bool removed = Cell{r, col} == c.first || Cell{r, col} == c.second;
-                const bool refreshed = c.refreshedColumns.count(col) > 0;
+                const bool refreshed = c.refreshed.count({r, col}) > 0;
                 EXPECT_NEAR(tile->transform().localEulerAngles().z, refreshed ? 0 : 33, kNear)
                     << r << "," << col;
                 if (refreshed || !removed) {
@@ -239,7 +249,7 @@ TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
         world.ShowBoard(SelectionBoard());
         c.prepare(world);
         world.Tap(2, 1);
-        EXPECT_FALSE(world.view->firstSelectCell);
+        EXPECT_FALSE(world.view->firstSelectCell());
         EXPECT_TRUE(world.services.platform.vibrations.empty());
     }
 }

@@ -59,20 +59,20 @@ class BoardLayout : public ::testing::Test, protected testing::BoardWorld {
 
 TEST_F(BoardLayout, TheTutorialBoardHasOneNamedTileAtItsGridPlacePerInteriorCell) {
     Launch(DifficultLevel::Tutorial);
-    ASSERT_EQ(view->rowNum, 7);
-    ASSERT_EQ(view->colNum, 6);
-    EXPECT_NEAR(view->cellsPos[0][0].x, -12.0f, kNear);
-    EXPECT_NEAR(view->cellsPos[0][0].y, -14.4f, kNear);
+    ASSERT_EQ(view->rowNum(), 7);
+    ASSERT_EQ(view->colNum(), 6);
+    EXPECT_NEAR(view->cellsPos()[0][0].x, -12.0f, kNear);
+    EXPECT_NEAR(view->cellsPos()[0][0].y, -14.4f, kNear);
 
     std::set<std::string> names;
     for (engine::GameObject* tile : Tiles()) {
         names.insert(tile->name());
         const auto* at = tile->GetComponent<SquareView>();
-        const engine::Vector2 place = view->cellsPos[at->row][at->col];
+        const engine::Vector2 place = view->cellsPos()[at->row][at->col];
         EXPECT_NEAR(tile->transform().localPosition().x, place.x, kNear) << tile->name();
         EXPECT_NEAR(tile->transform().localPosition().y, place.y, kNear) << tile->name();
         EXPECT_EQ(tile->name(), std::to_string(at->row) + "_" + std::to_string(at->col));
-        EXPECT_EQ(view->cells.at(BaseUtil::GetCellId(Cell{at->row, at->col}, 7, 6)).Get(), tile);
+        EXPECT_EQ(view->cells().at(BaseUtil::GetCellId(Cell{at->row, at->col}, 7, 6)).Get(), tile);
     }
     EXPECT_EQ(names.size(), 20u);
     EXPECT_TRUE(names.count("1_1") && names.count("5_4"));
@@ -113,11 +113,11 @@ TEST_F(BoardLayout, ALevelStartsWithItsMusicItsSoundAndItsReportSentAtOnce) {
 
 TEST_F(BoardLayout, TheHardGridIsCentredOnTheRootBorderRingIncluded) {
     Launch(DifficultLevel::Hard);
-    ASSERT_EQ(view->rowNum, 15);
-    EXPECT_NEAR(view->minXPos, -21.6f, kNear);
-    EXPECT_NEAR(view->minYPos, -33.6f, kNear);
-    EXPECT_NEAR(view->cellsPos[1][1].x, -16.8f, kNear);
-    EXPECT_NEAR(view->cellsPos[1][1].y, -28.8f, kNear);
+    ASSERT_EQ(view->rowNum(), 15);
+    EXPECT_NEAR(view->minXPos(), -21.6f, kNear);
+    EXPECT_NEAR(view->minYPos(), -33.6f, kNear);
+    EXPECT_NEAR(view->cellsPos()[1][1].x, -16.8f, kNear);
+    EXPECT_NEAR(view->cellsPos()[1][1].y, -28.8f, kNear);
     EXPECT_NEAR(view->BoardSize().x, 38.4f, kNear);
     EXPECT_NEAR(view->BoardSize().y, 62.4f, kNear);
     EXPECT_EQ(Tiles().size(), 13u * 8u);
@@ -136,7 +136,7 @@ TEST_F(BoardLayout, AnEmptyInteriorCellKeepsAnInactiveTile) {
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(full->activeSelf());
     EXPECT_EQ(TypeOf(*full), 5);
-    EXPECT_EQ(view->cells.size(), 4u);
+    EXPECT_EQ(view->cells().size(), 4u);
     EXPECT_EQ(view->TileAt(0, 0), nullptr);
 }
 
@@ -193,7 +193,7 @@ TEST_F(BoardLayout, FillCardToCellRefreshesATileInPlaceAndSkipsCellsWithoutOne) 
     view->FillCardToCell(0, Cell{1, 1});
     EXPECT_FALSE(tile->activeSelf());
     EXPECT_EQ(TypeOf(*tile), 0);
-    EXPECT_NEAR(tile->transform().localPosition().x, view->cellsPos[1][1].x, kNear);
+    EXPECT_NEAR(tile->transform().localPosition().x, view->cellsPos()[1][1].x, kNear);
     EXPECT_NEAR(tile->transform().localPosition().z, 0, kNear);
     EXPECT_FALSE(tile->GetComponent<SquareView>()->effect->activeSelf());
 
@@ -240,8 +240,8 @@ TEST_F(BoardLayout, ANewLevelRebuildsTheLayoutAndFreesTheOldTiles) {
         EXPECT_FALSE(tile);
     }
     const auto tiles = Tiles();
-    EXPECT_EQ(tiles.size(), static_cast<size_t>((view->rowNum - 2) * (view->colNum - 2)));
-    EXPECT_EQ(view->cells.size(), tiles.size());
+    EXPECT_EQ(tiles.size(), static_cast<size_t>((view->rowNum() - 2) * (view->colNum() - 2)));
+    EXPECT_EQ(view->cells().size(), tiles.size());
     EXPECT_EQ(view->LevelText->text(), "LEVEL 2");
 }
 
@@ -269,7 +269,7 @@ TEST(BoardGameName, NamesTheWayOfPlaying) {
          {Case{DifficultLevel::Normal, "mini"}, Case{DifficultLevel::Tutorial, "mini"},
           Case{DifficultLevel::Hard, "classic"}, Case{static_cast<DifficultLevel>(7), "unknow"}}) {
         world.manager->difficultLevel = c.difficulty;
-        world.view->gameManager = *world.manager;
+        world.view->Initialize(std::make_shared<Matrix>(3, 3), *world.manager, 1);
         EXPECT_EQ(world.view->GameName(), c.name);
     }
 }

@@ -4,7 +4,6 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
-#include "game/framework/event_dispatcher.h"
 
 namespace pawpair {
 
@@ -91,19 +90,5 @@ void SquareView::OnPairEvent() {
     }
     modelInstance.Reset();
 }
-
-void SquareView::OnEnable() {
-    auto& dispatcher = framework::EventDispatcher::Instance();
-    dispatcher.AddListener(EventType::DO_PAIR, this, &SquareView::OnBoardEvent, 0);
-    dispatcher.AddListener(EventType::DO_REMOVE_BOOM, this, &SquareView::OnBoardEvent, 0);
-}
-
-void SquareView::OnDisable() {
-    auto& dispatcher = framework::EventDispatcher::Instance();
-    dispatcher.RemoveListener(EventType::DO_PAIR, this, &SquareView::OnBoardEvent);
-    dispatcher.RemoveListener(EventType::DO_REMOVE_BOOM, this, &SquareView::OnBoardEvent);
-}
-
-void SquareView::OnBoardEvent(EventType, const std::any&) {}
 
 }  // namespace pawpair

@@ -39,17 +39,12 @@ class SquareView final : public engine::Component {
     void SetPress();
     // Back to rest: scale, pivot rotation, effect off, rocking stopped.
     void Reset();
-    // The pair was accepted: the model goes, the tile base stays until it is hidden.
+    // The pair was accepted: the model goes, the tile base stays until it is hidden. The removal
+    // calls it on its two tiles; tiles hear no pair events, which would call every tile per pair.
     void OnPairEvent();
-
-  protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     engine::GameObject* Pivot() const;
-    // A tile listens to these while enabled; what they mean for it is played by the board.
-    void OnBoardEvent(EventType type, const std::any& data);
 };
 
 }  // namespace pawpair

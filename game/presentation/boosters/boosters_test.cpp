@@ -62,6 +62,9 @@ TEST_F(CountLabels, EachShowsItsStoredCountFollowsItAndShowsABoldPlusAtZero) {
         kind.store(0);
         EXPECT_EQ(label.text(), "+");
         EXPECT_TRUE(label.bold());
+        // A count stored below zero is none left.
+        kind.store(-3);
+        EXPECT_EQ(label.text(), "+");
         // A reward adds to the stored count and the label hears of it.
         kind.reward->GetBonus();
         EXPECT_EQ(label.text(), "3");

@@ -93,6 +93,7 @@ class DialogsTest : public ::testing::Test, protected testing::FlowWorld {
             win.process->SetFillAmount(1);
             win.info = root->CreateChild("Info").AddComponent<engine::Text>();
             win.info->SetText("5/5");
+            win.paid = root->CreateChild("Paid").AddComponent<engine::Text>();
             return root;
         });
         // Every fifth win opens it.
@@ -156,6 +157,26 @@ TEST_F(DialogsTest, WinningShowsTheWayToTheNextRewardOrHidesItsIconOnARewardLeve
         EXPECT_FLOAT_EQ(win->process->fillAmount(), c.fill);
         EXPECT_EQ(win->info->text(), c.info);
         EXPECT_EQ(win->rewardIcon->activeSelf(), c.iconShown);
+        win->OnCloseButtonClicked();
+        Step();
+    }
+}
+
+TEST_F(DialogsTest, TheWinDialogShowsWhatTheLevelPaidNotOnlyTheBalance) {
+    // Level 3 won for the first time, and won again after a later level was reached.
+    for (const auto& [levelSave, paid] : {std::pair{3, "+150"}, std::pair{5, "+0"}}) {
+        SCOPED_TRACE(paid);
+        Settings::SetLevelSave(3);
+        Launch(DifficultLevel::Normal);
+        ASSERT_EQ(manager->level, 3);
+        Settings::SetLevelSave(levelSave);
+        *manager->matrix = Matrix{manager->matrix->Rows(), manager->matrix->Cols()};
+        manager->FinishMatching();
+        ASSERT_EQ(manager->state(), GameState::EndLevel);
+        manager->PayWin();
+        WinUI* win = stack->Show<WinUI>();
+        ASSERT_NE(win, nullptr);
+        EXPECT_EQ(win->paid->text(), paid);
         win->OnCloseButtonClicked();
         Step();
     }

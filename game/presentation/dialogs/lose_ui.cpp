@@ -2,15 +2,13 @@
 
 #include <optional>
 
-#include "engine/core/log.h"
 #include "engine/routine/routines.h"
 #include "game/common/game_state.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/popups/rewarded_video_offer.h"
 #include "game/presentation/dialogs/dialog_actions.h"
-#include "game/services/ads/ads_center.h"
-#include "game/services/ads/media.h"
 
 namespace pawpair {
 
@@ -23,34 +21,30 @@ void LoseUI::Revive() {
         return;
     }
     engine::Routines::StartGlobal(PressGuard(*this));
-    if (!Media::RewardedLoaded()) {
-        YesNoPopup::Ask({"YES", std::nullopt, "ADS NOT LOAD", nullptr, nullptr});
-        return;
-    }
-    AdsCenter* ads = AdsCenter::Instance();
     GameManager* game = GameManager::Instance();
-    if (ads == nullptr || game == nullptr) {
-        engine::Log::Error("LoseUI::Revive : no AdsCenter or no game to revive");
+    if (game == nullptr) {
+        Report::Error("LoseUI::Revive", "no game to revive");
         return;
     }
     engine::WeakRef<LoseUI> dialog{*this};
     engine::WeakRef<GameManager> lost{*game};
-    ads->ShowReward(
-        kRevivePlacement,
-        [dialog, lost] {
-            // A replay or the way home meanwhile left this game behind.
-            GameManager* manager = lost.Get();
-            if (manager == nullptr || manager->state() != GameState::EndGame) {
-                return;
-            }
-            // The lost level dropped the save; the revived game can be resumed again.
-            Settings::SetHasSave(1);
-            manager->Revive();
-            if (LoseUI* live = dialog.Get()) {
-                live->OnCloseButtonClicked();
-            }
-        },
-        nullptr);
+    // A replay or the way home meanwhile leaves the lost level, and the offer applies nothing.
+    OfferRewardedVideo({.placement = kRevivePlacement,
+                        .askFirst = false,
+                        .owner = {},
+                        .levelState = GameState::EndGame,
+                        .apply = [dialog, lost] {
+                            GameManager* manager = lost.Get();
+                            if (manager == nullptr) {
+                                return;
+                            }
+                            // The lost level dropped the save; the revived game can be resumed.
+                            Settings::SetHasSave(1);
+                            manager->Revive();
+                            if (LoseUI* live = dialog.Get()) {
+                                live->OnCloseButtonClicked();
+                            }
+                        }});
 }
 
 void LoseUI::ResetGame() {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/core/log.h"
-#include "game/common/game_state.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
@@ -17,8 +16,11 @@ void WinUI::Show(const std::any& data) {
     MonoFrame::Show(data);
     const GameManager* manager = GameManager::Instance();
     if (manager == nullptr) {
-        engine::Log::Warning("WinUI::Show : no game, so no progress to show");
+        Report::Warning("WinUI::Show", "no game, so no progress to show");
         return;
+    }
+    if (paid) {
+        paid->SetText("+" + std::to_string(manager->LevelPaid()));
     }
     const int level = manager->level;
     // Each frame opened here pauses the one below it, so they stack as opened: the reward popup
@@ -47,11 +49,11 @@ void WinUI::Show(const std::any& data) {
 
 void WinUI::Continue() {
     GameManager* manager = GameManager::Instance();
-    if (manager == nullptr || !manager->StateMachineChange) {
-        engine::Log::Error("WinUI::Continue : no game to continue");
+    if (manager == nullptr) {
+        Report::Error("WinUI::Continue", "no game to continue");
         return;
     }
-    manager->StateMachineChange(GameState::CreateNextLevel, nullptr);
+    manager->ContinueToNextLevel();
     OnCloseButtonClicked();
 }
 

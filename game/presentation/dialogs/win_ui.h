@@ -18,9 +18,9 @@ class WinUI : public framework::MonoFrame {
     // The level after which the rating popup is offered to a player who has not rated.
     static constexpr int kRatingLevel = 5;
 
-    // Shows the frame, offers the rating popup at kRatingLevel, then the progress of the level
-    // just won: (level mod 5) / 5 and "n/5", or, on a reward level, opens the reward popup over
-    // everything, hides the reward icon and leaves the bar as built.
+    // Shows the frame and what the level paid, offers the rating popup at kRatingLevel, then the
+    // progress of the level just won: (level mod 5) / 5 and "n/5", or, on a reward level, opens the
+    // reward popup over everything, hides the reward icon and leaves the bar as built.
     void Show(const std::any& data) override;
     // The next level, then the dialog closes.
     void Continue();
@@ -30,6 +30,8 @@ class WinUI : public framework::MonoFrame {
     engine::WeakRef<engine::GameObject> rewardIcon;
     engine::WeakRef<engine::Image> process;  // fill amount: progress toward the next reward
     engine::WeakRef<engine::Text> info;      // the progress as a count of five, "3/5"
+    // What the level paid, "+350", beside the balance; "+0" for a level won before.
+    engine::WeakRef<engine::Text> paid;
 };
 
 }  // namespace pawpair
