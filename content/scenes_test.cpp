@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "content/fonts.h"
@@ -17,6 +18,7 @@
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/run_services.h"
@@ -35,6 +37,7 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/board/shuffle_notice.h"
 #include "game/presentation/boosters/reward_data.h"
 
 namespace pawpair::content {
@@ -329,6 +332,52 @@ TEST(TimeModeSceneShot, TheSelectedTileStandsOutFromItsNeighbours) {
                       90);
         }
     }
+}
+
+// Whether the frame last drawn shows `text`.
+bool Draws(World& world, const std::string& text) {
+    for (const DrawItem& item : world.Service<FrameRenderer>().lastFrame().items) {
+        if (const auto* label = std::get_if<TextDraw>(&item.shape); label && label->text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A board where no two tiles are alike is dead, and no reshuffle can mend it: the notice shows
+// over it until the fresh board the reshuffle gives up for is dealt. The picture of the notice
+// goes to PAWPAIR_SCREENSHOT_DIR when set.
+TEST(TimeModeSceneShot, ADeadBoardShowsTheShuffleNoticeUntilItsTilesChange) {
+    std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
+    ASSERT_TRUE(backend);
+    World& world = backend->world();
+    auto* view = world.FindObjectOfType<MapUI>();
+    auto* manager = world.FindObjectOfType<TimeModeManager>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(manager, nullptr);
+    backend->Step();
+    EXPECT_FALSE(Draws(world, ShuffleNotice::kText));
+
+    Matrix& board = *manager->matrix;
+    int32_t kind = 0;
+    for (int32_t r = 1; r < board.Rows() - 1; ++r) {
+        for (int32_t c = 1; c < board.Cols() - 1; ++c) {
+            board(r, c) = ++kind;
+        }
+    }
+    view->Initialize(manager->matrix, *manager, view->gameStrategy);
+    backend->Step();
+    EXPECT_EQ(manager->state(), GameState::ResetMap);
+    EXPECT_TRUE(Draws(world, ShuffleNotice::kText));
+    if (const char* folder = std::getenv("PAWPAIR_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(backend->SaveScreenshot(std::filesystem::path{folder} / "shuffle_notice.png"));
+    }
+
+    for (int frame = 0; frame < 120; ++frame) {
+        backend->Step();
+    }
+    EXPECT_EQ(manager->state(), GameState::EnterLevel);
+    EXPECT_FALSE(Draws(world, ShuffleNotice::kText));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace pawpair {
 namespace {
 
-constexpr std::array<std::pair<EventType, std::string_view>, 24> kNames{{
+constexpr std::array<std::pair<EventType, std::string_view>, 25> kNames{{
     {EventType::NONE, "NONE"},
     {EventType::ON_LANGUAGE_CHANGED, "ON_LANGUAGE_CHANGED"},
     {EventType::GDPR_CHANGED, "GDPR_CHANGED"},
@@ -32,6 +32,7 @@ constexpr std::array<std::pair<EventType, std::string_view>, 24> kNames{{
     {EventType::COIN_CHANED, "COIN_CHANED"},
     {EventType::WHEEL_DONE, "WHEEL_DONE"},
     {EventType::CREATE_BOARD, "CREATE_BOARD"},
+    {EventType::RESET_MAP_NOTICE, "RESET_MAP_NOTICE"},
 }};
 
 }  // namespace

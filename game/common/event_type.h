@@ -35,6 +35,7 @@ enum class EventType : int32_t {
     COIN_CHANED = 24,  // int32_t: the coin balance
     WHEEL_DONE = 25,
     CREATE_BOARD = 26,
+    RESET_MAP_NOTICE = 27,  // bool: a dead board waits for its reshuffle (true), or no longer
 };
 
 // The key's name; a number that names no key gives its decimal text.
