@@ -223,18 +223,22 @@ bool GameManager::ReplaceDeadBoard() {
 namespace {
 
 // Raises RESET_MAP_NOTICE with true while it lives and with false when it goes, however the wait
-// ends: by the reshuffle, by a level that ended meanwhile, or by its routine being stopped.
+// ends: by the reshuffle, by a level that ended meanwhile, or by its routine being stopped. It
+// keeps the manager's world, which outlives the manager and its routines, so that the end goes
+// to that world's listeners whichever world is newest then.
 class ResetMapNotice {
   public:
-    ResetMapNotice() { Raise(true); }
+    explicit ResetMapNotice(engine::World& world) : world_{world} { Raise(true); }
     ~ResetMapNotice() { Raise(false); }
     ResetMapNotice(const ResetMapNotice&) = delete;
     ResetMapNotice& operator=(const ResetMapNotice&) = delete;
 
   private:
-    static void Raise(bool shown) {
-        framework::EventDispatcher::Instance().Dispatch(EventType::RESET_MAP_NOTICE, shown);
+    void Raise(bool shown) {
+        world_.Service<framework::EventDispatcher>().Dispatch(EventType::RESET_MAP_NOTICE, shown);
     }
+
+    engine::World& world_;
 };
 
 }  // namespace
@@ -242,7 +246,7 @@ class ResetMapNotice {
 engine::Routine GameManager::ResetMapWithNotice() {
     ChangeState(GameState::ResetMap);
     {
-        const ResetMapNotice notice;
+        const ResetMapNotice notice{engine::WorldOf(*this)};
         // The wait ends early when the level leaves ResetMap (the time ran out, a fresh board was
         // dealt), so that the notice goes with it. The tolerance absorbs the rounding of summed
         // frame times, as a wait of seconds does.
