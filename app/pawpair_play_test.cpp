@@ -273,5 +273,42 @@ TEST_F(PawpairPlay, WithNoHintLeftAVideoGivesOneAndWithoutVideosThePromptSaysSo)
     }
 }
 
+// The back key as a phone's: it pauses, closes the top dialog as its close button would, and
+// closes a shown video; a dialog that waits for a choice stays, and the game is never left.
+TEST_F(PawpairPlay, TheBackKeyPausesAndClosesWhatCanBeClosedButNeverLeavesTheGame) {
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("SEARCH_NUM0", 0);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string askForAVideo = "press HintButton\nwait 0.1\npress YesButton\nwait 0.1\n";
+    const std::vector<nlohmann::json> seen = Play(
+        "wait 2\nkey escape\nwait 0.1\ndump\n"  // the pause dialog opens
+        "key escape\nwait 0.6\ndump\n"          // and closes as its Resume does
+        "press ExitButton\nwait 0.1\nkey escape\nwait 0.1\ndump\n" +  // the question closes
+        askForAVideo +
+        "dump\nkey escape\nwait 0.1\ndump\n" +  // closed before its end
+        "wait 2\n" + askForAVideo + "press Close\nwait 0.1\ndump\n" + ClearTheFirstLevel() +
+        "wait 1\nkey escape\nwait 0.6\ndump\nquit\n");
+    ASSERT_EQ(seen.size(), 7u);
+    const nlohmann::json none = nlohmann::json::array();
+    EXPECT_EQ(seen[0]["frames"], nlohmann::json::array({"PauseInGameUI"}));
+    EXPECT_EQ(seen[1]["frames"], none);
+    EXPECT_EQ(seen[2]["frames"], none);
+    EXPECT_EQ(seen[2]["scene"], "TimeModeScene");
+
+    EXPECT_EQ(seen[3]["video"], "showing");
+    EXPECT_EQ(seen[3]["controls"], nlohmann::json::array({"Close"}));
+    EXPECT_NE(seen[4]["video"], "showing");
+    EXPECT_EQ(seen[4]["frames"], none) << "the back key was the video's alone";
+    EXPECT_EQ(seen[4]["boosters"]["hint"], 0);
+    EXPECT_NE(seen[5]["video"], "showing") << "press reaches the video's close button";
+    EXPECT_EQ(seen[5]["frames"], none);
+
+    EXPECT_EQ(seen[6]["frames"], nlohmann::json::array({"WinUI"}));
+    EXPECT_EQ(seen[6]["state"], "EndLevel");
+}
+
 }  // namespace
 }  // namespace pawpair::app

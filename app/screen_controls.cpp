@@ -1,6 +1,7 @@
 #include "app/screen_controls.h"
 
 #include "engine/core/world.h"
+#include "engine/sdk/ads/video_ad_frame_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +24,19 @@ bool Reaches(const engine::EventSystem& events, engine::Vector2 point,
     return false;
 }
 
+// A live, interactable RippleButton, or the close button of a shown video, on a graphic that takes
+// the pointer.
+bool IsPressable(const engine::Graphic& graphic) {
+    if (!graphic.raycastTarget()) {
+        return false;
+    }
+    if (const auto* close = graphic.GetComponent<engine::VideoAdCloseButton>()) {
+        return close->isActiveAndEnabled();
+    }
+    const auto* button = graphic.GetComponent<framework::RippleButton>();
+    return button != nullptr && button->isActiveAndEnabled() && button->interactable;
+}
+
 }  // namespace
 
 std::vector<ScreenControl> InteractableControls(engine::World& world) {
@@ -30,9 +44,7 @@ std::vector<ScreenControl> InteractableControls(engine::World& world) {
     const auto& events = world.Service<engine::EventSystem>();
     for (engine::Canvas* canvas : world.Service<engine::Canvases>().FitAndOrder()) {
         for (engine::Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            const auto* button = graphic->GetComponent<framework::RippleButton>();
-            if (button == nullptr || !button->isActiveAndEnabled() || !button->interactable ||
-                !graphic->raycastTarget()) {
+            if (!IsPressable(*graphic)) {
                 continue;
             }
             engine::Vector2 centre;

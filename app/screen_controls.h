@@ -17,9 +17,10 @@ struct ScreenControl {
     engine::Vector2 centre;
 };
 
-// The buttons a player could press now: a live, interactable RippleButton on a live graphic of a
-// live canvas that a press at its centre reaches (nothing such as an open dialog covers it), back
-// to front as they are drawn (the last of a name is the one on top).
+// The buttons a player could press now: a live, interactable RippleButton, or the close button of
+// a shown rewarded video ("Close"), on a live graphic of a live canvas that a press at its centre
+// reaches (nothing such as an open dialog covers it), back to front as they are drawn (the last of
+// a name is the one on top).
 std::vector<ScreenControl> InteractableControls(engine::World& world);
 
 }  // namespace pawpair::app

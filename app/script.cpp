@@ -93,6 +93,18 @@ LineResult ParseCommand(std::string_view text) {
         }
         return ScriptCommand{PressCommand{std::string{rest}}};
     }
+    if (name == "key") {
+        for (const KeyName& known : kKeyNames) {
+            if (words.size() == 2 && words[1] == known.name) {
+                return ScriptCommand{KeyCommand{known.key}};
+            }
+        }
+        std::string names;
+        for (const KeyName& known : kKeyNames) {
+            names += (names.empty() ? "" : ", ") + std::string{known.name};
+        }
+        return "key wants the NAME of a key: " + names;
+    }
     if (name == "screenshot") {
         if (rest.size() <= 4 || !rest.ends_with(".png")) {
             return std::string{"screenshot wants a FILE.png"};

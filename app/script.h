@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input/input.h"
+
 namespace pawpair::app {
 
 // The commands of a play script. Coordinates are screenshot pixels from the top-left corner.
@@ -25,6 +27,10 @@ struct TapCellCommand {
 struct PressCommand {
     std::string name;
 };
+// A press and release of a key, as a keyboard or a phone's back button gives it.
+struct KeyCommand {
+    engine::Key key;
+};
 struct ScreenshotCommand {
     std::string file;
 };
@@ -34,8 +40,16 @@ struct TapPairCommand {};
 struct DumpCommand {};
 struct QuitCommand {};
 
-using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand,
-                                   PressCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
+using ScriptCommand =
+    std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand, PressCommand, KeyCommand,
+                 ScreenshotCommand, DumpCommand, QuitCommand>;
+
+// The names `key` takes, lower case, and their keys.
+struct KeyName {
+    const char* name;
+    engine::Key key;
+};
+inline constexpr KeyName kKeyNames[] = {{"escape", engine::Key::Escape}};
 
 struct ScriptLine {
     int line;  // from 1, as an editor counts

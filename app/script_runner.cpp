@@ -6,6 +6,7 @@
 #include "app/screen_controls.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace pawpair::app {
 namespace {
@@ -52,6 +53,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                           },
                           [&](const TapPairCommand&) { return TapPair(); },
                           [&](const PressCommand& press) { return Press(press.name); },
+                          [&](const KeyCommand& key) { return PressKey(key.key); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
                           [&](const DumpCommand&) {
                               out_ << DumpState(backend_.world(), probe_).dump() << std::endl;
@@ -137,6 +139,14 @@ std::string ScriptRunner::Press(const std::string& name) {
         message += " '" + control.name + "'";
     }
     return controls.empty() ? message + " none" : message;
+}
+
+std::string ScriptRunner::PressKey(engine::Key key) {
+    engine::Input& input = backend_.world().Service<engine::Input>();
+    input.InjectKey(key, true);
+    input.InjectKey(key, false);
+    backend_.Step();
+    return {};
 }
 
 std::string ScriptRunner::Screenshot(const std::string& file) {

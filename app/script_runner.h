@@ -18,10 +18,9 @@ struct ScriptOutcome {
 };
 
 // Plays a parsed script on a running backend. `wait` runs frames until that much unscaled time has
-// passed (whole frames of 1/60 s headless); a tap or press is a press and release in one frame;
-// tappair waits at most kTapPairPatience for the board to offer a pair; a dump writes one JSON
-// line to `out`. A command that cannot be carried out stops the run with an
-// error at its line.
+// passed (whole frames of 1/60 s headless); a tap, press or key is a press and release in one
+// frame; tappair waits at most kTapPairPatience for the board to offer a pair; a dump writes one
+// JSON line to `out`. A command that cannot be carried out stops the run with an error at its line.
 class ScriptRunner {
   public:
     // Seconds of unscaled time: longer than a dead board's reshuffle and a removal.
@@ -40,6 +39,7 @@ class ScriptRunner {
     std::string TapCell(Cell cell);
     std::string TapPair();
     std::string Press(const std::string& name);
+    std::string PressKey(engine::Key key);
     std::string Screenshot(const std::string& file);
 
     engine::Backend& backend_;

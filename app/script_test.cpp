@@ -24,6 +24,8 @@ std::string Describe(const ScriptLine& line) {
                                    std::to_string(command.col);
                         } else if constexpr (std::is_same_v<T, PressCommand>) {
                             return "press [" + command.name + "]";
+                        } else if constexpr (std::is_same_v<T, KeyCommand>) {
+                            return command.key == engine::Key::Escape ? "key escape" : "key ?";
                         } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
                             return "screenshot [" + command.file + "]";
                         } else if constexpr (std::is_same_v<T, DumpCommand>) {
@@ -50,6 +52,7 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "dump\n"
         "wait 0\n"
         "tappair\n"
+        "key escape\n"
         "quit");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     std::vector<std::string> described;
@@ -57,10 +60,10 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         described.push_back(Describe(line));
     }
     EXPECT_EQ(described,
-              (std::vector<std::string>{"3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0",
-                                        "6: wait 2.000000", "7: press [Btn Continue]",
-                                        "8: screenshot [out/after win.png]", "9: dump",
-                                        "10: wait 0.000000", "11: tappair", "12: quit"}));
+              (std::vector<std::string>{
+                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
+                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
+                  "10: wait 0.000000", "11: tappair", "12: key escape", "13: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -98,6 +101,9 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"dump now", "script line 1: dump takes nothing after it"},
         {"quit 0", "script line 1: quit takes nothing after it"},
         {"tappair 3 4", "script line 1: tappair takes nothing after it"},
+        {"key", "script line 1: key wants the NAME of a key: escape"},
+        {"key Escape", "script line 1: key wants the NAME of a key: escape"},
+        {"key escape now", "script line 1: key wants the NAME of a key: escape"},
     };
     for (const Case& c : cases) {
         const ParsedScript parsed = ParseScript(c.text);

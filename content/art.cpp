@@ -88,9 +88,32 @@ ShapeArt TileBase() {
             100};
 }
 
+// The selection's pieces, laid over the tile base's own 128 x 138 pixels (face and rim): a halo
+// that shows around the tile and a ring along its edge, both white so that a colour tints them.
+ShapeArt TileHalo() {
+    return Single("Shapes/TileHalo", SoftShadowLayer{.width = 128,
+                                                     .height = 138,
+                                                     .radius = 30,
+                                                     .blur = 24,
+                                                     .opacity = 1,
+                                                     .color = Color::White()});
+}
+
+ShapeArt TileOutline() {
+    return Single("Shapes/TileOutline", RoundedRectLayer{.width = 128,
+                                                         .height = 138,
+                                                         .radius = 26,
+                                                         .top = Color::White().WithAlpha(0),
+                                                         .bottom = Color::White().WithAlpha(0),
+                                                         .borderWidth = 9,
+                                                         .border = Color::White()});
+}
+
 std::vector<ShapeArt> Shapes() {
     return {
         TileBase(),
+        TileHalo(),
+        TileOutline(),
         Single("Shapes/Panel",
                RoundedRectLayer{
                    .width = 512, .height = 512, .radius = 56, .bottom = {0.97f, 0.95f, 0.93f, 1}}),

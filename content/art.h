@@ -32,7 +32,8 @@ std::string IconSprite(std::string_view name);
 // The generated art, registered with its sizes in the world's TextureRegistry, and drawn when the
 // backend paints:
 // - white shapes that a colour tints: "Shapes/TileBase", "Shapes/Panel", "Shapes/Button",
-//   "Shapes/Circle", "Shapes/Bar", "Shapes/Shadow", "Shapes/Glow";
+//   "Shapes/Circle", "Shapes/Bar", "Shapes/Shadow", "Shapes/Glow", and the selected tile's
+//   "Shapes/TileHalo" and "Shapes/TileOutline", which fit over "Shapes/TileBase";
 // - the emoji sheet "Emoji": the animals "Animals/0" to "Animals/31", the tile sets "<set>/0" to
 //   "<set>/31" and the icons
 //   "Icons/hint", "Icons/shuffle", "Icons/undo", "Icons/time", "Icons/coin", "Icons/star",

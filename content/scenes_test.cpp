@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "content/fonts.h"
 #include "content/register.h"
 #include "content/time_mode_scene.h"
 #include "engine/backend/open/open_backend.h"
+#include "engine/backend/pixel_image.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/run_services.h"
@@ -22,6 +26,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "game/audio/audio_test_support.h"
+#include "game/board/base_util.h"
+#include "game/common/game_services_test_support.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
 #include "game/flow/time_mode_manager.h"
@@ -31,6 +37,7 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/board/shuffle_notice.h"
 #include "game/presentation/boosters/reward_data.h"
 
 namespace pawpair::content {
@@ -232,26 +239,37 @@ TEST_F(TimeModeSceneTest, TheHudFollowsTheCoinsAndTheRewardsGranted) {
     }
 }
 
-// Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.
-TEST(TimeModeSceneShot, TheGameScreenDrawsOffscreen) {
+// The game screen drawn offscreen at 540 x 960 with a new game of `difficulty`, past the camera's
+// zoom; null when no offscreen backend opens.
+std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty) {
     BackendSettings settings;
     settings.kind = BackendKind::Offscreen;
     settings.width = 540;
     settings.height = 960;
     settings.fonts = Fonts();
     std::unique_ptr<Backend> backend = OpenBackend(settings);
-    ASSERT_TRUE(backend);
+    if (!backend) {
+        return nullptr;
+    }
     World& world = backend->world();
     world.Service<RunServices>().Install(KeyValueStore::OpenInMemory());
+    world.Service<RunServices>().Install(std::make_unique<testing::FakePlatform>());
     Register(world);
     world.activeScene().CreateRoot("SceneManager").AddComponent<framework::SceneManager>();
     backend->Step();
-    Settings::SetSaveMode(1);
+    Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-        kTimeModeScene, testing::LaunchOptions(DifficultLevel::Hard, false)));
+        kTimeModeScene, testing::LaunchOptions(difficulty, false)));
     for (int frame = 0; frame < 90; ++frame) {
         backend->Step();
     }
+    return backend;
+}
+
+// Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.
+TEST(TimeModeSceneShot, TheGameScreenDrawsOffscreen) {
+    std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Hard);
+    ASSERT_TRUE(backend);
     const char* folder = std::getenv("PAWPAIR_SCREENSHOT_DIR");
     const std::filesystem::path file =
         std::filesystem::path{folder ? folder : std::filesystem::temp_directory_path().string()} /
@@ -260,6 +278,108 @@ TEST(TimeModeSceneShot, TheGameScreenDrawsOffscreen) {
     if (!folder) {
         std::filesystem::remove(file);
     }
+}
+
+// The mean colour of the 5 x 5 pixels around an engine screen point (y up).
+Color MeanAround(const PixelImage& image, Vector3 point) {
+    Color sum{0, 0, 0, 0};
+    const int cx = static_cast<int>(point.x);
+    const int cy = image.height() - 1 - static_cast<int>(point.y);
+    for (int y = cy - 2; y <= cy + 2; ++y) {
+        for (int x = cx - 2; x <= cx + 2; ++x) {
+            const Rgba8 pixel = image.At(x, y);
+            sum = {sum.r + pixel.r / 25.0f, sum.g + pixel.g / 25.0f, sum.b + pixel.b / 25.0f, 1};
+        }
+    }
+    return sum;
+}
+
+// A selected tile stands out from its neighbours however far its model has rocked: the corners of
+// its base, which the model never covers, differ plainly from a resting tile's.
+TEST(TimeModeSceneShot, TheSelectedTileStandsOutFromItsNeighbours) {
+    std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
+    ASSERT_TRUE(backend);
+    World& world = backend->world();
+    const auto* view = world.FindObjectOfType<MapUI>();
+    const auto* camera = world.FindObjectOfType<Camera>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(camera, nullptr);
+    const std::optional<Vector2> tapped = view->CellScreenPoint(3, 3);
+    ASSERT_TRUE(tapped);
+    backend->PostPointer(PointerPhase::Down, *tapped);
+    backend->PostPointer(PointerPhase::Up, *tapped);
+    backend->Step();
+    ASSERT_EQ(view->firstSelectCell(), (Cell{3, 3}));
+
+    // The lower-left corner of a tile's base: in world units, a resting base reaches 2.27 from
+    // its centre and its model 1.76, so 1.8 along both axes is base that no rocking model covers.
+    const auto corner = [&](int32_t row, int32_t col) {
+        const GameObject* tile = view->TileAt(row, col);
+        return camera->WorldToScreenPoint(tile->transform().position() + Vector3{-1.8f, -1.8f, 0});
+    };
+    for (const int frames : {15, 15, 30}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            backend->Step();
+        }
+        const std::optional<PixelImage> image = backend->Capture();
+        ASSERT_TRUE(image);
+        const Color selected = MeanAround(*image, corner(3, 3));
+        for (const Cell neighbour : {Cell{3, 2}, Cell{3, 4}, Cell{2, 3}}) {
+            SCOPED_TRACE(neighbour.ToString());
+            const Color resting = MeanAround(*image, corner(neighbour.row, neighbour.col));
+            EXPECT_GT(std::abs(selected.r - resting.r) + std::abs(selected.g - resting.g) +
+                          std::abs(selected.b - resting.b),
+                      90);
+        }
+    }
+}
+
+// Whether the frame last drawn shows `text`.
+bool Draws(World& world, const std::string& text) {
+    for (const DrawItem& item : world.Service<FrameRenderer>().lastFrame().items) {
+        if (const auto* label = std::get_if<TextDraw>(&item.shape); label && label->text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A board where no two tiles are alike is dead, and no reshuffle can mend it: the notice shows
+// over it until the fresh board the reshuffle gives up for is dealt. The picture of the notice
+// goes to PAWPAIR_SCREENSHOT_DIR when set.
+TEST(TimeModeSceneShot, ADeadBoardShowsTheShuffleNoticeUntilItsTilesChange) {
+    std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
+    ASSERT_TRUE(backend);
+    World& world = backend->world();
+    auto* view = world.FindObjectOfType<MapUI>();
+    auto* manager = world.FindObjectOfType<TimeModeManager>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(manager, nullptr);
+    backend->Step();
+    EXPECT_FALSE(Draws(world, ShuffleNotice::kText));
+
+    Matrix& board = *manager->matrix;
+    int32_t kind = 0;
+    for (int32_t r = 1; r < board.Rows() - 1; ++r) {
+        for (int32_t c = 1; c < board.Cols() - 1; ++c) {
+            board(r, c) = ++kind;
+        }
+    }
+    view->Initialize(manager->matrix, *manager,
+                     static_cast<int>(manager->GetGameStrategy(manager->level)));
+    manager->FinishMatching();
+    backend->Step();
+    EXPECT_EQ(manager->state(), GameState::ResetMap);
+    EXPECT_TRUE(Draws(world, ShuffleNotice::kText));
+    if (const char* folder = std::getenv("PAWPAIR_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(backend->SaveScreenshot(std::filesystem::path{folder} / "shuffle_notice.png"));
+    }
+
+    for (int frame = 0; frame < 120; ++frame) {
+        backend->Step();
+    }
+    EXPECT_EQ(manager->state(), GameState::EnterLevel);
+    EXPECT_FALSE(Draws(world, ShuffleNotice::kText));
 }
 
 }  // namespace

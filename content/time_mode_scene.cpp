@@ -20,6 +20,7 @@
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
+#include "game/presentation/board/shuffle_notice.h"
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -164,6 +165,19 @@ void ShowCount(Text& label) {
     object.SetActive(true);
 }
 
+// Over the middle of the board while a dead board waits for its reshuffle; it takes no taps.
+void AddShuffleNotice(GameObject& hud) {
+    GameObject& holder = ui::AddControl(hud, "ShuffleNotice", {0.5f, 0.5f}, {0, 0}, {940, 220});
+    GameObject& notice = ui::AddStretched(holder, "Notice");
+    ui::AddImage(notice, "Panel", "Shapes/Button", palette::kInk.WithAlpha(0.9f), {0.5f, 0.5f},
+                 {0, 0}, {940, 220})
+        .SetRaycastTarget(false);
+    ui::AddLabel(notice, "Text", ShuffleNotice::kText, 64, Color::White(), {0.5f, 0.5f}, {0, 0},
+                 {880, 180}, TextAlignment::MiddleCenter, true);
+    notice.SetActive(false);
+    holder.AddComponent<ShuffleNotice>().notice = notice;
+}
+
 void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view) {
     GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
 
@@ -210,6 +224,8 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
     auto& timeView = time.gameObject().AddComponent<framework::EventView>();
     timeView.eventType = EventType::TIME_CHANGE;
     timeView.text = time;
+
+    AddShuffleNotice(hud);
 
     // Frames open over everything else.
     GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);

@@ -188,10 +188,14 @@ void RoutineRunner::ResumeDue() {
     size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {
         Task* task = tasks_[i].get();
-        if (!task->ended && routine_detail::IsDue(*task, clock)) {
-            Resume(*task);
-        } else if (!task->ended && !task->running && routine_detail::OwnerLost(*task)) {
+        if (task->ended) {
+            continue;
+        }
+        // Before the wait is looked at: a condition may read its owner, which may be freed.
+        if (!task->running && routine_detail::OwnerLost(*task)) {
             routine_detail::End(*task);
+        } else if (routine_detail::IsDue(*task, clock)) {
+            Resume(*task);
         }
     }
     Compact();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -164,6 +165,30 @@ TEST(Routine, OwnedRoutinesStopWithTheirObjectButGlobalOnesSurviveSceneLoads) {
     EXPECT_FALSE(b.IsRunning());
     EXPECT_FALSE(d.IsRunning());
     EXPECT_EQ(Routines::runningCount(), 0u);
+}
+
+struct Watched : Component {
+    int* checks = nullptr;
+    Routine WaitForNothing() {
+        // Reads the component in every check, as a condition on its owner's state does.
+        const std::function<bool()> never = [this] { return ++*checks < 0; };
+        co_await WaitUntil(never);
+    }
+};
+
+TEST(Routine, AConditionIsNoLongerCheckedOnceItsOwnerIsGone) {
+    HeadlessDriver driver;
+    int checks = 0;
+    Watched& owner = driver.world().CreateObject("owner").AddComponent<Watched>();
+    owner.checks = &checks;
+    RoutineHandle waiting = Routines::Start(owner, owner.WaitForNothing());
+    driver.Step();
+    const int checked = checks;
+    EXPECT_GT(checked, 0);
+    Destroy(owner.gameObject());
+    driver.RunFrames(3);  // the owner is freed at the end of the first; its routine ends unchecked
+    EXPECT_LE(checks, checked + 1);
+    EXPECT_FALSE(waiting.IsRunning());
 }
 
 Routine Throws() {

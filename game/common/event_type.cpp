@@ -7,7 +7,7 @@
 namespace pawpair {
 namespace {
 
-constexpr std::array<std::pair<EventType, std::string_view>, 25> kNames{{
+constexpr std::array<std::pair<EventType, std::string_view>, 26> kNames{{
     {EventType::NONE, "NONE"},
     {EventType::ON_LANGUAGE_CHANGED, "ON_LANGUAGE_CHANGED"},
     {EventType::GDPR_CHANGED, "GDPR_CHANGED"},
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<EventType, std::string_view>, 25> kNames{{
     {EventType::WHEEL_DONE, "WHEEL_DONE"},
     {EventType::CREATE_BOARD, "CREATE_BOARD"},
     {EventType::SCORE_CHANGED, "SCORE_CHANGED"},
+    {EventType::RESET_MAP_NOTICE, "RESET_MAP_NOTICE"},
 }};
 
 }  // namespace

@@ -37,6 +37,7 @@ enum class EventType : int32_t {
     CREATE_BOARD = 26,
     SCORE_CHANGED =
         27,  // int32_t: the score now shown, raised by the board view as it shows a pair
+    RESET_MAP_NOTICE = 28,  // bool: a dead board waits for its reshuffle (true), or no longer
 };
 
 // The key's name; a number that names no key gives its decimal text.

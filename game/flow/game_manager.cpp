@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/board/base_util.h"
 #include "game/board/board_data.h"
@@ -212,14 +214,47 @@ bool GameManager::ReplaceDeadBoard() {
     return false;
 }
 
+namespace {
+
+// Raises RESET_MAP_NOTICE with true while it lives and with false when it goes, however the wait
+// ends: by the reshuffle, by a level that ended meanwhile, or by its routine being stopped. It
+// keeps the manager's world, which outlives the manager and its routines, so that the end goes
+// to that world's listeners whichever world is newest then.
+class ResetMapNotice {
+  public:
+    explicit ResetMapNotice(engine::World& world) : world_{world} { Raise(true); }
+    ~ResetMapNotice() { Raise(false); }
+    ResetMapNotice(const ResetMapNotice&) = delete;
+    ResetMapNotice& operator=(const ResetMapNotice&) = delete;
+
+  private:
+    void Raise(bool shown) {
+        world_.Service<framework::EventDispatcher>().Dispatch(EventType::RESET_MAP_NOTICE, shown);
+    }
+
+    engine::World& world_;
+};
+
+}  // namespace
+
 engine::Routine GameManager::ResetMapWithNotice() {
     ChangeState(GameState::ResetMap);
-    co_await engine::WaitSeconds(kResetMapNoticeSeconds);
-    // The time may have run out meanwhile: a lost level keeps its state and its board.
-    if (state() != GameState::ResetMap) {
-        co_return;
+    {
+        const ResetMapNotice notice{engine::WorldOf(*this)};
+        // The wait ends early when the level leaves ResetMap (the time ran out, a fresh board was
+        // dealt), so that the notice goes with it. The tolerance absorbs the rounding of summed
+        // frame times, as a wait of seconds does.
+        const double until = engine::Time::time() + kResetMapNoticeSeconds - 1e-4;
+        const std::function<bool()> over = [this, until] {
+            return state() != GameState::ResetMap || engine::Time::time() >= until;
+        };
+        co_await engine::WaitUntil(over);
+        // A lost level keeps its state and its board.
+        if (state() != GameState::ResetMap) {
+            co_return;
+        }
+        ResetMap();
     }
-    ResetMap();
     if (state() == GameState::ResetMap) {
         ChangeState(GameState::EnterLevel);
     }

@@ -136,7 +136,9 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // by a fresh deal for the level (both logged).
     void ResetMap();
     // ResetMap after the board was shown as dead for kResetMapNoticeSeconds, in state ResetMap.
-    // Started on this manager; does nothing once the level has ended meanwhile.
+    // Started on this manager; does nothing once the level has ended meanwhile. RESET_MAP_NOTICE
+    // goes out with true as the wait begins and with false once the tiles swapped or the wait
+    // ended otherwise.
     engine::Routine ResetMapWithNotice();
     void Swap(const Cell& cell1, const Cell& cell2);
     // The path between the two cells on the board, empty when they do not connect.

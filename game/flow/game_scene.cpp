@@ -3,11 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/routine/routines.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
+#include "game/framework/ui/stack_ui.h"
 
 namespace pawpair {
 
@@ -26,6 +29,22 @@ void GameScene::OnPauseClick() {
         return;
     }
     frames.showPause();
+}
+
+void GameScene::OnBackKey() {
+    const framework::StackUI* stack = framework::StackUI::Instance();
+    if (framework::MonoFrame* top = stack != nullptr ? stack->Current() : nullptr) {
+        top->OnBackKey();
+        return;
+    }
+    OnPauseClick();
+}
+
+void GameScene::Update() {
+    if (engine::Input::Current().KeyWentDown(engine::Key::Escape) &&
+        !engine::Application::isPaused()) {
+        OnBackKey();
+    }
 }
 
 void GameScene::OnResumeClick(engine::GameObject& dialog) {

@@ -30,10 +30,19 @@ class GameScene : public framework::BaseScene {
     // Asks whether to leave; yes saves the game, marks the introduction as done and loads the
     // home scene in place of this one; no only closes the question.
     void OnExitClick();
+    // The back key of a phone (Escape): the top frame's back action when a frame is open,
+    // otherwise the pause dialog, as the pause button opens it. It never leaves the game; the
+    // exit question does.
+    void OnBackKey();
 
     // Set by the scene's builder.
     engine::WeakRef<GameManager> gameManager;
     GameSceneFrames frames;
+
+  protected:
+    // While the application is paused (behind a shown video, which takes the key itself) the
+    // back key is not the game's.
+    void Update() override;
 
   private:
     void LeaveForHome();

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
@@ -65,6 +66,27 @@ TEST_F(GameSceneTest, ThePauseButtonOpensThePauseDialogAndResumeClosesIt) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "GameScene : no yes/no popup to ask on "
                              "TimeModeScene"));
+}
+
+TEST_F(GameSceneTest, TheBackKeyOpensThePauseDialogExceptWhileTheApplicationIsPaused) {
+    Launch(DifficultLevel::Normal);
+    engine::Input& input = driver.world().Service<engine::Input>();
+    const auto pressBack = [&] {
+        input.InjectKey(engine::Key::Escape, true);
+        Step();
+        input.InjectKey(engine::Key::Escape, false);
+        Step();
+    };
+    pressBack();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_FALSE(driver.hasQuit());
+
+    driver.Pause();
+    pressBack();
+    EXPECT_EQ(pauses, 1);
+    driver.Resume();
+    pressBack();
+    EXPECT_EQ(pauses, 2);
 }
 
 TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -19,15 +20,6 @@ namespace {
 constexpr Vector2 kReferenceResolution{1080, 1920};
 constexpr Vector2 kCloseButtonSize{140, 140};
 constexpr Vector2 kCloseButtonMargin{40, 40};
-
-class CloseButton final : public Component, public PointerClickHandler {
-  public:
-    explicit CloseButton(VideoAdFrame& frame) : frame_{frame} {}
-    void OnPointerClick(const PointerEventData&) override { frame_.PressClose(); }
-
-  private:
-    VideoAdFrame& frame_;
-};
 
 RectTransform& Stretch(GameObject& object) {
     auto& layout = object.AddComponent<RectTransform>();
@@ -71,14 +63,14 @@ void VideoAdFrameView::Awake() {
     Label(overlay, "Title", {0, 120}, 72).SetText("Rewarded video");
     countdown_ = &Label(overlay, "Countdown", {0, -40}, 56);
 
-    GameObject& close = overlay.CreateChild("Close");
+    GameObject& close = overlay.CreateChild(kCloseButtonName);
     auto& layout = close.AddComponent<RectTransform>();
     layout.SetAnchors({1, 1}, {1, 1});
     layout.SetPivot({1, 1});
     layout.SetSizeDelta(kCloseButtonSize);
     layout.SetAnchoredPosition({-kCloseButtonMargin.x, -kCloseButtonMargin.y});
     close.AddComponent<Image>().SetColor({1, 1, 1, 0.25f});
-    close.AddComponent<CloseButton>(frame_);
+    close.AddComponent<VideoAdCloseButton>(frame_);
     Label(close, "X", {0, 0}, 64).SetText("X");
 
     overlay_ = &overlay;
@@ -86,6 +78,10 @@ void VideoAdFrameView::Awake() {
 }
 
 void VideoAdFrameView::Update() {
+    if (pausedForVideo_ && Input::Current().KeyWentDown(Key::Escape)) {
+        frame_.PressClose();
+        return;
+    }
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_driver.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -20,8 +21,23 @@ namespace {
 struct ScriptedFrame final : VideoAdFrame {
     VideoAdFrameState state;
     int closes = 0;
+    // As the local SDK does: a close ends the showing at once.
+    bool closeEndsShowing = false;
     VideoAdFrameState FrameState() const override { return state; }
-    void PressClose() override { ++closes; }
+    void PressClose() override {
+        ++closes;
+        if (closeEndsShowing) {
+            state = {};
+        }
+    }
+};
+
+// Counts the presses of the back key that the game would take: those while it is not paused.
+struct BackKeyLog final : Component {
+    int unpausedPresses = 0;
+    void Update() override {
+        unpausedPresses += Input::Current().KeyWentDown(Key::Escape) && !Application::isPaused();
+    }
 };
 
 struct Clicks final : Component, PointerClickHandler {
@@ -155,6 +171,29 @@ TEST_F(VideoAdOverlay, TheGameStaysPausedUntilBothTheVideoAndThePlatformLetGo) {
     Destroy(root);
     driver.Step();
     EXPECT_FALSE(driver.world().application().paused) << "a view gone mid-video lets go";
+}
+
+TEST_F(VideoAdOverlay, TheBackKeyClosesAShownVideoWithoutReachingTheGameBehindIt) {
+    BackKeyLog& game = driver.world().CreateObject("Game").AddComponent<BackKeyLog>();
+    Input& input = driver.world().Service<Input>();
+    const auto pressBack = [&] {
+        input.InjectKey(Key::Escape, true);
+        driver.Step();
+        input.InjectKey(Key::Escape, false);
+        driver.Step();
+    };
+    pressBack();
+    EXPECT_EQ(frame.closes, 0);
+    EXPECT_EQ(game.unpausedPresses, 1) << "with no video the key is the game's";
+
+    frame.closeEndsShowing = true;
+    frame.state = {.showing = true, .secondsLeft = 5};
+    driver.Step();
+    pressBack();
+    EXPECT_EQ(frame.closes, 1);
+    EXPECT_EQ(game.unpausedPresses, 1);
+    EXPECT_FALSE(Overlay().activeSelf());
+    EXPECT_FALSE(driver.world().application().paused);
 }
 
 }  // namespace

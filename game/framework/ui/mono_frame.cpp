@@ -52,6 +52,10 @@ void MonoFrame::OnCloseButtonClicked() {
     Dismiss();
 }
 
+void MonoFrame::OnBackKey() {
+    OnCloseButtonClicked();
+}
+
 void MonoFrame::OnDestroy() {
     // Destroyed without a dismissal (directly, or with an object above it): the listener still
     // holds it open.

@@ -28,6 +28,9 @@ class MonoFrame : public engine::Component, public IFrame {
     void Resume() override;
     // Bound to the frame's close button.
     virtual void OnCloseButtonClicked();
+    // The back key (Escape) while this frame is on top: what its close button does. A frame with
+    // no close or cancel control, whose choice the game waits for, does nothing instead.
+    virtual void OnBackKey();
 
   protected:
     // A frame destroyed without being dismissed tells its listener it was dismissed. A frame that

@@ -21,6 +21,8 @@ class LoseUI : public framework::MonoFrame {
     // Ignored while `clicked`; otherwise a new game of the same difficulty, then the dialog closes.
     void ResetGame();
     void Like();
+    // The lost level waits for one of the dialog's choices.
+    void OnBackKey() override {}
 
     // True for kPressGuardSeconds after a revive or replay press.
     bool clicked = false;

@@ -25,6 +25,8 @@ class RewardPopup : public framework::MonoFrame {
 
     // The popup's button.
     void GetReward();
+    // Its one button both grants and closes.
+    void OnBackKey() override {}
     // `count` rewards drawn uniformly from rewardDatas, with repetition; empty when there is
     // nothing to draw from.
     std::vector<std::shared_ptr<const RewardData>> GetRewardDatas(int32_t count) const;

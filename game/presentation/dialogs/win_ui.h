@@ -26,6 +26,8 @@ class WinUI : public framework::MonoFrame {
     void Continue();
     void Rate();
     void OnShare();
+    // Closed only by going on to the next level.
+    void OnBackKey() override {}
 
     engine::WeakRef<engine::GameObject> rewardIcon;
     engine::WeakRef<engine::Image> process;  // fill amount: progress toward the next reward
