@@ -132,6 +132,9 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // The lost level's progress, when the loss is shown: the saved game is dropped and the next
     // new game starts at this level (LevelSave never decreases), flushed.
     void StoreLoss();
+    // Before the pause dialog's replay: the new game starts at this level (LevelSave never
+    // decreases, so a profile already past it starts where it stands).
+    void StoreReplayLevel();
     // Reshuffles a dead board until a pair exists; a board that no reshuffle can mend is replaced
     // by a fresh deal for the level (both logged).
     void ResetMap();

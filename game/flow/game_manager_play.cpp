@@ -163,9 +163,13 @@ int32_t GameManager::PayWin() {
 void GameManager::StoreLoss() {
     PrefsStore::WriteTogether([&] {
         Settings::SetHasSave(0);
-        Settings::SetLevelSave(std::max(Settings::LevelSave(), level));
+        StoreReplayLevel();
     });
     PrefsStore::Save();
+}
+
+void GameManager::StoreReplayLevel() {
+    Settings::SetLevelSave(std::max(Settings::LevelSave(), level));
 }
 
 }  // namespace pawpair

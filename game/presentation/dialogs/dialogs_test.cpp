@@ -220,6 +220,19 @@ TEST_F(DialogsTest, ReplayFromPauseStartsANewGameAtTheSameLevelOnceTheDialogSlid
     EXPECT_EQ(game->state(), GameState::EnterLevel);
 }
 
+// A profile already past the level being replayed (a save from before wins were stored at once)
+// keeps where its new games start.
+TEST_F(DialogsTest, ReplayFromPauseNeverLowersWhereNewGamesStart) {
+    Settings::SetLevelSave(20);
+    Launch(DifficultLevel::Hard);
+    manager->level = 12;
+    engine::WeakRef<PauseInGameUI> pause = stack->Show<PauseInGameUI>();
+    ASSERT_TRUE(pause);
+
+    pause->ResetGame();
+    EXPECT_EQ(Settings::LevelSave(), 20);
+}
+
 TEST_F(DialogsTest, ResumeSlidesThePauseDialogAwayAndTheGameGoesOnOnlyWhenItIsGone) {
     Launch(DifficultLevel::Normal);
     engine::WeakRef<PauseInGameUI> pause = stack->Show<PauseInGameUI>();

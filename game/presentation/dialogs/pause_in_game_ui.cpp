@@ -2,7 +2,6 @@
 
 #include "engine/tween/tweens.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/settings.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 
 namespace pawpair {
@@ -18,8 +17,8 @@ void PauseInGameUI::ResetGame() {
     if (closing_) {
         return;
     }
-    if (const GameManager* manager = GameManager::Instance()) {
-        Settings::SetLevelSave(manager->level);
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->StoreReplayLevel();
     }
     if (DialogActions::ReplayGame("PauseInGameUI::ResetGame")) {
         OnCloseButtonClicked();
