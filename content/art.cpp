@@ -138,20 +138,29 @@ std::vector<ShapeArt> Shapes() {
     };
 }
 
-EmojiSheetArt EmojiSheet() {
-    EmojiSheetArt sheet{"Emoji", kEmojiCell, kEmojiPixelsPerUnit, {}};
+EmojiSheetArt EmojiSheet(std::string name) {
+    return EmojiSheetArt{std::move(name), kEmojiCell, kEmojiPixelsPerUnit, {}};
+}
+
+// One sheet for the icons and one for each set of animals, each drawn when first shown: a run
+// draws only the tile sets of the themes it reaches.
+std::vector<EmojiSheetArt> EmojiSheets() {
+    std::vector<EmojiSheetArt> sheets;
+    EmojiSheetArt& icons = sheets.emplace_back(EmojiSheet("Emoji"));
+    for (const Icon& icon : kIcons) {
+        icons.emoji.push_back({IconSprite(icon.name), icon.emoji});
+    }
+    EmojiSheetArt& animals = sheets.emplace_back(EmojiSheet("Emoji/Animals"));
     for (int kind = 0; kind < kAnimalKinds; ++kind) {
-        sheet.emoji.push_back({AnimalSprite(kind), kAnimals[kind]});
+        animals.emoji.push_back({AnimalSprite(kind), kAnimals[kind]});
     }
     for (const TileSet& set : kTileSetEmoji) {
+        EmojiSheetArt& tiles = sheets.emplace_back(EmojiSheet("Emoji/" + std::string{set.name}));
         for (int kind = 0; kind < kAnimalKinds; ++kind) {
-            sheet.emoji.push_back({TileSprite(set.name, kind), set.emoji[kind]});
+            tiles.emoji.push_back({TileSprite(set.name, kind), set.emoji[kind]});
         }
     }
-    for (const Icon& icon : kIcons) {
-        sheet.emoji.push_back({IconSprite(icon.name), icon.emoji});
-    }
-    return sheet;
+    return sheets;
 }
 
 }  // namespace
@@ -187,7 +196,9 @@ void RegisterArt(World& world) {
     for (const ShapeArt& shape : Shapes()) {
         art.Add(shape);
     }
-    art.Add(EmojiSheet());
+    for (const EmojiSheetArt& sheet : EmojiSheets()) {
+        art.Add(sheet);
+    }
 }
 
 }  // namespace pawpair::content

@@ -34,8 +34,8 @@ std::string IconSprite(std::string_view name);
 // - white shapes that a colour tints: "Shapes/TileBase", "Shapes/Panel", "Shapes/Button",
 //   "Shapes/Circle", "Shapes/Bar", "Shapes/Shadow", "Shapes/Glow", and the selected tile's
 //   "Shapes/TileHalo" and "Shapes/TileOutline", which fit over "Shapes/TileBase";
-// - the emoji sheet "Emoji": the animals "Animals/0" to "Animals/31", the tile sets "<set>/0" to
-//   "<set>/31" and the icons
+// - emoji sheets, each drawn when first shown: "Emoji/Animals" with "Animals/0" to "Animals/31",
+//   one "Emoji/<set>" for each tile set with "<set>/0" to "<set>/31", and "Emoji" with the icons
 //   "Icons/hint", "Icons/shuffle", "Icons/undo", "Icons/time", "Icons/coin", "Icons/star",
 //   "Icons/heart", "Icons/home", "Icons/sparkles", "Icons/gift", "Icons/trophy", "Icons/paw".
 void RegisterArt(engine::World& world);

@@ -46,8 +46,10 @@ constexpr ExpectedSprite kSprites[] = {
     {"Shapes/Button", "Shapes/Button", 320, 128, 100},
     {"Shapes/Shadow", "Shapes/Shadow", 576, 576, 100},
     {"Shapes/Glow", "Shapes/Glow", 64, 64, 100},
-    {"Animals/1", "Emoji", 144, 136, 136},
-    {"Animals/31", "Emoji", 144, 136, 136},
+    {"Animals/1", "Emoji/Animals", 144, 136, 136},
+    {"Animals/31", "Emoji/Animals", 144, 136, 136},
+    {"Faces/1", "Emoji/Faces", 144, 136, 136},
+    {"Wings/31", "Emoji/Wings", 144, 136, 136},
     {"Icons/paw", "Emoji", 144, 136, 136},
 };
 
@@ -124,11 +126,9 @@ TEST(Content, TheAnimalsOfTheThirtyOneKindsOfEverySetLookDifferent) {
     settings.fonts = Fonts();
     std::unique_ptr<Backend> backend = OpenBackend(settings);
     ASSERT_TRUE(backend);
-    {
-        ScopedLogCapture log;
-        RegisterArt(backend->world());
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
-    }
+    // A sheet is drawn when first shown, so its warnings come with the first sprite drawn.
+    ScopedLogCapture log;
+    RegisterArt(backend->world());
     std::vector<std::function<std::string(int)>> sets{AnimalSprite};
     for (const char* set : kTileSets) {
         sets.push_back([set](int kind) { return TileSprite(set, kind); });
@@ -141,6 +141,7 @@ TEST(Content, TheAnimalsOfTheThirtyOneKindsOfEverySetLookDifferent) {
         }
         EXPECT_EQ(looks.size(), 31u);
     }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
 }
 
 // The theme follows the level, so each theme meets the one before it (the last meets the first

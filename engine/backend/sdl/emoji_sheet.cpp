@@ -10,14 +10,13 @@
 
 namespace pawpair::engine {
 
-int PaintEmojiSheet(SdlTextures& textures, FontLibrary& fonts, const EmojiSheetArt& sheet) {
+EmojiSheetPixels DrawEmojiSheet(FontLibrary& fonts, const EmojiSheetArt& sheet) {
+    const PixelSize size = SizeOf(sheet);
+    EmojiSheetPixels sheetPixels{PixelImage{size.width, size.height}};
     TTF_Font* font = fonts.Font(FontFace::Emoji, FontLibrary::kEmojiNativeSize);
     if (!font) {
-        return 0;
+        return sheetPixels;
     }
-    const PixelSize size = SizeOf(sheet);
-    PixelImage image{size.width, size.height};
-    int drawn = 0;
     for (size_t i = 0; i < sheet.emoji.size(); ++i) {
         const EmojiArt& emoji = sheet.emoji[i];
         const std::vector<char32_t> points = DecodeUtf8(emoji.glyph);
@@ -26,21 +25,27 @@ int PaintEmojiSheet(SdlTextures& textures, FontLibrary& fonts, const EmojiSheetA
             surface.reset(TTF_RenderUTF8_Blended(font, emoji.glyph.c_str(), {255, 255, 255, 255}));
         }
         if (!surface) {
-            Log::Warning("PaintEmojiSheet : the emoji font cannot draw " + emoji.glyph + " for " +
+            Log::Warning("DrawEmojiSheet : the emoji font cannot draw " + emoji.glyph + " for " +
                          emoji.name);
             continue;
         }
         if (surface->w > sheet.cell.width || surface->h > sheet.cell.height) {
-            Log::Warning("PaintEmojiSheet : " + emoji.name + " is larger than the cells of " +
+            Log::Warning("DrawEmojiSheet : " + emoji.name + " is larger than the cells of " +
                          sheet.name);
             continue;
         }
         const PixelPoint corner = CellCorner(sheet, i);
-        image.DrawOver(ToPixelImage(*surface), corner.x + (sheet.cell.width - surface->w) / 2,
-                       corner.y + (sheet.cell.height - surface->h) / 2);
-        ++drawn;
+        sheetPixels.image.DrawOver(ToPixelImage(*surface),
+                                   corner.x + (sheet.cell.width - surface->w) / 2,
+                                   corner.y + (sheet.cell.height - surface->h) / 2);
+        ++sheetPixels.drawn;
     }
-    return textures.Add(sheet.name, image, sheet.pixelsPerUnit) ? drawn : 0;
+    return sheetPixels;
+}
+
+int PaintEmojiSheet(SdlTextures& textures, FontLibrary& fonts, const EmojiSheetArt& sheet) {
+    const EmojiSheetPixels drawn = DrawEmojiSheet(fonts, sheet);
+    return textures.Add(sheet.name, drawn.image, sheet.pixelsPerUnit) ? drawn.drawn : 0;
 }
 
 }  // namespace pawpair::engine

@@ -21,7 +21,14 @@ void SdlArtPainter::Paint(const ShapeArt& art) {
 }
 
 void SdlArtPainter::Paint(const EmojiSheetArt& sheet) {
-    PaintEmojiSheet(textures_, fonts_, sheet);
+    // The emoji font belongs to the main thread, so a sheet is drawn there, but only when it is
+    // first drawn: the tile sets of themes a run never reaches cost nothing.
+    FontLibrary& fonts = fonts_;
+    textures_.AddPainting(sheet.name,
+                          std::async(std::launch::deferred,
+                                     [&fonts, sheet] { return DrawEmojiSheet(fonts, sheet).image; })
+                              .share(),
+                          sheet.pixelsPerUnit);
 }
 
 }  // namespace pawpair::engine

@@ -7,8 +7,8 @@
 namespace pawpair::engine {
 
 // Draws art descriptions into SdlTextures; the driver installs it into the world's Art. Shapes
-// are painted on other threads and taken when first drawn; emoji sheets at once (the emoji
-// font is the main thread's).
+// are painted on other threads and taken when first drawn; emoji sheets are drawn on the main
+// thread (the emoji font is its) when first drawn.
 class SdlArtPainter final : public ArtPainter {
   public:
     SdlArtPainter(SdlTextures& textures, FontLibrary& fonts) : textures_{textures}, fonts_{fonts} {}

@@ -302,25 +302,29 @@ TEST_F(Offscreen, ShapesPaintedAwayFromTheMainThreadAreMeasuredAndDrawnAtFirstUs
     EXPECT_TRUE(Inked(At(driver->Capture(List({item})), 70, 60)));
 }
 
-TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheet) {
+// A sheet is drawn when it is first drawn, so its emoji cost nothing until then.
+TEST_F(Offscreen, EmojiBecomeNamedSpritesOfOneSheetDrawnWhenFirstShown) {
     ASSERT_TRUE(driver);
     ScopedLogCapture log;
+    const uint64_t uploads = driver->textures().version();
     world.Service<Art>().Add(
         EmojiSheetArt{.name = "sheet",
                       .cell = {144, 136},
                       .pixelsPerUnit = 100,
                       .emoji = {{"cat", "🐱"}, {"fox", "🦊"}, {"not emoji", "A"}}});
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "PaintEmojiSheet : the emoji font cannot draw A for not emoji"));
+    EXPECT_EQ(driver->textures().version(), uploads);
+    EXPECT_TRUE(log.Lines().empty());
     const Sprite* cat = world.Service<TextureRegistry>().FindSprite("cat");
     ASSERT_NE(cat, nullptr);
     EXPECT_EQ(cat->texture, "sheet");
-    EXPECT_EQ(driver->textures().SizeOf("sheet"), (Vector2{288, 272}));
     DrawItem item = Quad({0, 0}, {200, 200});
     std::get<QuadDraw>(item.shape).texture = "sheet";
     std::get<QuadDraw>(item.shape).uv = world.Service<TextureRegistry>().UvOf(*cat);
     const Rgba8 face = At(driver->Capture(List({item})), 100, 90);
     EXPECT_GT(face.r, face.b + 60);  // the cat is orange
+    EXPECT_EQ(driver->textures().SizeOf("sheet"), (Vector2{288, 272}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "DrawEmojiSheet : the emoji font cannot draw A for not emoji"));
 }
 
 TEST_F(Offscreen, AnEmojiLargerThanItsCellIsLeftOut) {
@@ -332,7 +336,7 @@ TEST_F(Offscreen, AnEmojiLargerThanItsCellIsLeftOut) {
             .name = "tiny", .cell = {16, 16}, .pixelsPerUnit = 100, .emoji = {{"cat", "🐱"}}});
     EXPECT_EQ(drawn, 0);
     EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "PaintEmojiSheet : cat is larger than the cells of tiny"));
+        log.Contains(LogLevel::Warning, "DrawEmojiSheet : cat is larger than the cells of tiny"));
 }
 
 // A button that counts its clicks.
