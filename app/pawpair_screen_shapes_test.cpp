@@ -53,13 +53,13 @@ TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheO
     };
     // Normal grows to its largest board, 11 x 8, at level 5; Hard is 15 x 10 throughout.
     const Game games[] = {{"normal", 1}, {"normal", 5}, {"hard", 1}};
-    const std::pair<int, int> shapes[] = {{540, 960},  {1080, 2340}, {1080, 1920}, {1536, 2048},
-                                          {360, 640},  {960, 540},   {1280, 720}};
+    const std::pair<int, int> shapes[] = {{540, 960}, {1080, 2340}, {1080, 1920}, {1536, 2048},
+                                          {360, 640}, {960, 540},   {1280, 720}};
     for (const Game& game : games) {
         for (const auto& [width, height] : shapes) {
             const std::string shape = std::to_string(width) + "x" + std::to_string(height);
-            SCOPED_TRACE(std::string{game.play} + " level " + std::to_string(game.level) +
-                         " at " + shape);
+            SCOPED_TRACE(std::string{game.play} + " level " + std::to_string(game.level) + " at " +
+                         shape);
             fs::remove_all(dataDir());
             fs::create_directories(dataDir());
             {
@@ -70,8 +70,8 @@ TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheO
                 ASSERT_TRUE(store->Save());
             }
             const testing::Outcome run = testing::RunApp(
-                {"--headless", "--data-dir", dataDir().string(), "--seed", "3", "--play",
-                 game.play, "--size", shape, "--script", Script("wait 1.5\ndump\nquit\n").string()});
+                {"--headless", "--data-dir", dataDir().string(), "--seed", "3", "--play", game.play,
+                 "--size", shape, "--script", Script("wait 1.5\ndump\nquit\n").string()});
             ASSERT_EQ(run.code, kExitOk) << run.err;
             const std::vector<nlohmann::json> dumps = testing::DumpLines(run.out);
             ASSERT_EQ(dumps.size(), 1u);

@@ -62,7 +62,8 @@ std::vector<ScreenControl> InteractableControls(engine::World& world) {
                 high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
             }
             if (Reaches(events, centre, graphic->gameObject())) {
-                controls.push_back({graphic->gameObject().name(), centre,
+                controls.push_back({graphic->gameObject().name(),
+                                    centre,
                                     {low.x, low.y, high.x - low.x, high.y - low.y}});
             }
         }

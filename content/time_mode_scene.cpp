@@ -166,7 +166,7 @@ struct Booster {
 };
 
 Booster AddBooster(GameObject& panel, WeakRef<MapUI> board, const char* name, const char* icon,
-                 const char* count, float x, void (*use)(MapUI&)) {
+                   const char* count, float x, void (*use)(MapUI&)) {
     framework::RippleButton& button = ui::AddIconButton(
         panel, name, icon, palette::kCream, ui::kCentre, {x, 0}, kBoosterButton, [board, use] {
             if (MapUI* live = board.Get()) {
@@ -234,15 +234,17 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
                                     [](MapUI& map) { map.SearchPair(); });
     ShowCount<SearchView>(hint.count);
     fix.hintPosition = hint.button.gameObject();
-    ShowCount<ShuffleView>(AddBooster(panel, board, "ShuffleButton", "shuffle", "ShuffleNum",
-                                      x(1), [](MapUI& map) { map.Shuffe(); })
-                               .count);
-    ShowCount<RevertView>(AddBooster(panel, board, "UndoButton", "undo", "UndoNum", x(2),
-                                     [](MapUI& map) { map.DoRevert(); })
-                              .count);
-    Text& time = AddBooster(panel, board, "TimeButton", "time", "TimeNum", x(3),
-                            [](MapUI& map) { map.addTime(MapUI::kExtraTimeSeconds); })
-                     .count;
+    ShowCount<ShuffleView>(
+        AddBooster(panel, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1), [](MapUI& map) {
+            map.Shuffe();
+        }).count);
+    ShowCount<RevertView>(
+        AddBooster(panel, board, "UndoButton", "undo", "UndoNum", x(2), [](MapUI& map) {
+            map.DoRevert();
+        }).count);
+    Text& time = AddBooster(panel, board, "TimeButton", "time", "TimeNum", x(3), [](MapUI& map) {
+                     map.addTime(MapUI::kExtraTimeSeconds);
+                 }).count;
     time.SetText(std::to_string(manager.TimeNum()));
     auto& timeView = time.gameObject().AddComponent<framework::EventView>();
     timeView.eventType = EventType::TIME_CHANGE;

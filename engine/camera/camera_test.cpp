@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"

@@ -18,9 +18,8 @@ void Screen::SetSize(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    std::erase_if(listeners_, [](const std::weak_ptr<SizeListener>& entry) {
-        return entry.expired();
-    });
+    std::erase_if(listeners_,
+                  [](const std::weak_ptr<SizeListener>& entry) { return entry.expired(); });
     // A copy: a listener may add or drop listeners while it runs.
     const std::vector<std::weak_ptr<SizeListener>> announced = listeners_;
     for (const std::weak_ptr<SizeListener>& entry : announced) {

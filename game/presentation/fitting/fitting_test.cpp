@@ -46,8 +46,7 @@ struct DockedWorld : testing::BoardWorld {
         canvas.SetPlaneDistance(10);
         canvasObject.AddComponent<ReScaleCanvas>();
         panel = &AddRect(canvasObject, "Boosters", {0.5f, 0}, {1, 0.5f});
-        hint = &AddRect(panel->gameObject(), "HintButton", {0.5f, 0.5f}, {0.5f, 0.5f})
-                    .gameObject();
+        hint = &AddRect(panel->gameObject(), "HintButton", {0.5f, 0.5f}, {0.5f, 0.5f}).gameObject();
         dock = &AddRect(canvasObject, "Dock", {0.5f, 0.5f}, {0.5f, 0.5f});
         fix = &dock->gameObject().AddComponent<FixPosition>();
         fix->buttons = *panel;
@@ -101,8 +100,9 @@ TEST(FixPosition, PointsToTheHintButtonAboutASecondIntoTheFirstNormalLevelOnly) 
         int32_t level;
         bool shows;
     };
-    for (const Case& c : {Case{DifficultLevel::Normal, 1, true}, Case{DifficultLevel::Hard, 1, false},
-                          Case{DifficultLevel::Normal, 2, false}}) {
+    for (const Case& c :
+         {Case{DifficultLevel::Normal, 1, true}, Case{DifficultLevel::Hard, 1, false},
+          Case{DifficultLevel::Normal, 2, false}}) {
         SCOPED_TRACE(ToString(c.difficulty) + " level " + std::to_string(c.level));
         DockedWorld world;
         Settings::SetSaveMode(c.difficulty == DifficultLevel::Hard ? 1 : 0);
