@@ -151,7 +151,6 @@ TEST(ScreenFit, ANewScreenSizeRefitsTheCameraTheBackgroundAndTheDockWithoutAZoom
     sky.SetSprite("Test/Sky");
     auto& fill = background.AddComponent<FillToScreen>();
     background.SetActive(true);
-    world.fitter->sprite = sky;
     world.Launch(DifficultLevel::Hard);
     world.driver.RunSeconds(1.5);
     ASSERT_NEAR(world.camera->orthographicSize, 39, 1e-3f);

@@ -14,7 +14,14 @@ namespace pawpair {
 
 void FillToScreen::OnEnable() {
     Fill();
-    screenListener_ = engine::Screen::Current().ListenToSize([this](int, int) { Fill(); });
+    // A frame later, once the camera has been refitted to the new screen.
+    screenListener_ = engine::Screen::Current().ListenToSize(
+        [this](int, int) { engine::Routines::Start(*this, FillNextFrame()); });
+}
+
+engine::Routine FillToScreen::FillNextFrame() {
+    co_await engine::NextFrame();
+    Fill();
 }
 
 void FillToScreen::OnDisable() {

@@ -12,7 +12,7 @@
 namespace pawpair {
 
 // Stretches a background sprite over the camera's view, `scale` times over, when enabled and on
-// every new screen size.
+// every new screen size. The camera fit sizes its background by the same rule (CoverView).
 class FillToScreen final : public engine::Component {
   public:
     // Its own sprite renderer when not set.
@@ -28,6 +28,8 @@ class FillToScreen final : public engine::Component {
     void OnDisable() override;
 
   private:
+    engine::Routine FillNextFrame();
+
     std::shared_ptr<void> screenListener_;
 };
 
