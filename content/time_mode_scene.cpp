@@ -298,6 +298,14 @@ void BuildFrames(GameObject& root) {
     rect.SetSizeDelta({0, 0});
     image.SetRaycastTarget(false);
     cover.AddComponent<FixScreen>();
+
+    // Bars over a notch; this screen has none, so they hide themselves.
+    GameObject& notch = ui::AddStretched(frames, "NotchBars");
+    auto& bars = notch.AddComponent<iPhoneX>();
+    bars.top =
+        ui::AddImage(notch, "Top", "Shapes/Panel", palette::kInk, kTop, {0, -40}, {1080, 80});
+    bars.bottom =
+        ui::AddImage(notch, "Bottom", "Shapes/Panel", palette::kInk, kBottom, {0, 40}, {1080, 80});
 }
 
 }  // namespace
