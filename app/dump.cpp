@@ -64,10 +64,14 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     dump["video"] = VideoState(world);
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+    nlohmann::ordered_json rects = nlohmann::ordered_json::array();
     for (const ScreenControl& control : InteractableControls(world)) {
         controls.push_back(control.name);
+        rects.push_back(ScreenshotRect(world, control.rect));
     }
     dump["controls"] = std::move(controls);
+    dump["rects"] = std::move(rects);
+    dump["boardRect"] = nullptr;
     dump["selected"] = nullptr;
     dump["undoDepth"] = nullptr;
     dump["board"] = nullptr;

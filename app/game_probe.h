@@ -25,8 +25,8 @@ struct GameProbe {
     // already selected and has a partner; none while the board takes no taps or has no pair.
     std::function<std::vector<Cell>(engine::World&)> pairTaps;
     // Overwrites the game's fields of a dump line, which hold null until then: "state",
-    // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "undoDepth", "board"
-    // and "boosters"/"time".
+    // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "undoDepth",
+    // "boardRect", "board" and "boosters"/"time".
     std::function<void(engine::World&, nlohmann::ordered_json&)> fillGame;
 };
 

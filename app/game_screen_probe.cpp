@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screen_controls.h"
 #include "engine/core/world.h"
 #include "game/board/base_util.h"
 #include "game/board/core_game.h"
@@ -109,6 +110,9 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
         dump["undoDepth"] = manager->matrixCache().size();
+        if (const std::optional<engine::Rect> board = view->BoardScreenRect()) {
+            dump["boardRect"] = ScreenshotRect(world, *board);
+        }
     }
     if (manager->matrix) {
         dump["board"] = BoardJson(*manager->matrix);

@@ -1,5 +1,10 @@
 #include "app/screen_controls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads/video_ad_frame_view.h"
 #include "engine/ui/canvas.h"
@@ -48,15 +53,30 @@ std::vector<ScreenControl> InteractableControls(engine::World& world) {
                 continue;
             }
             engine::Vector2 centre;
+            constexpr float kFar = std::numeric_limits<float>::infinity();
+            engine::Vector2 low{kFar, kFar};
+            engine::Vector2 high{-kFar, -kFar};
             for (const engine::Vector3& corner : graphic->ScreenCorners(*canvas)) {
                 centre = centre + engine::Vector2{corner.x, corner.y} * 0.25f;
+                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+                high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
             }
             if (Reaches(events, centre, graphic->gameObject())) {
-                controls.push_back({graphic->gameObject().name(), centre});
+                controls.push_back({graphic->gameObject().name(),
+                                    centre,
+                                    {low.x, low.y, high.x - low.x, high.y - low.y}});
             }
         }
     }
     return controls;
+}
+
+nlohmann::ordered_json ScreenshotRect(engine::World& world, const engine::Rect& rect) {
+    const auto height = static_cast<float>(world.Service<engine::Screen>().height());
+    const auto hundredth = [](float value) { return std::round(value * 100.0) / 100.0; };
+    return nlohmann::ordered_json::array({hundredth(rect.x),
+                                          hundredth(height - rect.y - rect.height),
+                                          hundredth(rect.width), hundredth(rect.height)});
 }
 
 }  // namespace pawpair::app

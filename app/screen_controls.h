@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/math.h"
+#include "engine/ui/rect_transform.h"
 
 namespace pawpair::engine {
 class World;
@@ -15,7 +18,13 @@ struct ScreenControl {
     std::string name;  // of the button's object
     // The centre of its rectangle, in engine pixels from the bottom-left corner.
     engine::Vector2 centre;
+    // Its rectangle, in the same pixels.
+    engine::Rect rect;
 };
+
+// `rect` (engine pixels, origin bottom left) as [x, y, w, h] in screenshot pixels, from the
+// top-left corner of the world's screen, to a hundredth of a pixel.
+nlohmann::ordered_json ScreenshotRect(engine::World& world, const engine::Rect& rect);
 
 // The buttons a player could press now: a live, interactable RippleButton, or the close button of
 // a shown rewarded video ("Close"), on a live graphic of a live canvas that a press at its centre

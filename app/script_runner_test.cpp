@@ -163,6 +163,7 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "remainTime": null, "matchTime": null, "coins": 250,
         "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
+        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(

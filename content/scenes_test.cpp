@@ -124,11 +124,14 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
         float zoom;
         size_t tiles;
     };
+    // The zoom keeps the board's ring clear of the display's strips: on 9:16 the Normal ring's
+    // width decides (16.8 x 16 / 9), on Hard its height (36 over the 0.80625 of the screen's
+    // half-height that 186 units of strip leave).
     const Case cases[] = {
-        {DifficultLevel::Normal, 540, 960, CameraController::kMinSize, 6 * 5},
-        {DifficultLevel::Hard, 540, 960, 39, 13 * 8},
+        {DifficultLevel::Normal, 540, 960, 29.8667f, 6 * 5},
+        {DifficultLevel::Hard, 540, 960, 44.6512f, 13 * 8},
         {DifficultLevel::Normal, 1280, 720, CameraController::kMinSize, 6 * 5},
-        {DifficultLevel::Hard, 1280, 720, 39, 13 * 8},
+        {DifficultLevel::Hard, 1280, 720, 44.6512f, 13 * 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.difficulty) + " at " + std::to_string(c.width) + "x" +
@@ -143,7 +146,7 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(manager->state(), GameState::EnterLevel);
         EXPECT_EQ(view->cells().size(), c.tiles);
-        EXPECT_FLOAT_EQ(camera->orthographicSize, c.zoom);
+        EXPECT_NEAR(camera->orthographicSize, c.zoom, 1e-3f);
         ASSERT_TRUE(view->LevelText);
         EXPECT_EQ(view->LevelText->text(), "LEVEL 1");
         EXPECT_EQ(view->ScoreText->text(), "Score: 0");
@@ -156,17 +159,20 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
         const ScreenBox board = BoardOnScreen(*view, *camera);
         EXPECT_GT(board.maxY - board.minY, static_cast<float>(c.height) * 0.4f)
             << "fitted to the view";
-        const GameObject* hud = view->LevelText->gameObject().root().FindChild("Canvas");
-        ASSERT_NE(hud, nullptr);
-        const auto* canvas = hud->GetComponent<Canvas>();
         size_t controls = 0;
-        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            SCOPED_TRACE(graphic->gameObject().name());
-            const ScreenBox box = BoxOf(graphic->ScreenCorners(*canvas));
-            EXPECT_FALSE(board.Overlaps(box));
-            EXPECT_GE(box.minX, 0);
-            EXPECT_LE(box.maxX, static_cast<float>(c.width));
-            ++controls;
+        for (const char* name : {"Canvas", "BoosterCanvas"}) {
+            const GameObject* hud = view->LevelText->gameObject().root().FindChild(name);
+            ASSERT_NE(hud, nullptr) << name;
+            auto* canvas = hud->GetComponent<Canvas>();
+            canvas->FitToScreen(c.width, c.height);
+            for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+                SCOPED_TRACE(graphic->gameObject().name());
+                const ScreenBox box = BoxOf(graphic->ScreenCorners(*canvas));
+                EXPECT_FALSE(board.Overlaps(box));
+                EXPECT_GE(box.minX, 0);
+                EXPECT_LE(box.maxX, static_cast<float>(c.width));
+                ++controls;
+            }
         }
         EXPECT_GT(controls, 10u);
     }

@@ -11,6 +11,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "game/common/event_type.h"
 #include "game/flow/time_mode_manager.h"
 #include "game/flow/time_mode_scene.h"
@@ -25,6 +28,8 @@
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
+#include "game/presentation/fitting/fix_position.h"
+#include "game/presentation/fitting/screen_fit.h"
 
 namespace pawpair::content {
 
@@ -53,7 +58,13 @@ constexpr float kRoundButton = 92;
 constexpr float kBoosterButton = 146;
 constexpr float kBoosterY = 92;
 constexpr float kBoosterSpacing = 230;
+constexpr float kBoosterCount = 4;
 constexpr float kBadge = 62;
+// Interface units the camera keeps clear of the board's ring at the top (the top row and the
+// countdown reach 178 down) and the bottom (the boosters and their badges reach 176 up).
+constexpr float kHudClearance = 186;
+// The booster canvas stands this far in front of the game camera.
+constexpr float kBoosterPlane = 10;
 
 ParticleSystem& AddBurst(GameObject& parent, const std::string& name, const std::string& sprite,
                          Color start, Color end, int count, float size) {
@@ -112,7 +123,7 @@ GameObject& AddMarker(GameObject& root, const std::string& name) {
     return marker;
 }
 
-void BuildBoardWorld(GameObject& root, MapUI& view) {
+Camera& BuildBoardWorld(GameObject& root, MapUI& view) {
     view.tileTemplate = Resources::LoadTemplate(kTileTemplate);
 
     GameObject& lineObject = root.CreateChild("Line");
@@ -139,21 +150,31 @@ void BuildBoardWorld(GameObject& root, MapUI& view) {
     auto& fitter = eye.AddComponent<CameraController>();
     fitter.camera = camera;
     fitter.sprite = sprite;
+    fitter.clearance = kHudClearance;
+    auto& fill = background.AddComponent<FillToScreen>();
+    fill.sprite = sprite;
+    fill.camera = camera;
 
     BuildPairEffects(root);
+    return camera;
 }
 
 // A booster's button, running `use` on the board view, and the badge label of its count.
-Text& AddBooster(GameObject& hud, WeakRef<MapUI> board, const char* name, const char* icon,
-                 const char* count, float x, void (*use)(MapUI&)) {
+struct Booster {
+    framework::RippleButton& button;
+    Text& count;
+};
+
+Booster AddBooster(GameObject& panel, WeakRef<MapUI> board, const char* name, const char* icon,
+                   const char* count, float x, void (*use)(MapUI&)) {
     framework::RippleButton& button = ui::AddIconButton(
-        hud, name, icon, palette::kCream, kBottom, {x, kBoosterY}, kBoosterButton, [board, use] {
+        panel, name, icon, palette::kCream, ui::kCentre, {x, 0}, kBoosterButton, [board, use] {
             if (MapUI* live = board.Get()) {
                 use(*live);
             }
         });
     const Vector2 corner{kBoosterButton * 0.36f, kBoosterButton * 0.36f};
-    return ui::AddCountBadge(button.gameObject(), count, ui::kCentre, corner, kBadge);
+    return {button, ui::AddCountBadge(button.gameObject(), count, ui::kCentre, corner, kBadge)};
 }
 
 // A stored count's label: its view shows the count once enabled.
@@ -178,8 +199,60 @@ void AddShuffleNotice(GameObject& hud) {
     holder.AddComponent<ShuffleNotice>().notice = notice;
 }
 
-void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view) {
-    GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
+// A canvas whose scaling blends from the layout's width on tall phones to its height on tablets
+// and wide windows.
+GameObject& AddFittedCanvas(GameObject& root, const std::string& name) {
+    GameObject& canvas = ui::AddCanvas(root, name, 0);
+    canvas.AddComponent<ReScaleCanvas>();
+    return canvas;
+}
+
+// The booster row, one panel on a canvas of the game camera whose right edge the dock keeps at
+// the board's right edge while the camera zooms.
+void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, MapUI& view) {
+    GameObject& canvasObject = AddFittedCanvas(root, "BoosterCanvas");
+    auto& canvas = *canvasObject.GetComponent<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(kBoosterPlane);
+
+    const float width = kBoosterSpacing * (kBoosterCount - 1) + kBoosterButton;
+    GameObject& panel =
+        ui::AddControl(canvasObject, "Boosters", kBottom, {0, kBoosterY}, {width, kBoosterButton});
+    panel.GetComponent<RectTransform>()->SetPivot({1, 0.5f});
+    GameObject& dock = ui::AddControl(canvasObject, "Dock", ui::kCentre, {0, 0}, {10, 10});
+    auto& fix = dock.AddComponent<FixPosition>();
+    fix.buttons = *panel.GetComponent<RectTransform>();
+
+    // The bomb removal (MapUI::RemoveBoomStep, RemoveBoomStepView) gets its button once bombs are
+    // placed on tiles; until then a button that does nothing is left out of the row.
+    const WeakRef<MapUI> board = view;
+    auto x = [](int slot) {
+        return (static_cast<float>(slot) - (kBoosterCount - 1) * 0.5f) * kBoosterSpacing;
+    };
+    const Booster hint = AddBooster(panel, board, "HintButton", "hint", "HintNum", x(0),
+                                    [](MapUI& map) { map.SearchPair(); });
+    ShowCount<SearchView>(hint.count);
+    fix.hintPosition = hint.button.gameObject();
+    ShowCount<ShuffleView>(
+        AddBooster(panel, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1), [](MapUI& map) {
+            map.Shuffe();
+        }).count);
+    ShowCount<RevertView>(
+        AddBooster(panel, board, "UndoButton", "undo", "UndoNum", x(2), [](MapUI& map) {
+            map.DoRevert();
+        }).count);
+    Text& time = AddBooster(panel, board, "TimeButton", "time", "TimeNum", x(3), [](MapUI& map) {
+                     map.addTime(MapUI::kExtraTimeSeconds);
+                 }).count;
+    time.SetText(std::to_string(manager.TimeNum()));
+    auto& timeView = time.gameObject().AddComponent<framework::EventView>();
+    timeView.eventType = EventType::TIME_CHANGE;
+    timeView.text = time;
+}
+
+GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view) {
+    GameObject& hud = AddFittedCanvas(root, "Canvas");
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
                       kRoundButton, ui::On(scene, &TimeModeScene::OnExitClick));
@@ -208,28 +281,31 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
                                {120, 64}, TextAlignment::MiddleLeft, true);
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
 
-    // The bomb removal (MapUI::RemoveBoomStep, RemoveBoomStepView) gets its button once bombs are
-    // placed on tiles; until then a button that does nothing is left out of the row.
-    const WeakRef<MapUI> board = view;
-    auto x = [](int slot) { return (static_cast<float>(slot) - 1.5f) * kBoosterSpacing; };
-    ShowCount<SearchView>(AddBooster(hud, board, "HintButton", "hint", "HintNum", x(0),
-                                     [](MapUI& map) { map.SearchPair(); }));
-    ShowCount<ShuffleView>(AddBooster(hud, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1),
-                                      [](MapUI& map) { map.Shuffe(); }));
-    ShowCount<RevertView>(AddBooster(hud, board, "UndoButton", "undo", "UndoNum", x(2),
-                                     [](MapUI& map) { map.DoRevert(); }));
-    Text& time = AddBooster(hud, board, "TimeButton", "time", "TimeNum", x(3),
-                            [](MapUI& map) { map.addTime(MapUI::kExtraTimeSeconds); });
-    time.SetText(std::to_string(manager.TimeNum()));
-    auto& timeView = time.gameObject().AddComponent<framework::EventView>();
-    timeView.eventType = EventType::TIME_CHANGE;
-    timeView.text = time;
-
     AddShuffleNotice(hud);
+    return hud;
+}
 
-    // Frames open over everything else.
+// Frames open over everything else; the cover over them for the first frames of the run.
+void BuildFrames(GameObject& root) {
     GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
     ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+    GameObject& cover = ui::AddCanvas(root, "CoverCanvas", 200);
+    Image& image =
+        ui::AddImage(cover, "Cover", "Shapes/Panel", palette::kMint, ui::kCentre, {0, 0}, {0, 0});
+    // Stretched over the screen; it takes no taps in its tenth of a second.
+    RectTransform& rect = *image.GetComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    image.SetRaycastTarget(false);
+    cover.AddComponent<FixScreen>();
+
+    // Bars over a notch; this screen has none, so they hide themselves.
+    GameObject& notch = ui::AddStretched(frames, "NotchBars");
+    auto& bars = notch.AddComponent<iPhoneX>();
+    bars.top =
+        ui::AddImage(notch, "Top", "Shapes/Panel", palette::kInk, kTop, {0, -40}, {1080, 80});
+    bars.bottom =
+        ui::AddImage(notch, "Bottom", "Shapes/Panel", palette::kInk, kBottom, {0, 40}, {1080, 80});
 }
 
 }  // namespace
@@ -248,8 +324,11 @@ void BuildTimeModeScene(GameObject& root) {
                 }
             },
         .askYesNo = [](YesNoQuestion question) { YesNoPopup::Ask(std::move(question)); }};
-    BuildBoardWorld(root, view);
-    BuildHud(root, scene, manager, view);
+    Camera& camera = BuildBoardWorld(root, view);
+    GameObject& hud = BuildHud(root, scene, view);
+    camera.GetComponent<CameraController>()->hud = *hud.GetComponent<CanvasScaler>();
+    BuildBoosters(root, camera, manager, view);
+    BuildFrames(root);
 }
 
 }  // namespace pawpair::content

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"
@@ -114,6 +116,26 @@ TEST(Camera, MainIsTheFirstTaggedCameraThatIsActiveAndEnabled) {
     EXPECT_EQ(Camera::main(), nullptr);
     first.SetEnabled(true);
     EXPECT_EQ(Camera::main(), &first);
+}
+
+TEST(Screen, AnnouncesEachNewSizeToItsListenersUntilTheirRegistrationIsDropped) {
+    HeadlessDriver driver;
+    Screen& screen = driver.world().Service<Screen>();
+    std::vector<std::string> heard;
+    std::shared_ptr<void> second;
+    auto first = screen.ListenToSize([&](int w, int h) {
+        heard.push_back("first " + std::to_string(w) + "x" + std::to_string(h));
+        second.reset();  // dropped while the change is announced: not called for it
+    });
+    second = screen.ListenToSize([&](int, int) { heard.emplace_back("second"); });
+
+    screen.SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    EXPECT_TRUE(heard.empty()) << "the same size is no change";
+    screen.SetSize(1280, 0);
+    EXPECT_EQ(heard, std::vector<std::string>{"first 1280x1"});
+    first.reset();
+    screen.SetSize(540, 960);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 }  // namespace

@@ -11,8 +11,28 @@ Screen& Screen::Current() {
 }
 
 void Screen::SetSize(int width, int height) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == width_ && height == height_) {
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    std::erase_if(listeners_,
+                  [](const std::weak_ptr<SizeListener>& entry) { return entry.expired(); });
+    // A copy: a listener may add or drop listeners while it runs.
+    const std::vector<std::weak_ptr<SizeListener>> announced = listeners_;
+    for (const std::weak_ptr<SizeListener>& entry : announced) {
+        if (const std::shared_ptr<SizeListener> listener = entry.lock()) {
+            (*listener)(width_, height_);
+        }
+    }
+}
+
+std::shared_ptr<void> Screen::ListenToSize(SizeListener listener) {
+    auto held = std::make_shared<SizeListener>(std::move(listener));
+    listeners_.push_back(held);
+    return held;
 }
 
 }  // namespace pawpair::engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace pawpair::engine {
 
 class World;
@@ -10,6 +14,8 @@ class Screen {
   public:
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;
+    // Called with the new width and height after the size changed.
+    using SizeListener = std::function<void(int, int)>;
 
     explicit Screen(World&) {}
 
@@ -17,12 +23,19 @@ class Screen {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Sizes below one pixel are taken as one, so that aspect ratios stay finite.
+    // Sizes below one pixel are taken as one, so that aspect ratios stay finite. A size that
+    // differs from the current one is announced to the size listeners, in the order they were
+    // added.
     void SetSize(int width, int height);
+
+    // Hears every later change of size until the returned registration is dropped; a listener
+    // dropped while the change is announced is not called for it.
+    [[nodiscard]] std::shared_ptr<void> ListenToSize(SizeListener listener);
 
   private:
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
+    std::vector<std::weak_ptr<SizeListener>> listeners_;
 };
 
 }  // namespace pawpair::engine

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/board/view_cover.h"
 
 namespace pawpair {
 
@@ -38,11 +39,48 @@ void CameraController::OnEnable() {
     ResizeSpriteToScreen(sprite.Get());
     framework::EventDispatcher::Instance().AddListener(EventType::CREATE_BOARD, this,
                                                        &CameraController::OnCreateBoard, 0);
+    screenListener_ = engine::Screen::Current().ListenToSize(
+        [this](int, int) { engine::Routines::Start(*this, Refit()); });
 }
 
 void CameraController::OnDisable() {
     framework::EventDispatcher::Instance().RemoveListener(EventType::CREATE_BOARD, this,
                                                           &CameraController::OnCreateBoard);
+    screenListener_.reset();
+}
+
+float CameraController::TargetSize(float screenRatio) {
+    const engine::Vector2 board = BoardExtent();
+    const engine::Screen& screen = engine::Screen::Current();
+    const auto w = static_cast<float>(screen.width());
+    const auto h = static_cast<float>(screen.height());
+    const float v = screenRatio < kTallScreen ? board.y : (board.x + 0.5f) * h / w;
+    float size = std::clamp(v * 0.5f / 0.8f, kMinSize, kMaxSize);
+    if (clearance <= 0 || board.x <= 0 || board.y <= 0) {
+        return size;
+    }
+    const engine::CanvasScaler* scaler = hud.Get();
+    const float pixelsPerUnit =
+        scaler != nullptr ? scaler->ScaleFactorFor(screen.width(), screen.height()) : 1.0f;
+    // The share of the screen's half-height left to the board's half, at least a tenth so that a
+    // screen too short for its controls still shows a board.
+    const float boardShare = std::max(1 - clearance * pixelsPerUnit * 2 / h, 0.1f);
+    const float ringHalfHeight = board.y * 0.5f + MapUI::kCellSize;
+    const float ringHalfWidth = board.x * 0.5f + MapUI::kCellSize;
+    size = std::max(size, ringHalfHeight / boardShare);
+    return std::max(size, ringHalfWidth * h / w);
+}
+
+engine::Routine CameraController::Refit() {
+    co_await engine::NextFrame();
+    engine::Camera* fitted = Fitted();
+    if (fitted == nullptr) {
+        co_return;
+    }
+    // A zoom under way would undo the refit.
+    engine::Tweens::Kill(*fitted);
+    fitted->orthographicSize = TargetSize(ScreenRatio());
+    ResizeSpriteToScreen(sprite.Get());
 }
 
 void CameraController::OnCreateBoard(EventType, const std::any&) {
@@ -64,13 +102,7 @@ engine::Routine CameraController::Fit() {
     if (!target) {
         co_return;
     }
-    const engine::Vector2 board = BoardExtent();
-    const engine::Screen& screen = engine::Screen::Current();
-    const float v = startRatio < kTallScreen
-                        ? board.y
-                        : (board.x + 0.5f) * static_cast<float>(screen.height()) /
-                              static_cast<float>(screen.width());
-    const float size = std::clamp(v * 0.5f / 0.8f, kMinSize, kMaxSize);
+    const float size = TargetSize(startRatio);
 
     target->orthographicSize = size;
     ResizeSpriteToScreen(sprite.Get());
@@ -109,19 +141,12 @@ void CameraController::ResizeSpriteToScreen(engine::SpriteRenderer* sr) {
     if (sr == nullptr) {
         return;
     }
-    engine::Transform& placed = sr->transform();
-    placed.SetLocalScale(engine::Vector3::One());
-    const engine::Vector2 size = sr->spriteSize();
     const engine::Camera* fitted = Fitted();
-    if (fitted == nullptr || size.x <= 0 || size.y <= 0) {
-        // An unknown sprite has no size to scale from.
+    if (fitted == nullptr) {
+        sr->transform().SetLocalScale(engine::Vector3::One());
         return;
     }
-    const engine::Screen& screen = engine::Screen::Current();
-    const float s = fitted->orthographicSize;
-    const float w = static_cast<float>(screen.width());
-    const float h = static_cast<float>(screen.height());
-    placed.SetLocalScale({scale * (2 * s / h * w / size.x), 2 * s / size.y * scale, 0});
+    CoverView(*sr, *fitted, scale);
 }
 
 }  // namespace pawpair

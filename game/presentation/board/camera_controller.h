@@ -1,12 +1,14 @@
 #pragma once
 
 #include <any>
+#include <memory>
 
 #include "engine/camera/camera.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
+#include "engine/ui/canvas_scaler.h"
 #include "game/common/event_type.h"
 
 namespace pawpair {
@@ -30,6 +32,16 @@ class CameraController final : public engine::Component {
     float scale = 1.7f;
     // The orthographic size when the running fit started.
     float firtSize = 0;
+    // Interface units of `hud`'s scale kept clear of the board and its border ring at the top and
+    // at the bottom of the screen, where the controls are; 0 keeps nothing clear. With a clearance
+    // the fit also keeps the ring inside the screen's width, since lines run there. The zoom then
+    // goes beyond the farthest fit wherever the board would otherwise run under the controls.
+    float clearance = 0;
+    engine::WeakRef<engine::CanvasScaler> hud;
+
+    // The orthographic size that fits the current board to the current screen, choosing the side
+    // of the board to fit by `screenRatio` (height over width).
+    float TargetSize(float screenRatio);
 
     // Fits the camera at once, without a tween, with a margin around the board.
     void ReSize();
@@ -42,8 +54,13 @@ class CameraController final : public engine::Component {
 
   private:
     engine::Camera* Fitted();
+    // A new screen size: the camera fitted without a zoom a frame later, once the interface has
+    // been rescaled for it, and the background with it.
+    engine::Routine Refit();
     void OnCreateBoard(EventType type, const std::any& data);
     engine::Routine Fit();
+
+    std::shared_ptr<void> screenListener_;
 };
 
 }  // namespace pawpair

@@ -1,6 +1,8 @@
 #include "game/presentation/board/map_ui.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
@@ -260,6 +262,22 @@ std::optional<engine::Vector2> MapUI::CellScreenPoint(int32_t cellRow, int32_t c
     }
     const engine::Vector3 point = camera->WorldToScreenPoint(tile->transform().position());
     return engine::Vector2{point.x, point.y};
+}
+
+std::optional<engine::Rect> MapUI::BoardScreenRect() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (cellsPos_.empty() || cellsPos_.front().empty() || camera == nullptr) {
+        return std::nullopt;
+    }
+    // The outer edges of the ring's corner cells, in the board root's space.
+    const engine::Vector2 half{cellWidth_ * 0.5f, cellHeight_ * 0.5f};
+    const engine::Vector2 low = cellsPos_.front().front() - half;
+    const engine::Vector2 high = cellsPos_.back().back() + half;
+    const engine::Transform& root = transform();
+    const engine::Vector3 a = camera->WorldToScreenPoint(root.TransformPoint({low.x, low.y, 0}));
+    const engine::Vector3 b = camera->WorldToScreenPoint(root.TransformPoint({high.x, high.y, 0}));
+    return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                        std::abs(b.y - a.y)};
 }
 
 }  // namespace pawpair

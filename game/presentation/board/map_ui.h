@@ -16,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
@@ -145,6 +146,9 @@ class MapUI final : public IMapUI {
     // Where the centre of the cell's tile is on screen (pixels, origin bottom left), through the
     // main camera; none without a tile or a camera.
     std::optional<engine::Vector2> CellScreenPoint(int32_t cellRow, int32_t cellCol) const;
+    // The board with its border ring on screen (pixels, origin bottom left, the rectangle's
+    // bottom-left corner), through the main camera; none before a layout or without a camera.
+    std::optional<engine::Rect> BoardScreenRect() const;
 
   protected:
     void Awake() override;

@@ -1,0 +1,88 @@
+// The game screen at every screen shape a player may have: what `dump` reports of the layout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/pawpair_run_test_support.h"
+#include "app/screen_layout_test_support.h"
+#include "engine/store/key_value_store.h"
+
+namespace pawpair::app {
+namespace {
+
+using testing::LayoutFaults;
+namespace fs = std::filesystem;
+
+TEST(LayoutFaults, FindsControlsOffTheScreenOverTheBoardAndOverEachOther) {
+    struct Case {
+        const char* what;
+        nlohmann::json dump;
+        std::vector<std::string> faults;
+    };
+    const nlohmann::json board = {10, 10, 80, 80};
+    const Case cases[] = {
+        {"apart, edges touching",
+         {{"controls", {"A", "B"}},
+          {"rects", {{0, 0, 10, 10}, {10, 0, 10, 10}}},
+          {"boardRect", board}},
+         {}},
+        {"off the right edge",
+         {{"controls", {"A"}}, {"rects", {{95, 92, 10, 8}}}, {"boardRect", nullptr}},
+         {"A leaves the screen"}},
+        {"over the ring",
+         {{"controls", {"A"}}, {"rects", {{0, 85, 12, 10}}}, {"boardRect", board}},
+         {"A overlaps the board"}},
+        {"over each other",
+         {{"controls", {"A", "B"}},
+          {"rects", {{0, 90, 10, 10}, {9, 90, 10, 10}}},
+          {"boardRect", board}},
+         {"A overlaps B"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LayoutFaults(c.dump, 100, 100), c.faults) << c.what;
+    }
+}
+
+class PawpairScreenShapes : public testing::PawpairRun {};
+
+TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheOthers) {
+    struct Game {
+        const char* play;
+        int level;  // where new games of that way of playing start
+    };
+    // Normal grows to its largest board, 11 x 8, at level 5; Hard is 15 x 10 throughout.
+    const Game games[] = {{"normal", 1}, {"normal", 5}, {"hard", 1}};
+    const std::pair<int, int> shapes[] = {{540, 960}, {1080, 2340}, {1080, 1920}, {1536, 2048},
+                                          {360, 640}, {960, 540},   {1280, 720}};
+    for (const Game& game : games) {
+        for (const auto& [width, height] : shapes) {
+            const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(std::string{game.play} + " level " + std::to_string(game.level) + " at " +
+                         shape);
+            fs::remove_all(dataDir());
+            fs::create_directories(dataDir());
+            {
+                auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+                ASSERT_NE(store, nullptr);
+                store->SetInt(game.play == std::string{"hard"} ? "LEVEL_SAVE1" : "LEVEL_SAVE0",
+                              game.level);
+                ASSERT_TRUE(store->Save());
+            }
+            const testing::Outcome run = testing::RunApp(
+                {"--headless", "--data-dir", dataDir().string(), "--seed", "3", "--play", game.play,
+                 "--size", shape, "--script", Script("wait 1.5\ndump\nquit\n").string()});
+            ASSERT_EQ(run.code, kExitOk) << run.err;
+            const std::vector<nlohmann::json> dumps = testing::DumpLines(run.out);
+            ASSERT_EQ(dumps.size(), 1u);
+            const nlohmann::json& dump = dumps[0];
+            EXPECT_EQ(dump["level"], game.level);
+            ASSERT_FALSE(dump["boardRect"].is_null());
+            EXPECT_EQ(dump["controls"].size(), 6u) << dump["controls"];
+            EXPECT_EQ(LayoutFaults(dump, width, height), std::vector<std::string>{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pawpair::app
