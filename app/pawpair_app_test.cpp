@@ -190,13 +190,10 @@ std::string TwoLevelsScript(const std::string& beforeTheWait) {
 }
 
 TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrTheCoins) {
-    const std::vector<std::string> args{"--headless",
-                                        "--data-dir",
-                                        dataDir().string(),
-                                        "--seed",
-                                        "1",
-                                        "--script",
-                                        Script(TwoLevelsScript("wait 3\n")).string()};
+    const std::vector<std::string> args{
+        "--headless", "--play",           "normal",
+        "--data-dir", dataDir().string(), "--seed",
+        "1",          "--script",         Script(TwoLevelsScript("wait 3\n")).string()};
     std::mt19937 random{17};
     // Here the two levels take about half a second; later kills come after wins.
     std::uniform_real_distribution<double> moment{0.05, 1.5};
@@ -225,8 +222,8 @@ TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
     const fs::path out = folder_ / "killed.txt";
     ASSERT_TRUE(PlayAndKill(
         PAWPAIR_PROGRAM,
-        {"--headless", "--data-dir", dataDir().string(), "--seed", "1", "--script",
-         Script(TwoLevelsScript("wait 3\ndump\n")).string()},
+        {"--headless", "--play", "normal", "--data-dir", dataDir().string(), "--seed", "1",
+         "--script", Script(TwoLevelsScript("wait 3\ndump\n")).string()},
         out, 30,
         [](const std::string& printed) { return printed.find('\n') != std::string::npos; }))
         << "the game stopped on its own";
