@@ -25,7 +25,8 @@ constexpr float kCornerButton = 112;
 constexpr float kRoundButton = 136;
 constexpr float kRoundRowY = -470;
 constexpr float kRoundSpacing = 220;
-constexpr float kMeadowHeight = 380;
+// Below the round buttons' labels on every screen: its trees reach at most 320 up.
+constexpr float kMeadowHeight = 340;
 
 void AddMeadow(GameObject& canvas) {
     GameObject& meadow = canvas.CreateChild("Meadow");
@@ -46,7 +47,7 @@ void AddTopRow(GameObject& canvas, HomeScene& home) {
     Text& coins = ui::AddLabel(canvas, "CoinText", "", 56, palette::kInk, kTop, {-200, kTopRowY},
                                {220, 90}, TextAlignment::MiddleLeft, true);
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
-    ui::AddIconButton(canvas, "SettingButton", "gear", palette::kBlue, kTop, {350, kTopRowY},
+    ui::AddIconButton(canvas, "SettingButton", "gear", palette::kCream, kTop, {350, kTopRowY},
                       kCornerButton, ui::On(home, &HomeScene::OpenSetting));
 }
 

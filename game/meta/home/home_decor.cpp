@@ -22,7 +22,7 @@ engine::Image& HomeDecor::Plant(const std::string& name, const std::string& spri
     engine::GameObject& piece = gameObject().CreateChild(name);
     auto& rect = piece.AddComponent<engine::RectTransform>();
     // Anchored at a fraction of the meadow, so the scatter spreads over every screen's width.
-    const engine::Vector2 at{engine::Random::Range(0.0f, 1.0f),
+    const engine::Vector2 at{engine::Random::Range(0.04f, 0.96f),
                              engine::Random::Range(lowestY, highestY)};
     rect.SetAnchors(at, at);
     rect.SetPivot({0.5f, 0});
@@ -39,10 +39,10 @@ void HomeDecor::Start() {
     for (int i = 0; i < treeCount && !treeSprites.empty(); ++i) {
         const std::string& sprite = treeSprites[static_cast<size_t>(
             engine::Random::Range(0, static_cast<int32_t>(treeSprites.size())))];
-        trees_.emplace_back(Plant("Tree" + std::to_string(i), sprite, treeSize, 0.35f, 0.75f));
+        trees_.emplace_back(Plant("Tree" + std::to_string(i), sprite, treeSize, 0.15f, 0.35f));
     }
     for (int i = 0; i < grassCount; ++i) {
-        engine::Image& blade = Plant("Grass" + std::to_string(i), grassSprite, grassSize, 0, 0.4f);
+        engine::Image& blade = Plant("Grass" + std::to_string(i), grassSprite, grassSize, 0, 0.3f);
         grass_.emplace_back(blade);
         blades_.push_back({blade, engine::Random::Range(0.0f, kTau)});
     }

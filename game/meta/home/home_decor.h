@@ -23,7 +23,7 @@ class HomeDecor final : public engine::Component {
     int treeCount = 5;
     // Canvas units; each piece varies from 0.8 to 1.2 times its size.
     engine::Vector2 grassSize{96, 96};
-    engine::Vector2 treeSize{190, 190};
+    engine::Vector2 treeSize{160, 160};
     // The top of a blade leans at most this fraction of its height either way.
     float swayAmplitude = 0.14f;
     float swayPeriodSeconds = 2.4f;
