@@ -27,7 +27,7 @@ class HomeDecor final : public engine::Component {
     // The top of a blade leans at most this fraction of its height either way.
     float swayAmplitude = 0.14f;
     float swayPeriodSeconds = 2.4f;
-    float swayStepSeconds = 1.0f / 12;
+    float swayStepSeconds = 1.0f / 8;
 
     const std::vector<engine::WeakRef<engine::Image>>& grass() const { return grass_; }
     const std::vector<engine::WeakRef<engine::Image>>& trees() const { return trees_; }

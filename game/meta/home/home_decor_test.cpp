@@ -71,8 +71,8 @@ TEST(HomeDecor, GrassSwaysWithinItsAmplitudeInStepsAndTreesStandStill) {
         last = sway(0);
     }
     EXPECT_GT(seen.size(), 10u) << "it moves";
-    // Three seconds at 1/60 s, stepped 12 times a second: 36 changes, not 180 repaints.
-    EXPECT_LE(changes, 37);
+    // Three seconds at 1/60 s, stepped 8 times a second: 24 changes, not 180 repaints.
+    EXPECT_LE(changes, 25);
     for (const auto& tree : decor.trees()) {
         EXPECT_FALSE(tree->material().HasFloat(engine::Material::kSway));
     }
