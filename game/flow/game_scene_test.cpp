@@ -28,6 +28,14 @@ class GameSceneTest : public ::testing::Test, protected testing::FlowWorld {
         scene->frames.showPause = [this] { ++pauses; };
     }
 
+    // A scene switcher and an empty "Home" to leave for.
+    void AddTheWayHome() {
+        engine::Scenes::Register("Home", [](engine::GameObject&) {});
+        engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
+        switcher.AddComponent<framework::SceneManager>();
+        engine::DontDestroyOnLoad(switcher);
+    }
+
     std::optional<YesNoQuestion> asked;
     int pauses = 0;
 };
@@ -91,10 +99,7 @@ TEST_F(GameSceneTest, TheBackKeyOpensThePauseDialogExceptWhileTheApplicationIsPa
 }
 
 TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {
-    engine::Scenes::Register("Home", [](engine::GameObject&) {});
-    engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
-    switcher.AddComponent<framework::SceneManager>();
-    engine::DontDestroyOnLoad(switcher);
+    AddTheWayHome();
     Settings::SetLevelSave(6);
     Launch(DifficultLevel::Normal);
     manager->score = 800;
@@ -134,10 +139,7 @@ void TapTheLastPair(GameManager& manager) {
 }
 
 TEST_F(GameSceneTest, TheWayOutBetweenALevelsEndAndItsDialogNeverSkipsTheWinUnpaid) {
-    engine::Scenes::Register("Home", [](engine::GameObject&) {});
-    engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
-    switcher.AddComponent<framework::SceneManager>();
-    engine::DontDestroyOnLoad(switcher);
+    AddTheWayHome();
     Launch(DifficultLevel::Normal);
     const int32_t coins = Settings::Coin();
 
