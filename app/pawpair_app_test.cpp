@@ -82,6 +82,38 @@ TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
     EXPECT_NE(boardOf({"--play", "hard"}), seeded);
 }
 
+// Without --play the home screen decides; --play chooses as a player who has seen the tutorial.
+TEST_F(PawpairRun, OnlyPlayChoosesAWayOfPlayingAtTheStart) {
+    struct Case {
+        std::vector<std::string> play;
+        const char* scene;
+        int saveMode;
+        bool hasDemo;
+        nlohmann::json difficulty;
+    };
+    const Case cases[] = {
+        {{}, "Home", -1, false, nullptr},
+        {{"--play", "normal"}, "TimeModeScene", 0, true, "Normal"},
+        {{"--play", "hard"}, "TimeModeScene", 1, true, "Hard"},
+    };
+    const std::string script = Script("wait 2\ndump\nquit\n").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene + std::string{" "} + std::to_string(c.saveMode));
+        fs::remove_all(dataDir());
+        std::vector<std::string> args{"--headless", "--data-dir", dataDir().string(), "--script",
+                                      script};
+        args.insert(args.end(), c.play.begin(), c.play.end());
+        const Outcome run = RunApp(args);
+        ASSERT_EQ(run.code, kExitOk) << run.err;
+        const std::vector<nlohmann::json> seen = DumpLines(run.out);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0]["scene"], c.scene);
+        EXPECT_EQ(seen[0]["saveMode"], c.saveMode);
+        EXPECT_EQ(seen[0]["hasDemo"], c.hasDemo);
+        EXPECT_EQ(seen[0]["difficulty"], c.difficulty);
+    }
+}
+
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
