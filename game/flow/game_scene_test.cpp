@@ -10,8 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "game/flow/flow_test_support.h"
 #include "game/board/matrix.h"
+#include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
 
