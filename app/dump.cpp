@@ -56,6 +56,10 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
         dump[field] = nullptr;
     }
     dump["coins"] = Settings::Coin();
+    // The profile's choice of a way of playing and its save set, which the home screen decides by.
+    dump["saveMode"] = Settings::SaveMode();
+    dump["hasSave"] = Settings::HasSave();
+    dump["hasDemo"] = Settings::HasDemo();
     // The extra-time count belongs to the running game, not to the profile.
     dump["boosters"] = {{"hint", Settings::SearchNum()},
                         {"shuffle", Settings::ShuffeNum()},

@@ -121,9 +121,12 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         return kExitCannotStart;
     }
     framework::SceneManager& scenes = CreatePersistentObjects(world);
-    // As the home screen does once this way of playing is chosen: it selects the save set that the
-    // first scene resumes.
-    Settings::SetSaveMode(options.play == DifficultLevel::Hard ? 1 : 0);
+    if (options.play) {
+        // As if the player had chosen this way of playing at home after the tutorial: the home
+        // screen passes straight through into it, resuming its save set's game.
+        Settings::SetSaveMode(*options.play == DifficultLevel::Hard ? 1 : 0);
+        Settings::SetHasDemo(true);
+    }
     engine::Routines::StartGlobal(scenes.LoadSceneAsync(std::string{kFirstScene}));
 
     if (!script) {

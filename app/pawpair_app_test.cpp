@@ -82,6 +82,38 @@ TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
     EXPECT_NE(boardOf({"--play", "hard"}), seeded);
 }
 
+// Without --play the home screen decides; --play chooses as a player who has seen the tutorial.
+TEST_F(PawpairRun, OnlyPlayChoosesAWayOfPlayingAtTheStart) {
+    struct Case {
+        std::vector<std::string> play;
+        const char* scene;
+        int saveMode;
+        bool hasDemo;
+        nlohmann::json difficulty;
+    };
+    const Case cases[] = {
+        {{}, "Home", -1, false, nullptr},
+        {{"--play", "normal"}, "TimeModeScene", 0, true, "Normal"},
+        {{"--play", "hard"}, "TimeModeScene", 1, true, "Hard"},
+    };
+    const std::string script = Script("wait 2\ndump\nquit\n").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene + std::string{" "} + std::to_string(c.saveMode));
+        fs::remove_all(dataDir());
+        std::vector<std::string> args{"--headless", "--data-dir", dataDir().string(), "--script",
+                                      script};
+        args.insert(args.end(), c.play.begin(), c.play.end());
+        const Outcome run = RunApp(args);
+        ASSERT_EQ(run.code, kExitOk) << run.err;
+        const std::vector<nlohmann::json> seen = DumpLines(run.out);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0]["scene"], c.scene);
+        EXPECT_EQ(seen[0]["saveMode"], c.saveMode);
+        EXPECT_EQ(seen[0]["hasDemo"], c.hasDemo);
+        EXPECT_EQ(seen[0]["difficulty"], c.difficulty);
+    }
+}
+
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
@@ -190,13 +222,10 @@ std::string TwoLevelsScript(const std::string& beforeTheWait) {
 }
 
 TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrTheCoins) {
-    const std::vector<std::string> args{"--headless",
-                                        "--data-dir",
-                                        dataDir().string(),
-                                        "--seed",
-                                        "1",
-                                        "--script",
-                                        Script(TwoLevelsScript("wait 3\n")).string()};
+    const std::vector<std::string> args{
+        "--headless", "--play",           "normal",
+        "--data-dir", dataDir().string(), "--seed",
+        "1",          "--script",         Script(TwoLevelsScript("wait 3\n")).string()};
     std::mt19937 random{17};
     // Here the two levels take about half a second; later kills come after wins.
     std::uniform_real_distribution<double> moment{0.05, 1.5};
@@ -225,8 +254,8 @@ TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
     const fs::path out = folder_ / "killed.txt";
     ASSERT_TRUE(PlayAndKill(
         PAWPAIR_PROGRAM,
-        {"--headless", "--data-dir", dataDir().string(), "--seed", "1", "--script",
-         Script(TwoLevelsScript("wait 3\ndump\n")).string()},
+        {"--headless", "--play", "normal", "--data-dir", dataDir().string(), "--seed", "1",
+         "--script", Script(TwoLevelsScript("wait 3\ndump\n")).string()},
         out, 30,
         [](const std::string& printed) { return printed.find('\n') != std::string::npos; }))
         << "the game stopped on its own";

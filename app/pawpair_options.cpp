@@ -12,8 +12,9 @@ const std::string_view kAppUsage =
     "usage: pawpair [--play normal|hard] [--data-dir DIR] [--size WxH] [--fullscreen]\n"
     "               [--seed N] [--ads always|never|flaky] [--mute] [--headless]\n"
     "               [--script FILE] [--version] [--help]\n"
-    "  --play         the way of playing to start: normal (default) or hard; a saved game of\n"
-    "                 that way of playing is resumed\n"
+    "  --play         go straight into a way of playing, normal or hard, resuming its saved\n"
+    "                 game (without it the home screen decides, and shows a new player the\n"
+    "                 tutorial)\n"
     "  --data-dir DIR where the saved progress and the analytics log are kept (default\n"
     "                 $PAWPAIR_DATA_DIR, else $XDG_DATA_HOME/pawpair, else "
     "~/.local/share/pawpair)\n"
@@ -66,9 +67,14 @@ void SetSwitch(AppOptions& options, std::string_view name) {
 // Sets a valued option; the message of what is wrong with the value, empty when it is right.
 std::string SetValue(AppOptions& options, std::string_view name, std::string_view value) {
     if (name == "--play") {
-        return ReadChoice(name, value,
-                          {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}},
-                          options.play);
+        DifficultLevel chosen{};
+        std::string error = ReadChoice(
+            name, value, {{"normal", DifficultLevel::Normal}, {"hard", DifficultLevel::Hard}},
+            chosen);
+        if (error.empty()) {
+            options.play = chosen;
+        }
+        return error;
     }
     if (name == "--ads") {
         return ReadChoice(name, value,

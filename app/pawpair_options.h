@@ -14,8 +14,8 @@
 namespace pawpair::app {
 
 struct AppOptions {
-    // The way of playing started; Normal until the player can choose on the home screen.
-    DifficultLevel play = DifficultLevel::Normal;
+    // The way of playing to go straight into (its save resumes); none: the home screen decides.
+    std::optional<DifficultLevel> play;
     // None: the game's data directory (engine::DataDirectory).
     std::optional<std::filesystem::path> dataDir;
     // Of the window in screen coordinates, or of the offscreen screen in pixels.

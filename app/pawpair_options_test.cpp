@@ -12,11 +12,11 @@ ParsedAppOptions Parse(std::vector<std::string_view> args) {
     return ParseAppOptions(args);
 }
 
-TEST(PawpairOptions, AWindowOfNormalPlayByDefault) {
+TEST(PawpairOptions, AWindowWhereTheHomeScreenDecidesByDefault) {
     const ParsedAppOptions parsed = Parse({});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const AppOptions& options = *parsed.options;
-    EXPECT_EQ(options.play, DifficultLevel::Normal);
+    EXPECT_EQ(options.play, std::nullopt);
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.fullscreen);
     EXPECT_FALSE(options.mute);

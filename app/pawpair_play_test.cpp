@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pawpair_run_test_support.h"
@@ -57,7 +58,8 @@ class PawpairPlay : public testing::PawpairRun {
   protected:
     // The dumps of a headless Normal game playing `script`.
     std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true) {
-        std::vector<std::string> args{"--headless", "--data-dir", dataDir().string(), "--script",
+        std::vector<std::string> args{"--headless",           "--play",           "normal",
+                                      "--data-dir",           dataDir().string(), "--script",
                                       Script(script).string()};
         if (seeded) {
             args.insert(args.end(), {"--seed", "5"});
@@ -103,8 +105,9 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
         "press PauseButton\nwait 0.1\ntapcell 1 1\ndump\n"
         "press ResumeButton\nwait 0.6\ntapcell 1 1\ndump\n"
         "press ExitButton\nwait 0.1\ndump\npress NoButton\nwait 0.1\ndump\n"
-        "press ExitButton\nwait 0.1\npress YesButton\nwait 2\ndump\nquit\n");
-    ASSERT_EQ(seen.size(), 5u);
+        "press ExitButton\nwait 0.1\npress YesButton\nwait 2\ndump\n"
+        "press PlayButton\nwait 2\ndump\nquit\n");
+    ASSERT_EQ(seen.size(), 6u);
     const nlohmann::json none = nlohmann::json::array();
 
     EXPECT_EQ(seen[0]["frames"], nlohmann::json::array({"PauseInGameUI"}));
@@ -119,11 +122,54 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
     EXPECT_EQ(seen[3]["frames"], none);
     EXPECT_EQ(seen[3]["scene"], "TimeModeScene");
 
-    // Home relaunches the chosen way of playing at once, resuming the game just left.
-    EXPECT_EQ(seen[4]["scene"], "TimeModeScene");
-    EXPECT_EQ(seen[4]["state"], "EnterLevel");
-    EXPECT_EQ(seen[4]["level"], 1);
-    EXPECT_EQ(seen[4]["frames"], none);
+    // Home waits with the game just left to continue; Continue resumes it.
+    EXPECT_EQ(seen[4]["scene"], "Home");
+    EXPECT_EQ(seen[4]["hasSave"], 1);
+    EXPECT_EQ(seen[4]["controls"],
+              nlohmann::json::array({"SettingButton", "PlayButton", "NormalButton", "HardButton",
+                                     "TutorialButton", "RateButton", "ShareButton"}));
+    EXPECT_EQ(seen[5]["scene"], "TimeModeScene");
+    EXPECT_EQ(seen[5]["state"], "EnterLevel");
+    EXPECT_EQ(seen[5]["level"], 1);
+    EXPECT_EQ(seen[5]["frames"], none);
+}
+
+// A game at level 3 with 400 points, left by the exit question: the home screen waits, and its
+// Continue brings back that level and score.
+TEST_F(PawpairPlay, AGameLeftForHomeContinuesAtItsLevelAndScore) {
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : {std::pair{"SAVE_MODE", 0},
+                                         {"HAS_SAVE0", 1},
+                                         {"GAME_MODE0", 1},
+                                         {"DIFFICULT_LEVER0", 0},
+                                         {"LEVEL0", 3},
+                                         {"LEVEL_SAVE0", 3},
+                                         {"SCORE0", 400},
+                                         {"DEMO_KEY", 1}}) {
+            store->SetInt(key, value);
+        }
+        ASSERT_TRUE(store->Save());
+    }
+    const testing::Outcome run =
+        RunApp({"--headless", "--seed", "5", "--data-dir", dataDir().string(), "--script",
+                Script("wait 2\ndump\npress ExitButton\nwait 0.1\npress YesButton\nwait 2\ndump\n"
+                       "press PlayButton\nwait 2\ndump\nquit\n")
+                    .string()});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const std::vector<nlohmann::json> seen = DumpLines(run.out);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const size_t game : {0u, 2u}) {
+        SCOPED_TRACE(game);
+        EXPECT_EQ(seen[game]["scene"], "TimeModeScene");
+        EXPECT_EQ(seen[game]["difficulty"], "Normal");
+        EXPECT_EQ(seen[game]["level"], 3);
+        EXPECT_EQ(seen[game]["score"], 400);
+    }
+    EXPECT_EQ(seen[1]["scene"], "Home");
+    EXPECT_EQ(seen[1]["saveMode"], 0);
+    EXPECT_EQ(seen[1]["hasSave"], 1);
 }
 
 // Plays every pair of a board of `tiles` tiles as a player who finds them.
@@ -247,8 +293,8 @@ TEST_F(PawpairPlay, WithNoHintLeftAVideoGivesOneAndWithoutVideosThePromptSaysSo)
             ASSERT_TRUE(store->Save());
         }
         const testing::Outcome run =
-            RunApp({"--headless", "--seed", "5", "--ads", c.ads, "--data-dir", dataDir().string(),
-                    "--script",
+            RunApp({"--headless", "--play", "normal", "--seed", "5", "--ads", c.ads, "--data-dir",
+                    dataDir().string(), "--script",
                     Script("wait 2\ndump\npress HintButton\nwait 0.1\ndump\npress YesButton\n"
                            "wait 0.1\ndump\nwait 5.5\ndump\nquit\n")
                         .string()});

@@ -160,8 +160,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     ASSERT_EQ(Dumps().size(), 1u);
     EXPECT_EQ(Dumps()[0], nlohmann::json::parse(R"({
         "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
-        "remainTime": null, "matchTime": null, "coins": 250,
-        "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
+        "remainTime": null, "matchTime": null, "coins": 250, "saveMode": 1, "hasSave": 0,
+        "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null})"));

@@ -49,9 +49,10 @@ struct Icon {
     const char* emoji;
 };
 const Icon kIcons[] = {
-    {"hint", "💡"},     {"shuffle", "🔀"}, {"undo", "↩️"}, {"time", "⏰"},
-    {"coin", "🪙"},  {"star", "⭐"},    {"heart", "❤"},     {"home", "🏠"},
-    {"sparkles", "✨"}, {"gift", "🎁"},    {"trophy", "🏆"},    {"paw", "🐾"},
+    {"hint", "💡"},      {"shuffle", "🔀"}, {"undo", "↩️"}, {"time", "⏰"},     {"coin", "🪙"},
+    {"star", "⭐"},      {"heart", "❤"},   {"home", "🏠"},      {"sparkles", "✨"}, {"gift", "🎁"},
+    {"trophy", "🏆"},    {"paw", "🐾"},     {"grass", "🌿"},     {"tree", "🌳"},     {"pine", "🌲"},
+    {"gear", "⚙️"}, {"share", "📤"},   {"book", "📖"},
 };
 
 // Noto Color Emoji draws its glyphs at most 136 x 128 pixels; with 4 transparent pixels around

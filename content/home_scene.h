@@ -4,8 +4,9 @@
 
 namespace pawpair::content {
 
-// Fills the home scene under its root "Home": its controller, a camera, and for a player who has
-// not chosen a way of playing yet a title and the two choices, Normal and Hard.
+// Fills the home scene under its root "Home": its controller (launching time games), a camera,
+// the coins, the title, Continue, Normal and Hard, settings, the tutorial, rate and share, a
+// meadow with its decor, and a frame stack over everything.
 void BuildHomeScene(engine::GameObject& root);
 
 }  // namespace pawpair::content

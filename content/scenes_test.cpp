@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/home/home_scene.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/shuffle_notice.h"
@@ -175,6 +177,53 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
             }
         }
         EXPECT_GT(controls, 10u);
+    }
+}
+
+TEST_F(TimeModeSceneTest, TheHomeScreensControlsFitEveryScreenApartAndEachActs) {
+    const std::pair<int, int> shapes[] = {{540, 960}, {1080, 2340}, {1080, 1920}, {1536, 2048},
+                                          {360, 640}, {960, 540},   {1280, 720}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Current().SetSize(width, height);
+        ASSERT_TRUE(Scenes::Load(HomeScene::kSceneName));
+        world.driver.RunFrames(2);
+        auto* home = FindObjectOfType<HomeScene>();
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->gameMode, GameMode::Time) << "the default names no scene";
+        ASSERT_TRUE(home->playButton);
+        EXPECT_FALSE(home->playButton->activeSelf()) << "nothing to continue on a fresh profile";
+        home->playButton->SetActive(true);
+        world.driver.RunFrames(1);
+
+        const GameObject* hud = home->gameObject().FindChild("Canvas");
+        ASSERT_NE(hud, nullptr);
+        const auto* canvas = hud->GetComponent<Canvas>();
+        std::vector<std::pair<std::string, ScreenBox>> controls;
+        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+            const auto* button = graphic->GetComponent<framework::RippleButton>();
+            if (button == nullptr) {
+                continue;
+            }
+            EXPECT_EQ(button->onClick.listenerCount(), 1u) << graphic->gameObject().name();
+            controls.emplace_back(graphic->gameObject().name(),
+                                  BoxOf(graphic->ScreenCorners(*canvas)));
+        }
+        std::vector<std::string> names;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const auto& [name, box] = controls[i];
+            names.push_back(name);
+            EXPECT_TRUE(box.minX >= 0 && box.minY >= 0 && box.maxX <= static_cast<float>(width) &&
+                        box.maxY <= static_cast<float>(height))
+                << name << " leaves the screen";
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                EXPECT_FALSE(box.Overlaps(controls[j].second))
+                    << name << " and " << controls[j].first;
+            }
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "PlayButton", "NormalButton",
+                                                   "HardButton", "TutorialButton", "RateButton",
+                                                   "ShareButton"}));
     }
 }
 

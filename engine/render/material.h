@@ -19,6 +19,9 @@ class Material {
   public:
     static constexpr std::string_view kIntensity = "_Intensity";
     static constexpr float kGreyedIntensity = 0.5f;
+    // Wind on an interface image: its top edge leans sideways by this fraction of its height,
+    // the bottom edge staying put, as grass bends at its root.
+    static constexpr std::string_view kSway = "_Sway";
 
     void SetFloat(std::string_view name, float value);
     // 0 when never set.

@@ -12,6 +12,15 @@ namespace {
 // Sprites made for a denser or sparser grid than one texel per canvas unit at 100 per unit.
 constexpr float kReferencePixelsPerUnit = 100;
 
+// Shifts the top edge along the bottom edge's direction by `sway` times the height.
+void Lean(Corners& corners, float sway) {
+    const Vector3 along = (corners[1] - corners[0]).Normalized();
+    const float height = (corners[3] - corners[0]).Magnitude();
+    const Vector3 shift = along * (sway * height);
+    corners[2] = corners[2] + shift;
+    corners[3] = corners[3] + shift;
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
@@ -31,6 +40,9 @@ void Image::SetNativeSize() {
 void Image::Draw(UiDrawContext& context) const {
     QuadDraw quad;
     quad.corners = ScreenCorners(context.canvas);
+    if (material().HasFloat(Material::kSway)) {
+        Lean(quad.corners, material().GetFloat(Material::kSway));
+    }
     quad.fill = fill_;
     if (!sprite_.empty()) {
         const Sprite* found = context.textures.FindSprite(sprite_);

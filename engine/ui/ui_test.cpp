@@ -241,6 +241,22 @@ TEST_F(Interface, CameraCanvasPlacesControlsAtWorldPositions) {
     EXPECT_THAT(journal, ElementsAre("dock down", "dock up", "dock click"));
 }
 
+TEST_F(Interface, ASwayingImageLeansItsTopEdgeAndKeepsItsFoot) {
+    GameObject& blade = Control(canvas.gameObject(), "grass", {0, 0}, {100, 200});
+    Image& image = *blade.GetComponent<Image>();
+    for (const float sway : {0.0f, 0.25f, -0.5f}) {
+        SCOPED_TRACE(sway);
+        image.material().SetFloat(Material::kSway, sway);
+        driver.Step();
+        const auto& quad =
+            std::get<QuadDraw>(world.Service<FrameRenderer>().lastFrame().items.back().shape);
+        EXPECT_TRUE(Near(quad.corners[0], {540 - 50, 960 - 100, 0}));
+        EXPECT_TRUE(Near(quad.corners[1], {540 + 50, 960 - 100, 0}));
+        EXPECT_TRUE(Near(quad.corners[2], {540 + 50 + 200 * sway, 960 + 100, 0}));
+        EXPECT_TRUE(Near(quad.corners[3], {540 - 50 + 200 * sway, 960 + 100, 0}));
+    }
+}
+
 TEST_F(Interface, CanvasesDrawOverTheWorldInScreenPixels) {
     world.Service<engine::Screen>().SetSize(540, 960);  // half the reference: 0.5 pixels per unit
     world.Service<TextureRegistry>().AddTexture("wheel_button", 200, 200);

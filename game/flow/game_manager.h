@@ -129,6 +129,8 @@ class GameManager : public engine::Component, public StateMachineOwner {
     int32_t PayWin();
     // What the last win paid; 0 before any.
     int32_t LevelPaid() const { return levelPaid_; }
+    // The level in EndLevel has had its PayWin.
+    bool WinPaid() const { return winPaid_; }
     // The lost level's progress, when the loss is shown: the saved game is dropped and the next
     // new game starts at this level (LevelSave never decreases), flushed.
     void StoreLoss();

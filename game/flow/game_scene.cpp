@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
+#include "game/common/game_state.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -55,6 +57,13 @@ void GameScene::OnResumeClick(engine::GameObject& dialog) {
 }
 
 void GameScene::OnExitClick() {
+    // Between a level's end and its dialog the win is not yet paid: leaving then would skip it.
+    const GameManager* manager = gameManager.Get();
+    if (manager != nullptr && manager->state() != GameState::EnterLevel &&
+        manager->state() != GameState::Matching) {
+        Report::Info("GameScene::OnExitClick", "the level is ending; the way out waits");
+        return;
+    }
     if (!frames.askYesNo) {
         engine::Log::Warning("GameScene : no yes/no popup to ask on " + name());
         return;
@@ -74,6 +83,11 @@ void GameScene::OnExitClick() {
 
 void GameScene::LeaveForHome() {
     if (GameManager* manager = gameManager.Get()) {
+        // Asked during the level's last removal and answered after its end: the win is paid
+        // before the save stores the next level.
+        if (manager->state() == GameState::EndLevel && !manager->WinPaid()) {
+            manager->PayWin();
+        }
         manager->SaveGame();
     }
     Settings::SetHasDemo(true);

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "game/board/matrix.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -25,6 +26,14 @@ class GameSceneTest : public ::testing::Test, protected testing::FlowWorld {
         Settings::SetSaveMode(0);
         scene->frames.askYesNo = [this](YesNoQuestion question) { asked = std::move(question); };
         scene->frames.showPause = [this] { ++pauses; };
+    }
+
+    // A scene switcher and an empty "Home" to leave for.
+    void AddTheWayHome() {
+        engine::Scenes::Register("Home", [](engine::GameObject&) {});
+        engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
+        switcher.AddComponent<framework::SceneManager>();
+        engine::DontDestroyOnLoad(switcher);
     }
 
     std::optional<YesNoQuestion> asked;
@@ -90,10 +99,7 @@ TEST_F(GameSceneTest, TheBackKeyOpensThePauseDialogExceptWhileTheApplicationIsPa
 }
 
 TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {
-    engine::Scenes::Register("Home", [](engine::GameObject&) {});
-    engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
-    switcher.AddComponent<framework::SceneManager>();
-    engine::DontDestroyOnLoad(switcher);
+    AddTheWayHome();
     Settings::SetLevelSave(6);
     Launch(DifficultLevel::Normal);
     manager->score = 800;
@@ -121,6 +127,42 @@ TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {
     Settings::SetHasDemo(false);
     asked->actionYes();
     EXPECT_FALSE(Settings::HasDemo());
+}
+
+// The level's last pair: the board left with one pair side by side, tapped, not yet removed.
+void TapTheLastPair(GameManager& manager) {
+    Matrix last{manager.matrix->Rows(), manager.matrix->Cols()};
+    last(1, 1) = 1;
+    last(1, 2) = 1;
+    *manager.matrix = last;
+    ASSERT_TRUE(manager.TryMatch({1, 1}, {1, 2}));
+}
+
+TEST_F(GameSceneTest, TheWayOutBetweenALevelsEndAndItsDialogNeverSkipsTheWinUnpaid) {
+    AddTheWayHome();
+    Launch(DifficultLevel::Normal);
+    const int32_t coins = Settings::Coin();
+
+    // The exit pressed once the level has ended, before the win is shown: nothing is asked.
+    TapTheLastPair(*manager);
+    manager->FinishMatching();
+    ASSERT_EQ(manager->state(), GameState::EndLevel);
+    scene->OnExitClick();
+    EXPECT_FALSE(asked);
+
+    // Asked during the last removal, answered after the end: the win is paid first, once.
+    manager->NextLevel();
+    Step();
+    TapTheLastPair(*manager);
+    scene->OnExitClick();
+    ASSERT_TRUE(asked);
+    manager->FinishMatching();
+    ASSERT_EQ(manager->state(), GameState::EndLevel);
+    const int32_t level = manager->level;
+    asked->actionYes();
+    EXPECT_EQ(Settings::Coin(), coins + level * GameManager::kCoinsPerLevel);
+    EXPECT_EQ(Settings::LevelSave(), level + 1);
+    EXPECT_EQ(Settings::Level(), level + 1) << "resumes after the paid win";
 }
 
 }  // namespace

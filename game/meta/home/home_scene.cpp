@@ -1,15 +1,20 @@
 #include "game/meta/home/home_scene.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
+#include "engine/scene/scenes.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/presentation/dialogs/dialog_actions.h"
+#include "game/presentation/dialogs/pause_ui.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -43,33 +48,71 @@ GeneralOptions HomeScene::LaunchOptions(GameMode mode, DifficultLevel difficulty
                                     GameManager::kIsSavedGameOption, isSavedGame});
 }
 
-engine::Routine HomeScene::Initialize(GeneralOptions /*options*/) {
+DifficultLevel HomeScene::DifficultyOfSaveMode(int32_t saveMode) {
+    // Any mode but Normal's plays Hard, the modes this screen never writes included.
+    return saveMode == kNormalSaveMode ? DifficultLevel::Normal : DifficultLevel::Hard;
+}
+
+bool HomeScene::CanContinue() {
+    return Settings::SaveMode() >= 0 && Settings::HasSave() == 1;
+}
+
+engine::Routine HomeScene::Initialize(GeneralOptions options) {
+    // The run's first switch comes from the engine's unnamed start-up scene; only a scene of the
+    // game (a game, the tutorial) makes this a return home.
+    const std::optional<std::string> previous = options.Get<std::string>(kPreviousSceneOption);
+    enteredFromGame_ =
+        previous && *previous != kSceneName && engine::Scenes::IsRegistered(*previous);
     co_await engine::NextFrame();
 }
 
 void HomeScene::Start() {
+    ShowContinue();
     engine::Routines::Start(*this, StartUp());
 }
 
 engine::Routine HomeScene::StartUp() {
-    // The switch that brought this scene in is still finishing when the scene starts, and a
-    // switcher drops requests made during a switch: the launch waits until it is done.
+    // The switch that brought this scene in is still finishing when the scene starts (its
+    // Initialize tells where it came from), and a switcher drops requests made during a switch:
+    // the launch waits until it is done.
     co_await engine::WaitUntil([] {
         const framework::SceneManager* switcher = framework::SceneManager::Instance();
         return switcher == nullptr ||
                switcher->state() != framework::SceneManagerState::InTransition;
     });
-    // The first-run tutorial frame opens here once the tutorial exists.
-    const int32_t saveMode = Settings::SaveMode();
-    if (saveMode >= 0) {
-        // Any mode but Normal's plays Hard, the modes this screen never writes included.
-        LoadGame(GameMode::Time,
-                 saveMode == kNormalSaveMode ? DifficultLevel::Normal : DifficultLevel::Hard,
-                 Settings::HasSave() == 1);
-        // Raised before the switch completes: coming back home resumes this game.
-        Settings::SetHasSave(1);
+    if (!Settings::HasDemo()) {
+        ShowDemo();
+    }
+    if (!enteredFromGame_ && Settings::SaveMode() >= 0) {
+        ContinueChosenGame();
     }
     SoundManager::PlayBackground();
+}
+
+void HomeScene::ContinueChosenGame() {
+    // Also a way-of-playing press: one launched, a press in the frames of the switch cannot
+    // change SaveMode under the game being loaded.
+    if (clicked_) {
+        return;
+    }
+    clicked_ = true;
+    LoadGame(GameMode::Time, DifficultyOfSaveMode(Settings::SaveMode()), Settings::HasSave() == 1);
+    // Raised before the switch completes: coming back home resumes this game.
+    Settings::SetHasSave(1);
+}
+
+void HomeScene::OnContinueClick() {
+    if (!CanContinue()) {
+        Report::Warning("HomeScene::OnContinueClick", "no saved game to continue");
+        return;
+    }
+    ContinueChosenGame();
+}
+
+void HomeScene::ShowContinue() {
+    if (engine::GameObject* button = playButton.Get()) {
+        button->SetActive(CanContinue());
+    }
 }
 
 void HomeScene::Update() {
@@ -85,7 +128,7 @@ void HomeScene::LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedG
     }
     framework::SceneManager* switcher = framework::SceneManager::Instance();
     if (switcher == nullptr) {
-        engine::Log::Error("HomeScene::LoadGame : no SceneManager to load " + *scene);
+        Report::Error("HomeScene::LoadGame", "no SceneManager to load " + *scene);
         return;
     }
     engine::Routines::StartGlobal(
@@ -97,9 +140,23 @@ void HomeScene::LoadSavedGame() {
     if (Settings::HasSave() == 0) {
         return;
     }
+    // Every game is a time game, and a save holds a Normal or a Hard one: anything else stored
+    // (another mode has no scene, a difficulty without a board) launches what SaveMode plays.
+    const int32_t storedMode = Settings::GameMode();
+    const int32_t storedDifficulty = Settings::DifficultLevel();
+    const bool knownDifficulty = storedDifficulty == static_cast<int32_t>(DifficultLevel::Normal) ||
+                                 storedDifficulty == static_cast<int32_t>(DifficultLevel::Hard);
+    if (storedMode != static_cast<int32_t>(GameMode::Time) || !knownDifficulty) {
+        Report::Warning("HomeScene::LoadSavedGame",
+                        "stored mode " + std::to_string(storedMode) + " and difficulty " +
+                            std::to_string(storedDifficulty) +
+                            " name no saved time game; resuming the way of playing chosen");
+    }
+    const DifficultLevel difficulty = knownDifficulty
+                                          ? static_cast<DifficultLevel>(storedDifficulty)
+                                          : DifficultyOfSaveMode(Settings::SaveMode());
     Settings::SetHasSave(0);
-    LoadGame(static_cast<GameMode>(Settings::GameMode()),
-             static_cast<DifficultLevel>(Settings::DifficultLevel()), true);
+    LoadGame(GameMode::Time, difficulty, true);
 }
 
 void HomeScene::OnDynamic() {
@@ -136,6 +193,35 @@ void HomeScene::OnClickNormalDifficulLevel() {
 void HomeScene::OnClickHardDifficulLevel() {
     difficultLevel = DifficultLevel::Hard;
     LoadGame(gameMode, DifficultLevel::Hard, false);
+}
+
+void HomeScene::OpenSetting() {
+    framework::StackUI* stack = framework::StackUI::Instance();
+    if (stack == nullptr) {
+        Report::Error("HomeScene::OpenSetting", "no StackUI to show the settings on");
+        return;
+    }
+    stack->Show<PauseUI>();
+}
+
+void HomeScene::OnSettingClick(engine::GameObject& dialog) {
+    OnShowDialog(dialog);
+}
+
+void HomeScene::OnCloseDialogClick(engine::GameObject& dialog) {
+    OnDialogClose(dialog);
+}
+
+void HomeScene::rate() {
+    Settings::Rate();
+}
+
+void HomeScene::ShareIntent() {
+    DialogActions::ShareStorePage();
+}
+
+void HomeScene::loadScenesOnline() {
+    engine::Scenes::Load(kOnlineScene);
 }
 
 }  // namespace pawpair

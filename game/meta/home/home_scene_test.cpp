@@ -3,21 +3,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/sdk/analytics/analytics_sdk.h"
 #include "game/audio/audio_test_support.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/prefs_store.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/scene_manager.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/presentation/dialogs/pause_ui.h"
 
 namespace pawpair {
 namespace {
@@ -61,8 +68,16 @@ class HomeSceneTest : public ::testing::Test {
             engine::Scenes::Register(
                 scene, [](engine::GameObject& root) { root.AddComponent<RecordingController>(); });
         }
-        engine::Scenes::Register(HomeScene::kSceneName,
-                                 [](engine::GameObject& root) { root.AddComponent<HomeScene>(); });
+        engine::Scenes::Register(HomeScene::kSceneName, [](engine::GameObject& root) {
+            auto& home = root.AddComponent<HomeScene>();
+            home.playButton = root.CreateChild("PlayButton");
+            root.CreateChild("StackUI").AddComponent<framework::StackUI>();
+        });
+        engine::Resources::RegisterTemplate("PauseUI/PauseUI", [] {
+            auto frame = engine::GameObject::Create("PauseUI");
+            frame->AddComponent<PauseUI>();
+            return frame;
+        });
         services.world()
             .activeScene()
             .CreateRoot("SceneManager")
@@ -73,6 +88,24 @@ class HomeSceneTest : public ::testing::Test {
     HomeScene* Enter() {
         engine::Scenes::Load(HomeScene::kSceneName);
         services.driver.RunFrames(1);
+        return engine::FindObjectOfType<HomeScene>();
+    }
+
+    // Home entered through the scene switcher from the scene `from`, as leaving a game does.
+    HomeScene* EnterFrom(const char* from) {
+        if (engine::Scenes::IsRegistered(from)) {
+            engine::Scenes::Load(from);
+        } else {
+            services.world().LoadScene(std::make_unique<engine::Scene>(from));
+        }
+        services.driver.RunFrames(1);
+        Launches().clear();
+        engine::Routines::StartGlobal(
+            framework::SceneManager::Instance()->LoadSceneAsync(HomeScene::kSceneName));
+        for (int frame = 0; frame < 60 && !engine::FindObjectOfType<HomeScene>(); ++frame) {
+            services.driver.RunFrames(1);
+        }
+        services.driver.RunFrames(2);
         return engine::FindObjectOfType<HomeScene>();
     }
 
@@ -89,39 +122,118 @@ class HomeSceneTest : public ::testing::Test {
         services.runServices().Install(std::make_unique<RecordingAnalytics>());
 };
 
+// Every stored way of playing and resume flag, at the run's first scene and entered from a game.
+struct StartCase {
+    int32_t saveMode;
+    std::optional<int32_t> hasSave;  // none: never stored
+    DifficultLevel difficulty;
+    bool resumes;
+};
+constexpr StartCase kStartCases[] = {
+    {0, std::nullopt, DifficultLevel::Normal, false},
+    {0, 1, DifficultLevel::Normal, true},
+    {0, 2, DifficultLevel::Normal, false},  // a flag other than 1 is no save
+    {1, std::nullopt, DifficultLevel::Hard, false},
+    {1, 1, DifficultLevel::Hard, true},
+    {1, 2, DifficultLevel::Hard, false},
+    // A mode this screen never writes plays Hard, with the save set of its own digit.
+    {2, std::nullopt, DifficultLevel::Hard, false},
+    {2, 1, DifficultLevel::Hard, true},
+    {2, 2, DifficultLevel::Hard, false},
+};
+
+std::string NameOf(const StartCase& c) {
+    return "SAVE_MODE " + std::to_string(c.saveMode) + ", HAS_SAVE " +
+           (c.hasSave ? std::to_string(*c.hasSave) : std::string{"absent"});
+}
+
 TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame) {
-    struct Case {
-        const char* name;
-        int32_t saveMode;
-        std::optional<int32_t> hasSave;  // none: never stored
-        DifficultLevel difficulty;
-        bool resumes;
-    };
-    const Case cases[] = {
-        {"Hard with a save resumes it", 1, 1, DifficultLevel::Hard, true},
-        {"Normal without a flag starts anew", 0, std::nullopt, DifficultLevel::Normal, false},
-        {"a flag other than 1 is no save", 0, 2, DifficultLevel::Normal, false},
-        {"an unknown mode plays Hard", 2, std::nullopt, DifficultLevel::Hard, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Launches().clear();
+    // Loaded at once, and through the switcher from the engine's unnamed first scene as the
+    // program starts: both are the run's first scene.
+    for (const bool throughTheSwitcher : {false, true}) {
+        for (const StartCase& c : kStartCases) {
+            SCOPED_TRACE(NameOf(c) + (throughTheSwitcher ? ", switched" : ", loaded"));
+            Launches().clear();
+            services.store->DeleteAll();
+            Settings::SetHasDemo(true);
+            Settings::SetSaveMode(c.saveMode);
+            if (c.hasSave) {
+                Settings::SetHasSave(*c.hasSave);
+            }
+            HomeScene* home = throughTheSwitcher ? EnterFrom("Untitled") : Enter();
+            ASSERT_NE(home, nullptr);
+            EXPECT_FALSE(home->enteredFromGame());
+            EXPECT_TRUE(home->clicked()) << "a press cannot choose again under the launch";
+            EXPECT_EQ(Settings::HasSave(), 1) << "raised while the game loads";
+            FinishSwitch();
+            ASSERT_EQ(Launches().size(), 1u);
+            const Launch& launch = Launches().front();
+            EXPECT_EQ(launch.scene, "TimeModeScene");
+            EXPECT_EQ(launch.options.Get<DifficultLevel>("difficultLevel"), c.difficulty);
+            EXPECT_EQ(launch.options.Get<GameMode>("gameMode"), GameMode::Time);
+            EXPECT_EQ(launch.options.Get<bool>("isSavedGame"), c.resumes);
+            EXPECT_EQ(launch.options.Get<std::string>("previousScene"), HomeScene::kSceneName);
+            EXPECT_TRUE(services.store->HasKey("HAS_SAVE" + std::to_string(c.saveMode)));
+        }
+    }
+}
+
+TEST_F(HomeSceneTest, EnteredFromAGameHomeStaysAndContinueResumesAsTheFirstSceneWould) {
+    for (const StartCase& c : kStartCases) {
+        SCOPED_TRACE(NameOf(c));
         services.store->DeleteAll();
+        Settings::SetHasDemo(true);
         Settings::SetSaveMode(c.saveMode);
         if (c.hasSave) {
             Settings::SetHasSave(*c.hasSave);
         }
-        Enter();
-        EXPECT_EQ(Settings::HasSave(), 1) << "raised while the game loads";
+        HomeScene* home = EnterFrom("TimeModeScene");
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(home->enteredFromGame());
+        services.driver.RunSeconds(1);
+        EXPECT_TRUE(Launches().empty());
+        EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
+        EXPECT_EQ(Settings::HasSave(), c.hasSave.value_or(0)) << "untouched";
+        EXPECT_FALSE(home->clicked());
+        ASSERT_TRUE(home->playButton);
+        EXPECT_EQ(home->playButton->activeSelf(), c.resumes) << "Continue only with a save";
+
+        home->OnContinueClick();
+        if (!c.resumes) {
+            services.driver.RunSeconds(1);
+            EXPECT_TRUE(Launches().empty());
+            continue;
+        }
+        EXPECT_EQ(Settings::HasSave(), 1);
         FinishSwitch();
         ASSERT_EQ(Launches().size(), 1u);
-        const Launch& launch = Launches().front();
-        EXPECT_EQ(launch.scene, "TimeModeScene");
-        EXPECT_EQ(launch.options.Get<DifficultLevel>("difficultLevel"), c.difficulty);
-        EXPECT_EQ(launch.options.Get<GameMode>("gameMode"), GameMode::Time);
-        EXPECT_EQ(launch.options.Get<bool>("isSavedGame"), c.resumes);
-        EXPECT_TRUE(services.store->HasKey("HAS_SAVE" + std::to_string(c.saveMode)));
+        EXPECT_EQ(Launches().front().options.Get<DifficultLevel>("difficultLevel"), c.difficulty);
+        EXPECT_EQ(Launches().front().options.Get<GameMode>("gameMode"), GameMode::Time);
+        EXPECT_EQ(Launches().front().options.Get<bool>("isSavedGame"), true);
     }
+}
+
+TEST_F(HomeSceneTest, APressInAnyFrameOfAHardPassThroughLeavesItsChoice) {
+    Settings::SetHasDemo(true);
+    Settings::SetSaveMode(1);
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
+    int frames = 0;
+    for (; frames < 120 && engine::Scenes::activeSceneName() == HomeScene::kSceneName; ++frames) {
+        if (HomeScene* live = engine::FindObjectOfType<HomeScene>()) {
+            live->OnDynamic();
+            live->OnContinueClick();
+            EXPECT_EQ(Settings::SaveMode(), 1) << "frame " << frames;
+        }
+        services.driver.RunFrames(1);
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(Settings::SaveMode(), 1);
+    EXPECT_TRUE(analytics.events.empty());
+    FinishSwitch();
+    ASSERT_EQ(Launches().size(), 1u);
+    EXPECT_EQ(Launches().front().options.Get<DifficultLevel>("difficultLevel"),
+              DifficultLevel::Hard);
 }
 
 TEST_F(HomeSceneTest, AFirstStartLaunchesNothingPlaysTheMusicAndWaitsForAChoice) {
@@ -209,6 +321,94 @@ TEST_F(HomeSceneTest, LoadingTheSavedGameLowersItsFlagAndResumesIt) {
     EXPECT_EQ(Launches().front().options.Get<DifficultLevel>("difficultLevel"),
               DifficultLevel::Hard);
     EXPECT_EQ(Launches().front().options.Get<bool>("isSavedGame"), true);
+}
+
+TEST_F(HomeSceneTest, SettingsRateAndShareOfferTheDialogAndTheStorePage) {
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
+    home->OpenSetting();
+    const framework::StackUI* stack = framework::StackUI::Instance();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->FrameCount(), 1u);
+    EXPECT_NE(dynamic_cast<PauseUI*>(stack->Current()), nullptr);
+
+    home->rate();
+    EXPECT_EQ(services.platform.openedUrls, std::vector<std::string>{Settings::StorePageUrl()});
+    home->ShareIntent();
+    ASSERT_EQ(services.platform.shares.size(), 1u);
+    const engine::ShareRequest& shared = services.platform.shares.front();
+    EXPECT_EQ(shared.text, Settings::StorePageUrl());
+    EXPECT_EQ(shared.subject, "");
+    EXPECT_EQ(shared.mimeType, "text/html");
+    EXPECT_EQ(shared.chooserTitle, "Select sharing app");
+}
+
+// Values this game never stores: each starts the nearest sound game, or none, and never a scene
+// that does not exist.
+TEST_F(HomeSceneTest, BadStoredValuesStartASoundGameOrNone) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;             // through PrefsStore, which keeps SAVE_MODE
+        bool loadSaved;                          // through LoadSavedGame rather than the start-up
+        std::optional<DifficultLevel> launched;  // none: nothing is launched
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"SAVE_MODE as text is no choice yet", [] { PrefsStore::SetString("SAVE_MODE", "hard"); },
+         false, std::nullopt, false},
+        {"SAVE_MODE -5 is no choice yet", [] { PrefsStore::SetInt("SAVE_MODE", -5); }, false,
+         std::nullopt, false},
+        {"SAVE_MODE 2 plays Hard", [] { PrefsStore::SetInt("SAVE_MODE", 2); }, false,
+         DifficultLevel::Hard, false},
+        {"HAS_SAVE 2 starts anew",
+         [] {
+             PrefsStore::SetInt("SAVE_MODE", 0);
+             PrefsStore::SetInt("HAS_SAVE0", 2);
+         },
+         false, DifficultLevel::Normal, false},
+        {"DIFFICULT_LEVER 9 resumes what SaveMode plays",
+         [] {
+             PrefsStore::SetInt("SAVE_MODE", 1);
+             PrefsStore::SetInt("HAS_SAVE1", 1);
+             PrefsStore::SetInt("GAME_MODE1", 1);
+             PrefsStore::SetInt("DIFFICULT_LEVER1", 9);
+         },
+         true, DifficultLevel::Hard, true},
+        {"GAME_MODE 7 resumes a time game",
+         [] {
+             PrefsStore::SetInt("SAVE_MODE", 0);
+             PrefsStore::SetInt("HAS_SAVE0", 1);
+             PrefsStore::SetInt("GAME_MODE0", 7);
+             PrefsStore::SetInt("DIFFICULT_LEVER0", 0);
+         },
+         true, DifficultLevel::Normal, true},
+        {"DEMO_KEY 2 is a tutorial not yet seen", [] { PrefsStore::SetInt("DEMO_KEY", 2); }, false,
+         std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launches().clear();
+        PrefsStore::DeleteAll();
+        c.store();
+        HomeScene* home = c.loadSaved ? EnterFrom("TimeModeScene") : Enter();
+        ASSERT_NE(home, nullptr);
+        if (c.loadSaved) {
+            home->LoadSavedGame();
+        }
+        FinishSwitch();
+        services.driver.RunFrames(1);
+        if (!c.launched) {
+            EXPECT_TRUE(Launches().empty());
+            EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
+            EXPECT_FALSE(Settings::HasDemo());
+            continue;
+        }
+        ASSERT_EQ(Launches().size(), 1u);
+        EXPECT_EQ(Launches().front().scene, "TimeModeScene");
+        EXPECT_EQ(Launches().front().options.Get<DifficultLevel>("difficultLevel"), *c.launched);
+        EXPECT_EQ(Launches().front().options.Get<GameMode>("gameMode"), GameMode::Time);
+        EXPECT_EQ(Launches().front().options.Get<bool>("isSavedGame"), c.resumes);
+    }
 }
 
 TEST_F(HomeSceneTest, TheBackKeyQuits) {

@@ -1,5 +1,5 @@
 // The end of a level on screen: the win and lose dialogs, what they store, and the way home.
-#include "engine/scene/scenes.h"
+#include "engine/routine/routines.h"
 #include "game/common/difficult_level.h"
 #include "game/common/report.h"
 #include "game/flow/game_manager.h"
@@ -81,7 +81,13 @@ engine::Routine MapUI::LoseRoutine() {
 }
 
 void MapUI::OnHomeClick() {
-    engine::Scenes::Load(kHomeScene);
+    // Through the switcher, so that Home is told it was entered from a game and waits.
+    framework::SceneManager* switcher = framework::SceneManager::Instance();
+    if (switcher == nullptr) {
+        Report::Error("MapUI::OnHomeClick", std::string{"no SceneManager to load "} + kHomeScene);
+        return;
+    }
+    engine::Routines::StartGlobal(switcher->LoadSceneAsync(kHomeScene));
 }
 
 void MapUI::StopLayoutRoutines() {

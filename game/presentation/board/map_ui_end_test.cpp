@@ -188,7 +188,16 @@ struct Interruption {
 std::vector<Interruption> Interruptions() {
     return {{"replay", [](testing::BoardWorld& w) { w.manager->forlife({}); }},
             {"next level", [](testing::BoardWorld& w) { w.manager->NextLevel(); }},
-            {"home", [](testing::BoardWorld& w) { w.view->OnHomeClick(); }, true}};
+            {"home",
+             [](testing::BoardWorld& w) {
+                 // The way home goes through the run's scene switcher.
+                 w.driver.world()
+                     .activeScene()
+                     .CreateRoot("SceneManager")
+                     .AddComponent<framework::SceneManager>();
+                 w.view->OnHomeClick();
+             },
+             true}};
 }
 
 // The board in play shows the manager's matrix, nothing is selected and it takes taps.
