@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -18,14 +18,14 @@ engine::Routine GameScene::Initialize(GeneralOptions options) {
     if (GameManager* manager = gameManager.Get()) {
         manager->Initialize(options, *this);
     } else {
-        engine::Log::Error("GameScene::Initialize : no game manager on " + name());
+        Report::Error("GameScene::Initialize", "no game manager on " + name());
     }
     co_await engine::NextFrame();
 }
 
 void GameScene::OnPauseClick() {
     if (!frames.showPause) {
-        engine::Log::Warning("GameScene : no pause dialog to open on " + name());
+        Report::Warning("GameScene::OnPauseClick", "no pause dialog to open on " + name());
         return;
     }
     frames.showPause();
@@ -56,7 +56,7 @@ void GameScene::OnResumeClick(engine::GameObject& dialog) {
 
 void GameScene::OnExitClick() {
     if (!frames.askYesNo) {
-        engine::Log::Warning("GameScene : no yes/no popup to ask on " + name());
+        Report::Warning("GameScene::OnExitClick", "no yes/no popup to ask on " + name());
         return;
     }
     // The popup may outlive this scene's objects by a frame; the answer finds them again.
@@ -79,7 +79,8 @@ void GameScene::LeaveForHome() {
     Settings::SetHasDemo(true);
     framework::SceneManager* switcher = framework::SceneManager::Instance();
     if (switcher == nullptr) {
-        engine::Log::Error(std::string{"GameScene : no SceneManager to load "} + kHomeScene);
+        Report::Error("GameScene::LeaveForHome",
+                      std::string{"no SceneManager to load "} + kHomeScene);
         return;
     }
     engine::Routines::StartGlobal(switcher->LoadSceneAsync(kHomeScene));

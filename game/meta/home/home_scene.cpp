@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -85,7 +85,7 @@ void HomeScene::LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedG
     }
     framework::SceneManager* switcher = framework::SceneManager::Instance();
     if (switcher == nullptr) {
-        engine::Log::Error("HomeScene::LoadGame : no SceneManager to load " + *scene);
+        Report::Error("HomeScene::LoadGame", "no SceneManager to load " + *scene);
         return;
     }
     engine::Routines::StartGlobal(
