@@ -24,13 +24,13 @@ constexpr int32_t kHardSaveMode = 1;
 std::optional<std::string> HomeScene::SceneOf(GameMode mode) {
     switch (mode) {
         case GameMode::Leisure:
-            return "LeisureModeScene";
+            return kLeisureModeScene;
         case GameMode::Time:
-            return "TimeModeScene";
+            return kTimeModeScene;
         case GameMode::Challenge:
-            return "ChallengeModeScene";
+            return kChallengeModeScene;
         case GameMode::Survival:
-            return "SurvivalModeScene";
+            return kSurvivalModeScene;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "game/common/difficult_level.h"
 #include "game/common/game_mode.h"
 #include "game/common/general_options.h"
+#include "game/common/scene_names.h"
 #include "game/framework/scene/base_scene.h"
 
 namespace pawpair {
@@ -16,7 +17,6 @@ namespace pawpair {
 // that game, resuming it when it has a save; until then its two buttons make the choice.
 class HomeScene final : public framework::BaseScene {
   public:
-    static constexpr const char* kSceneName = "Home";
     static constexpr const char* kMiniGameEvent = "MiniGame";
     static constexpr const char* kClassicGameEvent = "ClassicGame";
 

@@ -61,7 +61,7 @@ class HomeSceneTest : public ::testing::Test {
             engine::Scenes::Register(
                 scene, [](engine::GameObject& root) { root.AddComponent<RecordingController>(); });
         }
-        engine::Scenes::Register(HomeScene::kSceneName,
+        engine::Scenes::Register(kHomeScene,
                                  [](engine::GameObject& root) { root.AddComponent<HomeScene>(); });
         services.world()
             .activeScene()
@@ -71,7 +71,7 @@ class HomeSceneTest : public ::testing::Test {
     }
 
     HomeScene* Enter() {
-        engine::Scenes::Load(HomeScene::kSceneName);
+        engine::Scenes::Load(kHomeScene);
         services.driver.RunFrames(1);
         return engine::FindObjectOfType<HomeScene>();
     }
@@ -130,7 +130,7 @@ TEST_F(HomeSceneTest, AFirstStartLaunchesNothingPlaysTheMusicAndWaitsForAChoice)
     services.driver.RunSeconds(1);
     EXPECT_TRUE(Launches().empty());
     EXPECT_EQ(Settings::SaveMode(), -1);
-    EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
+    EXPECT_EQ(engine::Scenes::activeSceneName(), kHomeScene);
     ASSERT_TRUE(audio.controller->music);
     ASSERT_NE(audio.controller->music->clip(), nullptr);
     EXPECT_EQ(audio.controller->music->clip()->name(), SoundManager::Instance()->backgroundMusic);
