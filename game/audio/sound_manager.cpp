@@ -106,6 +106,7 @@ void SoundManager::PlayBackground2() {
 }
 
 void from_json(const nlohmann::json& json, SoundManager& sounds) {
+    // The catalogue's member names, as content writes them: a line here is never renamed.
     static constexpr std::pair<const char*, std::string SoundManager::*> kClips[] = {
         {"buttonClick", &SoundManager::buttonClick},
         {"touchDown", &SoundManager::touchDown},

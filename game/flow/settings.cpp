@@ -43,6 +43,7 @@ constexpr int32_t kNoModeChosen = -1;
     constexpr IntKey k##name{key, Scope::scope, fallback, EventType::event, Range::range};
 PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_INT_KEY)
 #undef PAWPAIR_INT_KEY
+// Stored on players' devices like the table in settings_keys.h: a key here is never renamed.
 constexpr IntKey kRemainTime{"REMAIN_TIME", Scope::PerMode, 0};
 
 constexpr std::string_view kMatchTime = "MATCHTIME";
@@ -54,6 +55,7 @@ constexpr std::string_view kCurrentTheme = "CURRENT_THEME";
 #define PAWPAIR_BOOL_KEY(name, key, fallback) constexpr BoolKey k##name{key, fallback};
 PAWPAIR_SETTINGS_BOOL_PROPERTIES(PAWPAIR_BOOL_KEY)
 #undef PAWPAIR_BOOL_KEY
+// Stored on players' devices too: never renamed.
 constexpr BoolKey kSavePin{"SAVE_PIN", false};
 
 std::string PerModeKey(std::string_view base) {

@@ -12,6 +12,8 @@
 namespace pawpair::framework {
 namespace {
 
+// Content ships each frame template at its type name twice ("Type/Type"), so a frame type's name
+// is never changed without moving its template.
 std::string FramePath(const std::type_info& frameType) {
     std::string name = TypeName(frameType);
     return name + "/" + name;
