@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/game_probe.h"
+#include "game/common/scene_names.h"
 
 namespace pawpair::app {
 
@@ -15,7 +16,7 @@ inline constexpr int kExitCannotStart = 1;
 inline constexpr int kExitUsage = 2;
 
 // The scene the game starts in; it decides where the player goes from there.
-inline constexpr std::string_view kFirstScene = "Home";
+inline constexpr std::string_view kFirstScene = kHomeScene;
 
 // The whole program for the arguments after its name: starts the run's services and content, the
 // scene switcher and the audio controller, loads the first scene and plays until the player quits,

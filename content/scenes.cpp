@@ -8,7 +8,7 @@
 namespace pawpair::content {
 
 void RegisterScenes() {
-    engine::Scenes::Register(HomeScene::kSceneName, BuildHomeScene);
+    engine::Scenes::Register(kHomeScene, BuildHomeScene);
     engine::Scenes::Register(kTimeModeScene, BuildTimeModeScene);
 }
 

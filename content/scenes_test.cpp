@@ -186,7 +186,7 @@ TEST_F(TimeModeSceneTest, TheHomeScreensControlsFitEveryScreenApartAndEachActs) 
     for (const auto& [width, height] : shapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::Current().SetSize(width, height);
-        ASSERT_TRUE(Scenes::Load(HomeScene::kSceneName));
+        ASSERT_TRUE(Scenes::Load(kHomeScene));
         world.driver.RunFrames(2);
         auto* home = FindObjectOfType<HomeScene>();
         ASSERT_NE(home, nullptr);

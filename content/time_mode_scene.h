@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "game/common/scene_names.h"
 
 namespace pawpair::content {
-
-inline constexpr const char* kTimeModeScene = "TimeModeScene";
 
 // Fills the time mode's scene under its root "TimeModeScene": the controller and its manager, the
 // board root with everything the board view draws with, the main camera with its fitter and

@@ -16,6 +16,7 @@ namespace pawpair {
 // one raises its event, on which every controller re-applies both mutes.
 class SoundController final : public engine::Component {
   public:
+    // The switches as stored on players' devices: never renamed.
     static constexpr const char* SFX_KEY = "sfxmode";
     static constexpr const char* SOUND_KEY = "soundmode";
 

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
 #include "game/audio/sound_controller.h"
+#include "game/common/report.h"
 #include "game/framework/audio/audio_clips.h"
 
 namespace pawpair {
@@ -22,7 +22,7 @@ struct Playable {
     framework::ClipRef clip;
 };
 
-Playable Find(std::string SoundManager::*field) {
+Playable Find(std::string SoundManager::*field, std::string_view origin) {
     const SoundManager* sounds = SoundManager::Instance();
     if (sounds == nullptr) {
         return {};
@@ -30,12 +30,12 @@ Playable Find(std::string SoundManager::*field) {
     const std::string& name = sounds->*field;
     SoundController* controller = SoundController::Instance();
     if (controller == nullptr) {
-        engine::Log::Warning("SoundManager : no SoundController to play " + name);
+        Report::Warning(origin, "no SoundController to play " + name);
         return {};
     }
     framework::ClipRef clip = framework::AudioClips::Load(name);
     if (!clip) {
-        engine::Log::Warning("SoundManager : no clip named " + name);
+        Report::Warning(origin, "no clip named " + name);
         return {};
     }
     return {controller, std::move(clip)};
@@ -48,20 +48,21 @@ const SoundManager* SoundManager::Instance() {
     const SoundManager* sounds = engine::Resources::LoadData<SoundManager>(kResourceName);
     // A catalogue that is there but unreadable has been reported by Resources, with the reason.
     if (sounds == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
-        engine::Log::Error(std::string{"SoundManager : resource "} + kResourceName + " not found");
+        Report::Error("SoundManager::Instance",
+                      std::string{"resource "} + kResourceName + " not found");
     }
     return sounds;
 }
 
 void SoundManager::PlayEffect(ClipField clip, float volumeScale) {
-    Playable sound = Find(clip);
+    Playable sound = Find(clip, "SoundManager::PlayEffect");
     if (sound.controller != nullptr) {
         sound.controller->PlaySFXClip(std::move(sound.clip), volumeScale);
     }
 }
 
 void SoundManager::PlayMusic(ClipField clip) {
-    Playable sound = Find(clip);
+    Playable sound = Find(clip, "SoundManager::PlayMusic");
     if (sound.controller != nullptr) {
         sound.controller->PlayMusicClip(std::move(sound.clip), 1);
     }
@@ -105,6 +106,7 @@ void SoundManager::PlayBackground2() {
 }
 
 void from_json(const nlohmann::json& json, SoundManager& sounds) {
+    // The catalogue's member names, as content writes them: a line here is never renamed.
     static constexpr std::pair<const char*, std::string SoundManager::*> kClips[] = {
         {"buttonClick", &SoundManager::buttonClick},
         {"touchDown", &SoundManager::touchDown},

@@ -12,6 +12,7 @@ namespace pawpair {
 // noted, the two tracks as the music from their beginning.
 class SoundManager {
   public:
+    // Content ships the catalogue under this name: never renamed.
     static constexpr const char* kResourceName = "SoundManager";
 
     // The catalogue, loaded on first use and kept; null, with an error, when it cannot be read.

@@ -140,8 +140,9 @@ TEST_F(SoundManagerTest, WithoutAControllerNothingPlaysAndTheReasonIsLogged) {
     engine::ScopedLogCapture log;
     SoundManager::PlayWin();
     EXPECT_TRUE(mixer().events().empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "SoundManager : no SoundController to play " + sounds->win));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "SoundManager::PlayEffect : no SoundController to play " + sounds->win));
 }
 
 TEST_F(SoundManagerTest, ARippleButtonClicksWithTheCatalogueSoundOnceTheControllerIsAwake) {

@@ -2,6 +2,7 @@
 
 namespace pawpair {
 
+// Analytics dashboards count levels under these names ("Level_Hard_3"): never renamed.
 std::string ToString(DifficultLevel level) {
     switch (level) {
         case DifficultLevel::Normal:

@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/run_services.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 namespace {
 
 template <class Service>
-Service& Require(Service* service, const char* what) {
+Service& Require(Service* service, std::string_view origin, const char* what) {
     if (service == nullptr) {
-        engine::Log::Error(std::string{"GameServices : no "} + what +
-                           " installed; the app installs it before the first scene loads");
+        Report::Error(origin, std::string{"no "} + what +
+                                  " installed; the app installs it before the first scene loads");
         std::abort();
     }
     return *service;
@@ -33,12 +33,14 @@ engine::RunServices& GameServices::Of(engine::World& world) {
 
 engine::KeyValueStore& GameServices::store() {
     engine::RunServices* services = Current();
-    return Require(services != nullptr ? services->store() : nullptr, "key-value store");
+    return Require(services != nullptr ? services->store() : nullptr, "GameServices::store",
+                   "key-value store");
 }
 
 engine::Platform& GameServices::platform() {
     engine::RunServices* services = Current();
-    return Require(services != nullptr ? services->platform() : nullptr, "platform");
+    return Require(services != nullptr ? services->platform() : nullptr, "GameServices::platform",
+                   "platform");
 }
 
 }  // namespace pawpair

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 namespace {
@@ -41,12 +42,12 @@ std::optional<GeneralOptions> GeneralOptions::Create(const std::vector<std::any>
     for (std::size_t index = 0; index < items.size(); index += 2) {
         std::optional<std::string> key = TextOf(items[index]);
         if (!key) {
-            engine::Log::Error("GeneralOptions::Create : item " + std::to_string(index) +
-                               " is not a text key");
+            Report::Error("GeneralOptions::Create",
+                          "item " + std::to_string(index) + " is not a text key");
             return std::nullopt;
         }
         if (options.Contains(*key)) {
-            engine::Log::Error("GeneralOptions::Create : key \"" + *key + "\" given twice");
+            Report::Error("GeneralOptions::Create", "key \"" + *key + "\" given twice");
             return std::nullopt;
         }
         options.Set(std::move(*key), items[index + 1]);
@@ -68,8 +69,8 @@ const std::any* GeneralOptions::Find(std::string_view key) const {
 }
 
 void GeneralOptions::WarnWrongType(std::string_view key) {
-    engine::Log::Warning("GeneralOptions::Get : \"" + std::string{key} +
-                         "\" holds a value of another type");
+    Report::Warning("GeneralOptions::Get",
+                    "\"" + std::string{key} + "\" holds a value of another type");
 }
 
 }  // namespace pawpair

@@ -19,6 +19,7 @@ void CustomFSMManager<TState>::Initialize(StateMachineOwner& comp, bool autoUpda
     comp.RegisterStateHandlers(table);
     const TransitionHandler noTransition = [](TState s, const GeneralOptions* o) { Noop(s, o); };
     const UpdateHandler noUpdate = [](float t) { return Noop(t); };
+    // Owners, subclasses included, declare their handlers under these names: never renamed.
     for (const auto& [value, name] : states) {
         const std::string suffix{name};
         enterLookup_[value] = CreateDelegate(table, "StateMachineEnter_" + suffix, noTransition);

@@ -17,6 +17,7 @@
 #include "game/board/core_game.h"
 #include "game/board/strategy_factory.h"
 #include "game/common/event_type.h"
+#include "game/common/report.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
@@ -39,8 +40,8 @@ template <class T>
 std::optional<T> RequiredOption(const GeneralOptions& options, const char* key) {
     std::optional<T> value = options.Get<T>(key);
     if (!value) {
-        engine::Log::Error(std::string{"GameManager::Initialize : launch option \""} + key +
-                           "\" missing");
+        Report::Error("GameManager::Initialize",
+                      std::string{"launch option \""} + key + "\" missing");
     }
     return value;
 }
@@ -154,10 +155,11 @@ void GameManager::ResetMap() {
         mended = ReshufflePass();
     }
     if (!mended) {
-        engine::Log::Warning("Reset map : no pair after " + std::to_string(kMaxReshufflePasses) +
-                             " passes, dealing a fresh board");
+        Report::Warning("GameManager::ResetMap", "no pair after " +
+                                                     std::to_string(kMaxReshufflePasses) +
+                                                     " passes, dealing a fresh board");
         if (!ReplaceDeadBoard()) {
-            engine::Log::Error("Reset map : no fresh board has a pair either");
+            Report::Error("GameManager::ResetMap", "no fresh board has a pair either");
         }
     }
     if (difficultLevel == DifficultLevel::Tutorial) {
@@ -339,8 +341,8 @@ std::optional<Matrix> GameManager::DealBoard(int32_t kindCount) const {
         }
         return CoreGame::CreateMatrix(row, col, kindCount);
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string{"GameManager : no board for level "} +
-                           std::to_string(level) + " : " + error.what());
+        Report::Error("GameManager::DealBoard",
+                      "no board for level " + std::to_string(level) + " : " + error.what());
         return std::nullopt;
     }
 }

@@ -407,8 +407,9 @@ TEST_F(GameManagerTest, AReshuffleOfABoardNoSwapCanMendDealsAFreshOne) {
     *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 0}});
     engine::ScopedLogCapture log;
     manager->ResetMap();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Reset map : no pair after 100 passes, dealing a fresh board"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "GameManager::ResetMap : no pair after 100 passes, dealing a fresh board"));
     EXPECT_EQ(manager->matrix->Rows(), 8);
     EXPECT_EQ(manager->matrix->Cols(), 7);
     EXPECT_FALSE(manager->currentPairCellIds.empty());

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
 #include "game/common/game_state.h"
@@ -20,14 +19,14 @@ engine::Routine GameScene::Initialize(GeneralOptions options) {
     if (GameManager* manager = gameManager.Get()) {
         manager->Initialize(options, *this);
     } else {
-        engine::Log::Error("GameScene::Initialize : no game manager on " + name());
+        Report::Error("GameScene::Initialize", "no game manager on " + name());
     }
     co_await engine::NextFrame();
 }
 
 void GameScene::OnPauseClick() {
     if (!frames.showPause) {
-        engine::Log::Warning("GameScene : no pause dialog to open on " + name());
+        Report::Warning("GameScene::OnPauseClick", "no pause dialog to open on " + name());
         return;
     }
     frames.showPause();
@@ -65,7 +64,7 @@ void GameScene::OnExitClick() {
         return;
     }
     if (!frames.askYesNo) {
-        engine::Log::Warning("GameScene : no yes/no popup to ask on " + name());
+        Report::Warning("GameScene::OnExitClick", "no yes/no popup to ask on " + name());
         return;
     }
     // The popup may outlive this scene's objects by a frame; the answer finds them again.
@@ -93,7 +92,8 @@ void GameScene::LeaveForHome() {
     Settings::SetHasDemo(true);
     framework::SceneManager* switcher = framework::SceneManager::Instance();
     if (switcher == nullptr) {
-        engine::Log::Error(std::string{"GameScene : no SceneManager to load "} + kHomeScene);
+        Report::Error("GameScene::LeaveForHome",
+                      std::string{"no SceneManager to load "} + kHomeScene);
         return;
     }
     engine::Routines::StartGlobal(switcher->LoadSceneAsync(kHomeScene));

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "game/common/general_options.h"
+#include "game/common/scene_names.h"
 #include "game/flow/game_scene_frames.h"
 #include "game/framework/scene/base_scene.h"
 
@@ -18,7 +19,6 @@ class GameScene : public framework::BaseScene {
     static constexpr const char* kExitTitle = "Are you sure you want to exit?";
     static constexpr const char* kExitYes = "OK";
     static constexpr const char* kExitNo = "NO";
-    static constexpr const char* kHomeScene = "Home";
 
     // Run by the scene switcher once the scene is in: starts the manager, then waits one frame.
     engine::Routine Initialize(GeneralOptions options) override;

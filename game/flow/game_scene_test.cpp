@@ -70,10 +70,10 @@ TEST_F(GameSceneTest, ThePauseButtonOpensThePauseDialogAndResumeClosesIt) {
     scene->OnPauseClick();
     scene->OnExitClick();
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "GameScene : no pause dialog to open on "
+                             "GameScene::OnPauseClick : no pause dialog to open on "
                              "TimeModeScene"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "GameScene : no yes/no popup to ask on "
+                             "GameScene::OnExitClick : no yes/no popup to ask on "
                              "TimeModeScene"));
 }
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/core/build_info.h"
-#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "game/common/event_type.h"
 #include "game/common/float_text.h"
 #include "game/common/game_services.h"
 #include "game/common/prefs_store.h"
+#include "game/common/report.h"
 #include "game/common/saturating.h"
 #include "game/framework/event_dispatcher.h"
 
@@ -43,6 +43,7 @@ constexpr int32_t kNoModeChosen = -1;
     constexpr IntKey k##name{key, Scope::scope, fallback, EventType::event, Range::range};
 PAWPAIR_SETTINGS_INT_PROPERTIES(PAWPAIR_INT_KEY)
 #undef PAWPAIR_INT_KEY
+// Stored on players' devices like the table in settings_keys.h: a key here is never renamed.
 constexpr IntKey kRemainTime{"REMAIN_TIME", Scope::PerMode, 0};
 
 constexpr std::string_view kMatchTime = "MATCHTIME";
@@ -54,6 +55,7 @@ constexpr std::string_view kCurrentTheme = "CURRENT_THEME";
 #define PAWPAIR_BOOL_KEY(name, key, fallback) constexpr BoolKey k##name{key, fallback};
 PAWPAIR_SETTINGS_BOOL_PROPERTIES(PAWPAIR_BOOL_KEY)
 #undef PAWPAIR_BOOL_KEY
+// Stored on players' devices too: never renamed.
 constexpr BoolKey kSavePin{"SAVE_PIN", false};
 
 std::string PerModeKey(std::string_view base) {
@@ -115,8 +117,8 @@ int32_t Settings::RemainTime() {
 }
 void Settings::SetRemainTime(float seconds) {
     if (!std::isfinite(seconds)) {
-        engine::Log::Error("Settings::SetRemainTime : " + FloatToText(seconds) +
-                           " is not a time; the stored time is kept");
+        Report::Error("Settings::SetRemainTime",
+                      FloatToText(seconds) + " is not a time; the stored time is kept");
         return;
     }
     constexpr float kPastMax = 2147483648.0f;  // 2^31, the first float beyond int32_t
@@ -124,8 +126,9 @@ void Settings::SetRemainTime(float seconds) {
     if (seconds >= kPastMax || seconds < kMin) {
         const int32_t limit =
             seconds > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-        engine::Log::Warning("Settings::SetRemainTime : " + FloatToText(seconds) +
-                             " s is beyond the stored range; storing " + std::to_string(limit));
+        Report::Warning("Settings::SetRemainTime", FloatToText(seconds) +
+                                                       " s is beyond the stored range; storing " +
+                                                       std::to_string(limit));
         Write(kRemainTime, limit);
         return;
     }
@@ -212,8 +215,7 @@ void Settings::AddCoin(int32_t value) {
 }
 bool Settings::SpendCoin(int32_t value) {
     if (value < 0) {
-        engine::Log::Warning("Settings::SpendCoin : cannot spend " + std::to_string(value) +
-                             " coins");
+        Report::Warning("Settings::SpendCoin", "cannot spend " + std::to_string(value) + " coins");
         return false;
     }
     if (Coin() < value) {

@@ -314,7 +314,7 @@ TEST_F(SettingsTest, ALaterWorldReadsTheModeOfItsOwnStore) {
 
 TEST(SettingsWithoutServices, StopTheGameRatherThanLoseTheProfile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(Settings::Coin(), "GameServices : no key-value store installed");
+    EXPECT_DEATH(Settings::Coin(), "GameServices::store : no key-value store installed");
 }
 
 // Numbers another build, a hand edit or a long play left near the edges of their stored range.

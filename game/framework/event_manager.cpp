@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/common/report.h"
 #include "game/framework/singletons/world_instance.h"
 
 namespace pawpair::framework {
@@ -13,9 +13,8 @@ namespace pawpair::framework {
 EventManager* EventManager::instance() {
     EventManager* manager = FoundInstance<EventManager>();
     if (manager == nullptr) {
-        engine::Log::Error(
-            "EventManager::instance : one active EventManager must be present on a scene object "
-            "of the scene");
+        Report::Error("EventManager::instance",
+                      "one active EventManager must be present on a scene object of the scene");
     }
     return manager;
 }
@@ -65,9 +64,10 @@ void EventManager::Fire(const std::string& eventName, const BaseEvent& param) {
         const Callback callback = callbacks.list[index];
         callback(param);
         if (callbacks.version != version) {
-            engine::Log::Error("EventManager::TriggerEvent : listeners of \"" + eventName +
-                               "\" changed during the trigger; the remaining callbacks are "
-                               "not called");
+            Report::Error("EventManager::TriggerEvent",
+                          "listeners of \"" + eventName +
+                              "\" changed during the trigger; the remaining callbacks are "
+                              "not called");
             return;
         }
     }

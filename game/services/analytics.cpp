@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/services/run_services.h"
 #include "game/common/game_services.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 namespace {
@@ -19,22 +19,22 @@ struct ReportFailures {
     bool analytics = false;
 };
 
-void WarnOnce(engine::World& world, bool ReportFailures::*logged, const char* service,
-              const std::string& error) {
+void WarnOnce(engine::World& world, bool ReportFailures::*logged, std::string_view origin,
+              const char* service, const std::string& error) {
     bool& already = world.Service<ReportFailures>().*logged;
     if (already) {
         return;
     }
     already = true;
-    engine::Log::Warning(std::string{"Analytics : "} + service + " failed (" + error +
-                         "); its reports are dropped, later failures unlogged");
+    Report::Warning(origin, std::string{service} + " failed (" + error +
+                                "); its reports are dropped, later failures unlogged");
 }
 
 // Runs `report` on the current world's service in `slot`, if there is one; whatever it throws is
 // dropped.
-template <class Service, class Report>
+template <class Service, class Call>
 void Guarded(Service* (engine::RunServices::*slot)() const, bool ReportFailures::*logged,
-             const char* what, Report report) {
+             std::string_view origin, const char* what, Call report) {
     engine::World* world = engine::World::TryCurrent();
     if (world == nullptr) {
         return;
@@ -46,9 +46,9 @@ void Guarded(Service* (engine::RunServices::*slot)() const, bool ReportFailures:
     try {
         report(*service);
     } catch (const std::exception& error) {
-        WarnOnce(*world, logged, what, error.what());
+        WarnOnce(*world, logged, origin, what, error.what());
     } catch (...) {
-        WarnOnce(*world, logged, what, "an unknown error");
+        WarnOnce(*world, logged, origin, what, "an unknown error");
     }
 }
 
@@ -57,7 +57,7 @@ void Guarded(Service* (engine::RunServices::*slot)() const, bool ReportFailures:
 void Analytics::LogEvent(const std::string& message, const engine::EventParameters& eventdata,
                          Send send) {
     Guarded(&engine::RunServices::eventAnalytics, &ReportFailures::eventAnalytics,
-            "the event-analytics SDK", [&](engine::EventAnalyticsSdk& sdk) {
+            "Analytics::LogEvent", "the event-analytics SDK", [&](engine::EventAnalyticsSdk& sdk) {
                 sdk.LogEvent(message, eventdata);
                 if (send == Send::Now) {
                     sdk.Flush();
@@ -66,7 +66,7 @@ void Analytics::LogEvent(const std::string& message, const engine::EventParamete
 }
 
 void Analytics::LogEvent(const std::string& name) {
-    Guarded(&engine::RunServices::analytics, &ReportFailures::analytics,
+    Guarded(&engine::RunServices::analytics, &ReportFailures::analytics, "Analytics::LogEvent",
             "the engine's analytics service",
             [&](engine::AnalyticsService& service) { service.CustomEvent(name, {}); });
 }
@@ -74,7 +74,8 @@ void Analytics::LogEvent(const std::string& name) {
 void Analytics::LogEventString(const std::string& name, const std::string& parameterName,
                                const std::string& data) {
     Guarded(&engine::RunServices::analytics, &ReportFailures::analytics,
-            "the engine's analytics service", [&](engine::AnalyticsService& service) {
+            "Analytics::LogEventString", "the engine's analytics service",
+            [&](engine::AnalyticsService& service) {
                 service.CustomEvent(name, {{parameterName, data}});
             });
 }

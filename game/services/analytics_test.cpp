@@ -263,14 +263,16 @@ TEST(AnalyticsFailures, AThrowingServiceIsDroppedLoggedOnceAndReportsNothingElse
     Analytics::MiniGame();
     // The event that failed is not flushed, nor handed to the other service.
     EXPECT_TRUE(sdk.calls.empty());
-    EXPECT_EQ(log.Lines(),
-              (std::vector<engine::LogLine>{
-                  {engine::LogLevel::Warning,
-                   "Analytics : the event-analytics SDK failed (offline); its reports are "
-                   "dropped, later failures unlogged"},
-                  {engine::LogLevel::Warning,
-                   "Analytics : the engine's analytics service failed (offline); its reports are "
-                   "dropped, later failures unlogged"}}));
+    EXPECT_EQ(
+        log.Lines(),
+        (std::vector<engine::LogLine>{
+            {engine::LogLevel::Warning,
+             "Analytics::LogEvent : the event-analytics SDK failed (offline); its reports are "
+             "dropped, later failures unlogged"},
+            {engine::LogLevel::Warning,
+             "Analytics::LogEventString : the engine's analytics service failed (offline); its "
+             "reports are "
+             "dropped, later failures unlogged"}}));
 
     // A service that recovers is used again; one whose flush alone fails keeps the event.
     sdk.failing = {"flush"};
@@ -293,10 +295,11 @@ TEST(AnalyticsFailures, AFirstFailureInALaterWorldIsLoggedAgain) {
         engine::ScopedLogCapture log;
         Analytics::Booster(BoosterResult::Hint);
         Analytics::Booster(BoosterResult::Hint);
-        EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{
-                                   {engine::LogLevel::Warning,
-                                    "Analytics : the event-analytics SDK failed (an unknown "
-                                    "error); its reports are dropped, later failures unlogged"}}));
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<engine::LogLine>{
+                      {engine::LogLevel::Warning,
+                       "Analytics::LogEvent : the event-analytics SDK failed (an unknown "
+                       "error); its reports are dropped, later failures unlogged"}}));
     }
 }
 

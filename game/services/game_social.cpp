@@ -3,43 +3,42 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/sdk/social/social_sdk.h"
 #include "engine/services/run_services.h"
 #include "game/common/game_services.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 namespace {
 
 // Runs `report` on `social`; whatever the SDK throws is logged and dropped.
-template <class Report>
-void Guarded(engine::SocialSdk& social, Report report) {
+template <class Call>
+void Guarded(engine::SocialSdk& social, std::string_view origin, Call call) {
     try {
-        report(social);
+        call(social);
     } catch (const std::exception& error) {
-        engine::Log::Warning(std::string{"GameSocial : the social SDK failed ("} + error.what() +
-                             ")");
+        Report::Warning(origin, std::string{"the social SDK failed ("} + error.what() + ")");
     } catch (...) {
-        engine::Log::Warning("GameSocial : the social SDK failed (an unknown error)");
+        Report::Warning(origin, "the social SDK failed (an unknown error)");
     }
 }
 
-void Activate() {
+void Activate(const char* origin) {
     const engine::RunServices* services = GameServices::Current();
     engine::SocialSdk* social = services != nullptr ? services->social() : nullptr;
     if (social == nullptr) {
         return;
     }
-    Guarded(*social, [](engine::SocialSdk& sdk) {
+    Guarded(*social, origin, [origin](engine::SocialSdk& sdk) {
         if (sdk.IsInitialized()) {
             sdk.ActivateApp();
             return;
         }
         // The SDK may call back after this component, or its scene, is gone: the callback holds
         // only the SDK, which is alive while it calls.
-        sdk.Initialize([&sdk] {
-            engine::Log::Info("GameSocial : social SDK initialised");
-            Guarded(sdk, [](engine::SocialSdk& ready) { ready.ActivateApp(); });
+        sdk.Initialize([&sdk, origin] {
+            Report::Info(origin, "social SDK initialised");
+            Guarded(sdk, origin, [](engine::SocialSdk& ready) { ready.ActivateApp(); });
         });
     });
 }
@@ -47,12 +46,12 @@ void Activate() {
 }  // namespace
 
 void GameSocial::Awake() {
-    Activate();
+    Activate("GameSocial::Awake");
 }
 
 void GameSocial::OnApplicationPause(bool paused) {
     if (!paused) {
-        Activate();
+        Activate("GameSocial::OnApplicationPause");
     }
 }
 

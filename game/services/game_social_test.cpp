@@ -60,8 +60,9 @@ TEST_F(GameSocialTest, StartsTheSdkThenActivatesWhenItIsReadyEvenIfTheComponentI
     services_.driver.Step();
     social_.FinishInitializing();
     EXPECT_EQ(social_.calls, (std::vector<std::string>{"initialize", "activate"}));
-    EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{{engine::LogLevel::Information,
-                                                          "GameSocial : social SDK initialised"}}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<engine::LogLine>{
+                  {engine::LogLevel::Information, "GameSocial::Awake : social SDK initialised"}}));
 }
 
 TEST_F(GameSocialTest, ARunningSdkIsActivatedAtOnceAndOnEachReturnFromTheBackground) {
@@ -81,9 +82,10 @@ TEST_F(GameSocialTest, AFailingSdkIsLoggedAndTheGameGoesOn) {
     engine::ScopedLogCapture log;
     services_.world().CreateObject("Social").AddComponent<GameSocial>();
     services_.driver.Step();
-    EXPECT_EQ(log.Lines(),
-              (std::vector<engine::LogLine>{
-                  {engine::LogLevel::Warning, "GameSocial : the social SDK failed (no session)"}}));
+    EXPECT_EQ(
+        log.Lines(),
+        (std::vector<engine::LogLine>{{engine::LogLevel::Warning,
+                                       "GameSocial::Awake : the social SDK failed (no session)"}}));
 }
 
 TEST(GameSocialWithoutSdk, DoesNothing) {
@@ -102,10 +104,11 @@ TEST(IOSATT, SaysAtSceneStartThatTheStatusIsNotQueried) {
     services.world().CreateObject("Tracking").AddComponent<IOSATT>();
     EXPECT_TRUE(log.Lines().empty());
     services.driver.Step();
-    EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{
-                               {engine::LogLevel::Information,
-                                "IOSATT : the tracking authorisation status is not queried: the "
-                                "platform is not iOS"}}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<engine::LogLine>{
+                  {engine::LogLevel::Information,
+                   "IOSATT::Start : the tracking authorisation status is not queried: the "
+                   "platform is not iOS"}}));
 }
 
 }  // namespace

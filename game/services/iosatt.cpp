@@ -1,12 +1,12 @@
 #include "game/services/iosatt.h"
 
-#include "engine/core/log.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 
 void IOSATT::Start() {
-    engine::Log::Info(
-        "IOSATT : the tracking authorisation status is not queried: the platform is not iOS");
+    Report::Info("IOSATT::Start",
+                 "the tracking authorisation status is not queried: the platform is not iOS");
 }
 
 }  // namespace pawpair

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "engine/core/random.h"
 #include "game/common/prefs_store.h"
@@ -40,12 +42,16 @@ const TileData* Theme::GetSprite(int32_t index) const {
     return &sprites[static_cast<size_t>(std::clamp(index, 0, last))];
 }
 
+// A theme's unlock flag is stored on players' devices under its id followed by this: never
+// renamed.
+constexpr std::string_view kUnlockSuffix = "unlock";
+
 bool Theme::unlock() const {
-    return PrefsStore::GetBool(id + "unlock", false);
+    return PrefsStore::GetBool(id + std::string{kUnlockSuffix}, false);
 }
 
 void Theme::SetUnlock(bool value) const {
-    PrefsStore::SetBool(id + "unlock", value);
+    PrefsStore::SetBool(id + std::string{kUnlockSuffix}, value);
 }
 
 void Theme::GenerateID() {

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 namespace {
@@ -95,7 +95,8 @@ const ThemeResource* ThemeResource::Instance() {
     // A catalogue that is there but could not be opened or was refused has been reported by
     // Resources, with the reason.
     if (resource == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
-        engine::Log::Error(std::string{"ThemeResource : resource "} + kResourceName + " not found");
+        Report::Error("ThemeResource::Instance",
+                      std::string{"resource "} + kResourceName + " not found");
     }
     return resource;
 }

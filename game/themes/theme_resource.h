@@ -15,6 +15,7 @@ namespace pawpair {
 // game flow, so the level is given by the caller (the running game's GameManager::level).
 class ThemeResource {
   public:
+    // Content ships the catalogue under this name: never renamed.
     static constexpr const char* kResourceName = "ThemeResource";
     // A Hard board holds 52 pairs; the dealer places enough of them only with 19 kinds besides
     // the unused entry 0. A catalogue with a smaller theme is refused at load.

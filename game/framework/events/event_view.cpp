@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
 
 namespace pawpair::framework {
@@ -36,13 +36,12 @@ void EventView::OnDisable() {
 void EventView::OnEvent(EventType type, const std::any& data) {
     std::optional<std::string> shown = TextOf(data);
     if (!shown) {
-        engine::Log::Warning("EventView::OnEvent : " + ToString(type) +
-                             " carries no value to show");
+        Report::Warning("EventView::OnEvent", ToString(type) + " carries no value to show");
         return;
     }
     engine::Text* label = text.Get();
     if (label == nullptr) {
-        engine::Log::Warning("EventView::OnEvent : no label to show " + ToString(type) + " in");
+        Report::Warning("EventView::OnEvent", "no label to show " + ToString(type) + " in");
         return;
     }
     if (*shown == "0") {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/common/report.h"
 #include "game/framework/pool/placed_instance.h"
 #include "game/framework/singletons/dont_destroy.h"
 
@@ -145,8 +146,9 @@ void SimplePool::FastDespawn(const WeakRef<GameObject>& clone, float delay) {
     // Taking back a clone that is not out would put it in the cache twice (or adopt a stranger),
     // and the same object would later be handed out to two callers.
     if (!HasSpawned(*clone)) {
-        engine::Log::Warning("Attempting to despawn " + clone->name() + ", which the " +
-                             gameObject().name() + " pool has not handed out");
+        Report::Warning("SimplePool::FastDespawn", "cannot despawn " + clone->name() +
+                                                       ", which the " + gameObject().name() +
+                                                       " pool has not handed out");
         return;
     }
     if (delay > 0) {

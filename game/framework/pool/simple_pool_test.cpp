@@ -172,7 +172,8 @@ TEST_F(SimplePoolTest, TakeBacksThatCannotBeDoneAreReported) {
                             "Attempting to despawn Stranger, but failed to find pool for it!"},
                     LogLine{LogLevel::Warning, "Attempting to despawn a null clone"},
                     LogLine{LogLevel::Warning,
-                            "Attempting to despawn Coin 1, which the Pooled/Coin Pool pool has not "
+                            "SimplePool::FastDespawn : cannot despawn Coin 1, which the "
+                            "Pooled/Coin Pool pool has not "
                             "handed out"}));
     EXPECT_EQ(CoinPool().Cached(), 1);
 }

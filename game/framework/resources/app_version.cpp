@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/log.h"
+#include "game/common/report.h"
 #include "game/framework/resources/base_utils.h"
 
 namespace pawpair::framework {
@@ -21,20 +21,19 @@ const std::map<std::string, int32_t, std::less<>>& Versions() {
 std::optional<int32_t> AppVersion::GetVersion() {
     const nlohmann::json* config = BaseUtils::LoadJSONResource(kConfigPath);
     if (config == nullptr) {
-        engine::Log::Error(std::string{"AppVersion::GetVersion cannot read "} + kConfigPath);
+        Report::Error("AppVersion::GetVersion", std::string{"cannot read "} + kConfigPath);
         return std::nullopt;
     }
     const auto language = config->is_object() ? config->find("lang") : config->end();
     if (language == config->end() || !language->is_string()) {
-        engine::Log::Error(std::string{"AppVersion::GetVersion "} + kConfigPath +
-                           " names no \"lang\"");
+        Report::Error("AppVersion::GetVersion", std::string{kConfigPath} + " names no \"lang\"");
         return std::nullopt;
     }
     const auto& name = language->get_ref<const std::string&>();
     if (auto version = Versions().find(name); version != Versions().end()) {
         return version->second;
     }
-    engine::Log::Warning("AppVersion::GetVersion no data version for language " + name);
+    Report::Warning("AppVersion::GetVersion", "no data version for language " + name);
     return std::nullopt;
 }
 

@@ -183,11 +183,11 @@ TEST_F(BaseUtilsTest, AnAppVersionThatCannotBeFoundIsReported) {
         LogLine line;
     };
     const Case cases[] = {
-        {nullptr, {LogLevel::Error, "AppVersion::GetVersion cannot read Config/config"}},
+        {nullptr, {LogLevel::Error, "AppVersion::GetVersion : cannot read Config/config"}},
         {R"({"language": "en"})",
-         {LogLevel::Error, "AppVersion::GetVersion Config/config names no \"lang\""}},
+         {LogLevel::Error, "AppVersion::GetVersion : Config/config names no \"lang\""}},
         {R"({"lang": "fr"})",
-         {LogLevel::Warning, "AppVersion::GetVersion no data version for language fr"}},
+         {LogLevel::Warning, "AppVersion::GetVersion : no data version for language fr"}},
     };
     for (const Case& c : cases) {
         testing::ContentFolder content{"app-version"};
@@ -225,7 +225,7 @@ TEST_F(BaseUtilsTest, ASpriteCollectionIsMadeOnceFromItsTemplate) {
     ScopedLogCapture log;
     EXPECT_EQ(SpriteCollection::GetCollection("birds"), nullptr);
     EXPECT_THAT(log.Lines(), ElementsAre(LogLine{LogLevel::Error,
-                                                 "SpriteCollection::GetCollection no sprite "
+                                                 "SpriteCollection::GetCollection : no sprite "
                                                  "collection at Prefabs/SpriteCollections/birds"}));
 }
 

@@ -1,7 +1,7 @@
 #include "game/framework/resources/sprite_collection.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/common/report.h"
 #include "game/framework/resources/base_utils.h"
 
 namespace pawpair::framework {
@@ -22,7 +22,7 @@ SpriteCollection* SpriteCollection::GetCollection(std::string_view name) {
     SpriteCollection* collection =
         made != nullptr ? made->GetComponent<SpriteCollection>() : nullptr;
     if (collection == nullptr) {
-        engine::Log::Error("SpriteCollection::GetCollection no sprite collection at " + path);
+        Report::Error("SpriteCollection::GetCollection", "no sprite collection at " + path);
         if (made != nullptr) {
             engine::Destroy(*made);
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/common/report.h"
 #include "game/framework/resources/base_utils.h"
 #include "game/framework/singletons/dont_destroy.h"
 #include "game/framework/singletons/world_instance.h"
@@ -115,8 +116,9 @@ std::optional<std::string> TextureManager::FindSheetOf(std::string_view path) co
         }
         sheet = SheetOfFrame(folder, frame);
         if (!sheet) {
-            engine::Log::Error("TextureManager::LoadNewTexture the sheet index entry " + folder +
-                               "/" + frameFile + " names no \"src\" file");
+            Report::Error(
+                "TextureManager::LoadNewTexture",
+                "the sheet index entry " + folder + "/" + frameFile + " names no \"src\" file");
         }
         return true;
     });

@@ -99,7 +99,7 @@ TEST_F(TextureManagerTest, PathsFoundNowhereAreReported) {
            "TextureManager::LoadSpriteFromSpriteSheet Cannot load texture at ui/ghost"}}},
         {"ui/broken",
          {{LogLevel::Error,
-           "TextureManager::LoadNewTexture the sheet index entry ui/broken.png "
+           "TextureManager::LoadNewTexture : the sheet index entry ui/broken.png "
            "names no \"src\" file"},
           {LogLevel::Error, "TextureManager::LoadNewTexture Cannot load texture at ui/broken"}}},
         // Its sheet has no texture of that name; the frame registered elsewhere does not count.

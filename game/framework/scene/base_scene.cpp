@@ -1,14 +1,14 @@
 #include "game/framework/scene/base_scene.h"
 
-#include "engine/core/log.h"
 #include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/wait_for_tween.h"
+#include "game/common/report.h"
 
 namespace pawpair::framework {
 
 engine::Routine BaseScene::Initialize(GeneralOptions /*options*/) {
-    engine::Log::Error("BaseScene::Initialize : not implemented by the controller on " + name());
+    Report::Error("BaseScene::Initialize", "not implemented by the controller on " + name());
     co_return;
 }
 

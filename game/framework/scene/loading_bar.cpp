@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
+#include "game/common/report.h"
 
 namespace pawpair::framework {
 
@@ -11,8 +11,8 @@ void LoadingBar::Awake() {
     engine::GameObject* progress = gameObject().FindChild(kProgressChild);
     progressImg_ = progress != nullptr ? progress->GetComponent<engine::Image>() : nullptr;
     if (!progressImg_) {
-        engine::Log::Warning("LoadingBar : " + name() + " has no \"" + kProgressChild +
-                             "\" child with an image");
+        Report::Warning("LoadingBar::Awake",
+                        name() + " has no \"" + kProgressChild + "\" child with an image");
     }
 }
 

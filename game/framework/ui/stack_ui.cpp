@@ -5,12 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "game/common/report.h"
 #include "game/framework/singletons/world_instance.h"
 #include "game/framework/type_name.h"
 
 namespace pawpair::framework {
 namespace {
 
+// Content ships each frame template at its type name twice ("Type/Type"), so a frame type's name
+// is never changed without moving its template.
 std::string FramePath(const std::type_info& frameType) {
     std::string name = TypeName(frameType);
     return name + "/" + name;
@@ -67,14 +70,13 @@ engine::GameObject* StackUI::InstantiateFrame(const std::type_info& frameType) {
     }
     engine::GameObject* instance = engine::Instantiate(*frameTemplate, &gameObject());
     if (instance == nullptr) {
-        engine::Log::Error("StackUI::Show : " + path + " built nothing");
+        Report::Error("StackUI::Show", path + " built nothing");
     }
     return instance;
 }
 
 void StackUI::RejectFrame(engine::GameObject& instance, const std::type_info& frameType) {
-    engine::Log::Error("StackUI::Show : " + FramePath(frameType) + " has no " +
-                       TypeName(frameType));
+    Report::Error("StackUI::Show", FramePath(frameType) + " has no " + TypeName(frameType));
     engine::Destroy(instance);
 }
 

@@ -29,13 +29,13 @@ constexpr int32_t kHardSaveMode = 1;
 std::optional<std::string> HomeScene::SceneOf(GameMode mode) {
     switch (mode) {
         case GameMode::Leisure:
-            return "LeisureModeScene";
+            return kLeisureModeScene;
         case GameMode::Time:
-            return "TimeModeScene";
+            return kTimeModeScene;
         case GameMode::Challenge:
-            return "ChallengeModeScene";
+            return kChallengeModeScene;
         case GameMode::Survival:
-            return "SurvivalModeScene";
+            return kSurvivalModeScene;
     }
     return std::nullopt;
 }
@@ -62,7 +62,7 @@ engine::Routine HomeScene::Initialize(GeneralOptions options) {
     // game (a game, the tutorial) makes this a return home.
     const std::optional<std::string> previous = options.Get<std::string>(kPreviousSceneOption);
     enteredFromGame_ =
-        previous && *previous != kSceneName && engine::Scenes::IsRegistered(*previous);
+        previous && *previous != kHomeScene && engine::Scenes::IsRegistered(*previous);
     co_await engine::NextFrame();
 }
 

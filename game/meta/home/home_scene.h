@@ -9,6 +9,7 @@
 #include "game/common/difficult_level.h"
 #include "game/common/game_mode.h"
 #include "game/common/general_options.h"
+#include "game/common/scene_names.h"
 #include "game/framework/scene/base_scene.h"
 
 namespace pawpair {
@@ -19,8 +20,6 @@ namespace pawpair {
 // waits: Continue resumes the game just left, the way-of-playing buttons start anew.
 class HomeScene final : public framework::BaseScene {
   public:
-    static constexpr const char* kSceneName = "Home";
-    static constexpr const char* kOnlineScene = "Online";
     static constexpr const char* kMiniGameEvent = "MiniGame";
     static constexpr const char* kClassicGameEvent = "ClassicGame";
     static constexpr const char* kPreviousSceneOption = "previousScene";

@@ -68,7 +68,7 @@ class HomeSceneTest : public ::testing::Test {
             engine::Scenes::Register(
                 scene, [](engine::GameObject& root) { root.AddComponent<RecordingController>(); });
         }
-        engine::Scenes::Register(HomeScene::kSceneName, [](engine::GameObject& root) {
+        engine::Scenes::Register(kHomeScene, [](engine::GameObject& root) {
             auto& home = root.AddComponent<HomeScene>();
             home.playButton = root.CreateChild("PlayButton");
             root.CreateChild("StackUI").AddComponent<framework::StackUI>();
@@ -86,7 +86,7 @@ class HomeSceneTest : public ::testing::Test {
     }
 
     HomeScene* Enter() {
-        engine::Scenes::Load(HomeScene::kSceneName);
+        engine::Scenes::Load(kHomeScene);
         services.driver.RunFrames(1);
         return engine::FindObjectOfType<HomeScene>();
     }
@@ -101,7 +101,7 @@ class HomeSceneTest : public ::testing::Test {
         services.driver.RunFrames(1);
         Launches().clear();
         engine::Routines::StartGlobal(
-            framework::SceneManager::Instance()->LoadSceneAsync(HomeScene::kSceneName));
+            framework::SceneManager::Instance()->LoadSceneAsync(kHomeScene));
         for (int frame = 0; frame < 60 && !engine::FindObjectOfType<HomeScene>(); ++frame) {
             services.driver.RunFrames(1);
         }
@@ -172,7 +172,7 @@ TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame
             EXPECT_EQ(launch.options.Get<DifficultLevel>("difficultLevel"), c.difficulty);
             EXPECT_EQ(launch.options.Get<GameMode>("gameMode"), GameMode::Time);
             EXPECT_EQ(launch.options.Get<bool>("isSavedGame"), c.resumes);
-            EXPECT_EQ(launch.options.Get<std::string>("previousScene"), HomeScene::kSceneName);
+            EXPECT_EQ(launch.options.Get<std::string>("previousScene"), kHomeScene);
             EXPECT_TRUE(services.store->HasKey("HAS_SAVE" + std::to_string(c.saveMode)));
         }
     }
@@ -192,7 +192,7 @@ TEST_F(HomeSceneTest, EnteredFromAGameHomeStaysAndContinueResumesAsTheFirstScene
         EXPECT_TRUE(home->enteredFromGame());
         services.driver.RunSeconds(1);
         EXPECT_TRUE(Launches().empty());
-        EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
+        EXPECT_EQ(engine::Scenes::activeSceneName(), kHomeScene);
         EXPECT_EQ(Settings::HasSave(), c.hasSave.value_or(0)) << "untouched";
         EXPECT_FALSE(home->clicked());
         ASSERT_TRUE(home->playButton);
@@ -219,7 +219,7 @@ TEST_F(HomeSceneTest, APressInAnyFrameOfAHardPassThroughLeavesItsChoice) {
     HomeScene* home = Enter();
     ASSERT_NE(home, nullptr);
     int frames = 0;
-    for (; frames < 120 && engine::Scenes::activeSceneName() == HomeScene::kSceneName; ++frames) {
+    for (; frames < 120 && engine::Scenes::activeSceneName() == kHomeScene; ++frames) {
         if (HomeScene* live = engine::FindObjectOfType<HomeScene>()) {
             live->OnDynamic();
             live->OnContinueClick();
@@ -242,7 +242,7 @@ TEST_F(HomeSceneTest, AFirstStartLaunchesNothingPlaysTheMusicAndWaitsForAChoice)
     services.driver.RunSeconds(1);
     EXPECT_TRUE(Launches().empty());
     EXPECT_EQ(Settings::SaveMode(), -1);
-    EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
+    EXPECT_EQ(engine::Scenes::activeSceneName(), kHomeScene);
     ASSERT_TRUE(audio.controller->music);
     ASSERT_NE(audio.controller->music->clip(), nullptr);
     EXPECT_EQ(audio.controller->music->clip()->name(), SoundManager::Instance()->backgroundMusic);
@@ -399,7 +399,7 @@ TEST_F(HomeSceneTest, BadStoredValuesStartASoundGameOrNone) {
         services.driver.RunFrames(1);
         if (!c.launched) {
             EXPECT_TRUE(Launches().empty());
-            EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
+            EXPECT_EQ(engine::Scenes::activeSceneName(), kHomeScene);
             EXPECT_FALSE(Settings::HasDemo());
             continue;
         }

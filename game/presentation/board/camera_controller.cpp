@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/camera/screen.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
+#include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/view_cover.h"
@@ -90,7 +90,7 @@ void CameraController::OnCreateBoard(EventType, const std::any&) {
 engine::Routine CameraController::Fit() {
     engine::Camera* fitted = Fitted();
     if (fitted == nullptr) {
-        engine::Log::Warning("No camera to fit to the board");
+        Report::Warning("CameraController::Fit", "no camera to fit to the board");
         co_return;
     }
     firtSize = fitted->orthographicSize;
@@ -124,7 +124,7 @@ engine::Routine CameraController::Fit() {
 void CameraController::ReSize() {
     engine::Camera* fitted = Fitted();
     if (fitted == nullptr) {
-        engine::Log::Warning("No camera to fit to the board");
+        Report::Warning("CameraController::ReSize", "no camera to fit to the board");
         return;
     }
     const engine::Vector2 board = BoardExtent();

@@ -21,8 +21,10 @@
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
 #include "game/common/event_type.h"
+#include "game/common/scene_names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/i_map_ui.h"
+#include "game/services/ads/video_placements.h"
 #include "game/themes/theme.h"
 
 namespace pawpair {
@@ -41,7 +43,6 @@ class MapUI final : public IMapUI {
     static constexpr int kVibrateMilliseconds = 70;
     // The wait between a level's end and its dialog.
     static constexpr float kEndDialogSeconds = 0.5f;
-    static constexpr const char* kHomeScene = "Home";
     static constexpr const char* kLineSortingLayer = "Foreground";
     static constexpr float kLineZ = -3;
     // Where a removed tile sinks to, and how long it takes.
@@ -53,10 +54,6 @@ class MapUI final : public IMapUI {
     static constexpr float kAutoSearchSeconds = 1;
     static constexpr float kHintZ = -2;
     static constexpr engine::Vector2 kAutoHintOffset{-0.04f, 0.03f};
-    // The rewarded-video placements of the boosters.
-    static constexpr const char* kHintPlacement = "Search_Pair";
-    static constexpr const char* kShufflePlacement = "Shuffle";
-    static constexpr const char* kRevertPlacement = "revert";
 
     // Set by the scene's builder.
     const engine::Template* tileTemplate = nullptr;

@@ -1,9 +1,9 @@
 #include "game/presentation/board/square_view.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 
@@ -30,7 +30,7 @@ void SquareView::Set(const TileData& g, int32_t newCol, int32_t newRow, float ro
     modelInstance.Reset();
     engine::GameObject* holder = parent.Get();
     if (holder == nullptr) {
-        engine::Log::Warning("Tile " + gameObject().name() + " has no model holder");
+        Report::Warning("SquareView::Set", "tile " + gameObject().name() + " has no model holder");
     } else if (const engine::Template* model = engine::Resources::LoadTemplate(g.model)) {
         if (engine::GameObject* instance = engine::Instantiate(*model, holder)) {
             engine::Transform& placed = instance->transform();
@@ -40,7 +40,7 @@ void SquareView::Set(const TileData& g, int32_t newCol, int32_t newRow, float ro
             modelInstance = instance;
         }
     } else {
-        engine::Log::Warning("Tile model " + g.model + " not found");
+        Report::Warning("SquareView::Set", "tile model " + g.model + " not found");
     }
     if (engine::GameObject* pivot = Pivot()) {
         pivot->transform().SetLocalEulerAngles(engine::Vector3{});

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/report.h"
 #include "game/flow/settings.h"
 
 namespace pawpair {
@@ -103,8 +103,8 @@ const RewardResource* RewardResource::Instance() {
     const RewardResource* resource = engine::Resources::LoadData<RewardResource>(kResourceName);
     // A catalogue that is there but unreadable has been reported by Resources, with the reason.
     if (resource == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
-        engine::Log::Error(std::string{"RewardResource : resource "} + kResourceName +
-                           " not found");
+        Report::Error("RewardResource::Instance",
+                      std::string{"resource "} + kResourceName + " not found");
     }
     return resource;
 }
@@ -119,8 +119,8 @@ void from_json(const nlohmann::json& json, RewardResource& resource) {
     for (size_t i = 0; i < rewards.size(); ++i) {
         const nlohmann::json& entry = rewards[i];
         if (std::optional<std::string> fault = Fault(entry)) {
-            engine::Log::Error("RewardResource : reward " + std::to_string(i) + " " + *fault +
-                               ", so it is left out: " + entry.dump());
+            Report::Error("RewardResource::Instance", "reward " + std::to_string(i) + " " + *fault +
+                                                          ", so it is left out: " + entry.dump());
             continue;
         }
         resource.rewardDatas.push_back(MakeKind(entry.at("kind").get<std::string>(),

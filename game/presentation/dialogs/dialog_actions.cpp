@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/routine/routines.h"
 #include "game/common/game_mode.h"
 #include "game/common/game_services.h"
+#include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -37,7 +37,7 @@ bool DialogActions::LoadScene(const std::string& origin, std::string sceneName,
                               std::optional<GeneralOptions> options) {
     framework::SceneManager* switcher = framework::SceneManager::Instance();
     if (switcher == nullptr) {
-        engine::Log::Error(origin + " : no SceneManager to load " + sceneName);
+        Report::Error(origin, "no SceneManager to load " + sceneName);
         return false;
     }
     engine::Routines::StartGlobal(
@@ -48,10 +48,10 @@ bool DialogActions::LoadScene(const std::string& origin, std::string sceneName,
 bool DialogActions::ReplayGame(const std::string& origin) {
     const GameManager* manager = GameManager::Instance();
     if (manager == nullptr) {
-        engine::Log::Error(origin + " : no game to replay");
+        Report::Error(origin, "no game to replay");
         return false;
     }
-    return LoadScene(origin, kGameScene, RestartOptions(manager->difficultLevel));
+    return LoadScene(origin, kTimeModeScene, RestartOptions(manager->difficultLevel));
 }
 
 }  // namespace pawpair

@@ -5,6 +5,7 @@
 
 #include "game/common/difficult_level.h"
 #include "game/common/general_options.h"
+#include "game/common/scene_names.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -12,8 +13,6 @@ namespace pawpair {
 // What several dialogs do alike.
 class DialogActions {
   public:
-    static constexpr const char* kGameScene = "TimeModeScene";
-    static constexpr const char* kHomeScene = "Home";
     static constexpr const char* kShareMimeType = "text/html";
     static constexpr const char* kShareChooserTitle = "Select sharing app";
 

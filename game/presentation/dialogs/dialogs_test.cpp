@@ -58,7 +58,7 @@ struct SceneLoads {
 void RegisterScenes() {
     SceneLoads::game() = 0;
     SceneLoads::home() = 0;
-    engine::Scenes::Register(DialogActions::kGameScene, [](engine::GameObject& root) {
+    engine::Scenes::Register(kTimeModeScene, [](engine::GameObject& root) {
         ++SceneLoads::game();
         auto& scene = root.AddComponent<TimeModeScene>();
         auto& manager = root.CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
@@ -66,8 +66,7 @@ void RegisterScenes() {
         root.CreateChild("StackUI").AddComponent<framework::StackUI>();
         scene.gameManager = manager;
     });
-    engine::Scenes::Register(DialogActions::kHomeScene,
-                             [](engine::GameObject&) { ++SceneLoads::home(); });
+    engine::Scenes::Register(kHomeScene, [](engine::GameObject&) { ++SceneLoads::home(); });
 }
 
 // The dialogs with the parts their templates give them, in the time mode's scene with a scene

@@ -9,11 +9,12 @@
 #include "game/flow/settings.h"
 #include "game/meta/popups/rewarded_video_offer.h"
 #include "game/presentation/dialogs/dialog_actions.h"
+#include "game/services/ads/video_placements.h"
 
 namespace pawpair {
 
 void LoseUI::GoHome() {
-    DialogActions::LoadScene("LoseUI::GoHome", DialogActions::kHomeScene, std::nullopt);
+    DialogActions::LoadScene("LoseUI::GoHome", kHomeScene, std::nullopt);
 }
 
 void LoseUI::Revive() {

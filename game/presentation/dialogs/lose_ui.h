@@ -12,7 +12,6 @@ class LoseUI : public framework::MonoFrame {
   public:
     // How long a press of revive or replay keeps further presses of either out.
     static constexpr float kPressGuardSeconds = 0.4f;
-    static constexpr const char* kRevivePlacement = "Revive";
 
     void GoHome();
     // Ignored while `clicked`. With a video loaded it is shown, and once watched the level goes on

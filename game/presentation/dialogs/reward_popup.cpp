@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/report.h"
 #include "game/presentation/dialogs/reward_item.h"
 
 namespace pawpair {
@@ -45,7 +45,7 @@ void RewardPopup::Grant() {
     const std::vector<std::shared_ptr<const RewardData>> drawn =
         GetRewardDatas(engine::Random::Range(kFewestRewards, kMostRewards + 1));
     if (drawn.empty()) {
-        engine::Log::Warning("RewardPopup::GetReward : no rewards to draw from");
+        Report::Warning("RewardPopup::GetReward", "no rewards to draw from");
         if (message) {
             message->SetText(kNothingDrawnText);
         }
@@ -67,7 +67,7 @@ void RewardPopup::Grant() {
 
 engine::GameObject* RewardPopup::AddCell(const RewardData& reward) {
     if (rewardItemTemplate == nullptr) {
-        engine::Log::Error("RewardPopup::GetReward : no reward cell template");
+        Report::Error("RewardPopup::GetReward", "no reward cell template");
         return nullptr;
     }
     engine::GameObject* cell = engine::Instantiate(*rewardItemTemplate, parent.Get());
@@ -77,8 +77,7 @@ engine::GameObject* RewardPopup::AddCell(const RewardData& reward) {
     if (auto* item = cell->GetComponent<RewardItem>()) {
         item->Set(reward.icon);
     } else {
-        engine::Log::Error("RewardPopup::GetReward : " + rewardItemTemplate->path() +
-                           " has no RewardItem");
+        Report::Error("RewardPopup::GetReward", rewardItemTemplate->path() + " has no RewardItem");
     }
     cell->SetActive(true);
     items.emplace_back(*cell);

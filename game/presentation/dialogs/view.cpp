@@ -1,7 +1,7 @@
 #include "game/presentation/dialogs/view.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 
@@ -26,14 +26,14 @@ void View::Generate() {
         return;
     }
     if (itemTemplate == nullptr) {
-        engine::Log::Error("View::Generate : no item template for " + gameObject().name());
+        Report::Error("View::Generate", "no item template for " + gameObject().name());
         return;
     }
     for (const std::any& entry : *data) {
         engine::GameObject* cell = engine::Instantiate(*itemTemplate, parent.Get());
         Item* item = cell != nullptr ? cell->GetComponent<Item>() : nullptr;
         if (item == nullptr) {
-            engine::Log::Error("View::Generate : " + itemTemplate->path() + " makes no Item");
+            Report::Error("View::Generate", itemTemplate->path() + " makes no Item");
             if (cell != nullptr) {
                 engine::Destroy(*cell);
             }

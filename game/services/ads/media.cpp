@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/run_services.h"
 #include "game/common/game_services.h"
+#include "game/common/report.h"
 #include "game/services/ads/ads_config.h"
 #include "game/services/ads/rewarded_mobile_ad.h"
 
@@ -57,11 +57,11 @@ void Media::Initialize() {
         try {
             sdk->Initialize(ads_config::kAppId);
         } catch (const std::exception& error) {
-            engine::Log::Warning(std::string{"Media::Initialize : the ad SDK failed ("} +
-                                 error.what() + ")");
+            Report::Warning("Media::Initialize",
+                            std::string{"the ad SDK failed ("} + error.what() + ")");
         }
     } else {
-        engine::Log::Warning("Media::Initialize : no rewarded-video SDK; no video will load");
+        Report::Warning("Media::Initialize", "no rewarded-video SDK; no video will load");
     }
     auto rewarded = std::make_unique<RewardedMobileAd>(ads_config::kRewardedAdUnitId, sdk,
                                                        engine::World::Current().mainThread());
@@ -81,9 +81,9 @@ void Media::Show(Ads::Type type, std::function<void()> onComplete, std::function
     try {
         ad->Show(std::move(onComplete), std::move(onFail));
     } catch (const std::exception& error) {
-        engine::Log::Warning(std::string{"Media::Show : "} + error.what());
+        Report::Warning("Media::Show", error.what());
     } catch (...) {
-        engine::Log::Warning("Media::Show : an unknown error");
+        Report::Warning("Media::Show", "an unknown error");
     }
 }
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "game/common/report.h"
 
 namespace pawpair {
 
@@ -54,8 +54,8 @@ void MobileAd::RunRequest() {
 
 void MobileAd::RequestFailed(const std::string& why) {
     requesting = false;
-    engine::Log::Warning("MobileAd::Request : the load of \"" + AdUnitId + "\" could not start (" +
-                         why + ")");
+    Report::Warning("MobileAd::Request",
+                    "the load of \"" + AdUnitId + "\" could not start (" + why + ")");
 }
 
 void MobileAd::Show(std::function<void()> complete, std::function<void()> fail) {
@@ -79,7 +79,8 @@ void MobileAd::HandleOnAdFailedToLoad(const std::string& message) {
     // again and again.
     Call(std::exchange(OnFail, {}));
     Request();
-    engine::Log::Warning("MobileAd : \"" + AdUnitId + "\" failed to load: " + message);
+    Report::Warning("MobileAd::HandleOnAdFailedToLoad",
+                    "\"" + AdUnitId + "\" failed to load: " + message);
 }
 
 void MobileAd::HandleOnAdClosed() {
