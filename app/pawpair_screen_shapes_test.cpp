@@ -44,7 +44,36 @@ TEST(LayoutFaults, FindsControlsOffTheScreenOverTheBoardAndOverEachOther) {
     }
 }
 
-class PawpairScreenShapes : public testing::PawpairRun {};
+constexpr std::pair<int, int> kShapes[] = {{540, 960}, {1080, 2340}, {1080, 1920}, {1536, 2048},
+                                           {360, 640}, {960, 540},   {1280, 720}};
+
+class PawpairScreenShapes : public testing::PawpairRun {
+  protected:
+    // The one dump of a fresh profile holding `stored`, played with `options` at `shape` until
+    // the screen has settled.
+    nlohmann::json DumpAt(const std::vector<std::pair<std::string, int>>& stored,
+                          std::vector<std::string> options, const std::string& shape) {
+        fs::remove_all(dataDir());
+        fs::create_directories(dataDir());
+        {
+            auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+            EXPECT_NE(store, nullptr);
+            for (const auto& [key, value] : stored) {
+                store->SetInt(key, value);
+            }
+            EXPECT_TRUE(store->Save());
+        }
+        std::vector<std::string> args{
+            "--headless", "--data-dir", dataDir().string(),
+            "--seed",     "3",          "--size",
+            shape,        "--script",   Script("wait 1.5\ndump\nquit\n").string()};
+        args.insert(args.end(), options.begin(), options.end());
+        const testing::Outcome run = testing::RunApp(args);
+        EXPECT_EQ(run.code, kExitOk) << run.err;
+        const std::vector<nlohmann::json> dumps = testing::DumpLines(run.out);
+        return dumps.size() == 1 ? dumps[0] : nlohmann::json{};
+    }
+};
 
 TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheOthers) {
     struct Game {
@@ -53,34 +82,34 @@ TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheO
     };
     // Normal grows to its largest board, 11 x 8, at level 5; Hard is 15 x 10 throughout.
     const Game games[] = {{"normal", 1}, {"normal", 5}, {"hard", 1}};
-    const std::pair<int, int> shapes[] = {{540, 960}, {1080, 2340}, {1080, 1920}, {1536, 2048},
-                                          {360, 640}, {960, 540},   {1280, 720}};
     for (const Game& game : games) {
-        for (const auto& [width, height] : shapes) {
+        for (const auto& [width, height] : kShapes) {
             const std::string shape = std::to_string(width) + "x" + std::to_string(height);
             SCOPED_TRACE(std::string{game.play} + " level " + std::to_string(game.level) + " at " +
                          shape);
-            fs::remove_all(dataDir());
-            fs::create_directories(dataDir());
-            {
-                auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-                ASSERT_NE(store, nullptr);
-                store->SetInt(game.play == std::string{"hard"} ? "LEVEL_SAVE1" : "LEVEL_SAVE0",
-                              game.level);
-                ASSERT_TRUE(store->Save());
-            }
-            const testing::Outcome run = testing::RunApp(
-                {"--headless", "--data-dir", dataDir().string(), "--seed", "3", "--play", game.play,
-                 "--size", shape, "--script", Script("wait 1.5\ndump\nquit\n").string()});
-            ASSERT_EQ(run.code, kExitOk) << run.err;
-            const std::vector<nlohmann::json> dumps = testing::DumpLines(run.out);
-            ASSERT_EQ(dumps.size(), 1u);
-            const nlohmann::json& dump = dumps[0];
+            const std::string levelKey =
+                game.play == std::string{"hard"} ? "LEVEL_SAVE1" : "LEVEL_SAVE0";
+            const nlohmann::json dump =
+                DumpAt({{levelKey, game.level}}, {"--play", game.play}, shape);
+            ASSERT_FALSE(dump.is_null());
             EXPECT_EQ(dump["level"], game.level);
             ASSERT_FALSE(dump["boardRect"].is_null());
             EXPECT_EQ(dump["controls"].size(), 6u) << dump["controls"];
             EXPECT_EQ(LayoutFaults(dump, width, height), std::vector<std::string>{});
         }
+    }
+}
+
+// The home screen of a player who has seen the tutorial and not yet chosen a way of playing.
+TEST_F(PawpairScreenShapes, TheHomeScreenKeepsEveryControlOnTheScreenAndClearOfTheOthers) {
+    for (const auto& [width, height] : kShapes) {
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE("Home at " + shape);
+        const nlohmann::json dump = DumpAt({{"DEMO_KEY", 1}}, {}, shape);
+        ASSERT_FALSE(dump.is_null());
+        EXPECT_EQ(dump["scene"], "Home");
+        EXPECT_GE(dump["controls"].size(), 6u) << dump["controls"];
+        EXPECT_EQ(LayoutFaults(dump, width, height), std::vector<std::string>{});
     }
 }
 
