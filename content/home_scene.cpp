@@ -2,6 +2,7 @@
 
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
+#include "game/framework/ui/stack_ui.h"
 #include "game/meta/home/home_scene.h"
 
 namespace pawpair::content {
@@ -39,6 +40,12 @@ void BuildHomeScene(GameObject& root) {
                           controller->OnClassic();
                       }
                   });
+    ui::AddButton(canvas, "TutorialButton", "Tutorial", palette::kBlue, centre, {0, -550},
+                  {520, 160}, ui::On(home, &HomeScene::OpenDemo));
+
+    // Frames open over everything else.
+    GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
+    ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
 }
 
 }  // namespace pawpair::content

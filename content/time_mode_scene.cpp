@@ -17,10 +17,13 @@
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
+#include "game/presentation/board/first_level_hint.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/shuffle_notice.h"
+#include "game/presentation/board/tooltip.h"
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -43,6 +46,7 @@ constexpr float kMarkerSize = 6.2f;
 // The display lives in the strips the camera fit leaves above and below the board: on the Hard
 // board they are a tenth of the screen's height each, 192 units of a canvas scaled by height.
 using ui::kBottom;
+using ui::kCentre;
 using ui::kTop;
 constexpr float kTopRowY = -56;
 constexpr float kBarRowY = -146;
@@ -54,6 +58,11 @@ constexpr float kBoosterButton = 146;
 constexpr float kBoosterY = 92;
 constexpr float kBoosterSpacing = 230;
 constexpr float kBadge = 62;
+constexpr int kTutorialSteps = 5;
+
+// The timed game's screen, or the guided tutorial game's: its step counter in place of the
+// countdown, and no boosters.
+enum class GameScreen { Timed, Tutorial };
 
 ParticleSystem& AddBurst(GameObject& parent, const std::string& name, const std::string& sprite,
                          Color start, Color end, int count, float size) {
@@ -178,7 +187,50 @@ void AddShuffleNotice(GameObject& hud) {
     holder.AddComponent<ShuffleNotice>().notice = notice;
 }
 
-void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view) {
+// The guided game's step counter where the countdown stands in a timed game.
+void AddStepMarkers(GameObject& hud) {
+    GameObject& row = ui::AddControl(hud, "StepTutorial", kTop, {0, kBarRowY}, {700, 80});
+    auto& steps = row.AddComponent<StepTutorial>();
+    steps.normalColor = palette::kGrey;
+    steps.doneColor = palette::kGreen;
+    for (int i = 0; i < kTutorialSteps; ++i) {
+        const float x = (static_cast<float>(i) - (kTutorialSteps - 1) / 2.0f) * 110;
+        Image& marker = ui::AddImage(row, "Step" + std::to_string(i + 1), "Shapes/Circle",
+                                     steps.normalColor, kCentre, {x, 0}, {70, 70});
+        marker.SetRaycastTarget(false);
+        steps.images.emplace_back(marker);
+    }
+}
+
+// The speech bubble of the game screen, pointing down at what it explains.
+Tooltip& AddTooltip(GameObject& hud) {
+    GameObject& holder = ui::AddControl(hud, "Tooltip", kCentre, {0, 0}, {10, 10});
+    auto& tooltip = holder.AddComponent<Tooltip>();
+    GameObject& bubble = ui::AddControl(holder, "Bubble", kCentre, {0, 190}, {700, 130});
+    ui::AddImage(bubble, "Back", "Shapes/Button", palette::kInk.WithAlpha(0.92f), kCentre, {0, 0},
+                 {700, 130})
+        .SetRaycastTarget(false);
+    tooltip.content = ui::AddLabel(bubble, "Text", "", 50, Color::White(), kCentre, {0, 0},
+                                   {660, 110}, TextAlignment::MiddleCenter, true);
+    GameObject& point = ui::AddControl(holder, "Point", kCentre, {0, 110}, {40, 40});
+    ui::AddImage(point, "Arrow", "Shapes/Circle", palette::kInk.WithAlpha(0.92f), kCentre, {0, 0},
+                 {40, 40})
+        .SetRaycastTarget(false);
+    bubble.SetActive(false);
+    point.SetActive(false);
+    tooltip.tooltip = bubble;
+    tooltip.point = point;
+    return tooltip;
+}
+
+// Frames open over everything else.
+void AddFrameStack(GameObject& root) {
+    GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
+    ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+}
+
+void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, MapUI& view,
+              GameScreen screen) {
     GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
@@ -190,6 +242,12 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
     ui::AddRoundButton(hud, "PauseButton", "II", palette::kBlue, kTop, {374, kTopRowY},
                        kRoundButton, ui::On(scene, &TimeModeScene::OnPauseClick));
 
+    if (screen == GameScreen::Tutorial) {
+        AddStepMarkers(hud);
+        AddShuffleNotice(hud);
+        AddFrameStack(root);
+        return;
+    }
     ui::AddImage(hud, "CountdownBack", "Shapes/Bar", palette::kInk.WithAlpha(0.25f), kTop,
                  {kBarX, kBarRowY}, {kBarWidth, 40})
         .SetRaycastTarget(false);
@@ -226,15 +284,15 @@ void BuildHud(GameObject& root, TimeModeScene& scene, TimeModeManager& manager, 
     timeView.text = time;
 
     AddShuffleNotice(hud);
-
-    // Frames open over everything else.
-    GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
-    ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+    auto& hint = hud.AddComponent<FirstLevelHint>();
+    if (GameObject* button = hud.FindChild("HintButton")) {
+        hint.hintPosition = *button;
+    }
+    AddTooltip(hud);
+    AddFrameStack(root);
 }
 
-}  // namespace
-
-void BuildTimeModeScene(GameObject& root) {
+void BuildGameScene(GameObject& root, GameScreen screen) {
     auto& scene = root.AddComponent<TimeModeScene>();
     auto& manager = root.CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
     auto& view = root.CreateChild("MapUI").AddComponent<MapUI>();
@@ -249,7 +307,17 @@ void BuildTimeModeScene(GameObject& root) {
             },
         .askYesNo = [](YesNoQuestion question) { YesNoPopup::Ask(std::move(question)); }};
     BuildBoardWorld(root, view);
-    BuildHud(root, scene, manager, view);
+    BuildHud(root, scene, manager, view, screen);
+}
+
+}  // namespace
+
+void BuildTimeModeScene(GameObject& root) {
+    BuildGameScene(root, GameScreen::Timed);
+}
+
+void BuildTutorialScene(GameObject& root) {
+    BuildGameScene(root, GameScreen::Tutorial);
 }
 
 }  // namespace pawpair::content

@@ -59,7 +59,9 @@ engine::Routine HomeScene::StartUp() {
         return switcher == nullptr ||
                switcher->state() != framework::SceneManagerState::InTransition;
     });
-    // The first-run tutorial frame opens here once the tutorial exists.
+    if (!Settings::HasDemo()) {
+        ShowDemo();
+    }
     const int32_t saveMode = Settings::SaveMode();
     if (saveMode >= 0) {
         // Any mode but Normal's plays Hard, the modes this screen never writes included.
@@ -79,6 +81,10 @@ void HomeScene::Update() {
 }
 
 void HomeScene::LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedGame) {
+    Launch(mode, difficulty, isSavedGame);
+}
+
+void HomeScene::Launch(GameMode mode, DifficultLevel difficulty, bool isSavedGame) {
     std::optional<std::string> scene = SceneOf(mode);
     if (!scene) {
         return;

@@ -36,6 +36,8 @@ class HomeScene final : public framework::BaseScene {
     // Loads the scene of `mode` with its launch options through the scene switcher, on the
     // process-wide runner so that the switch outlives this scene; nothing for an unknown mode.
     void LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedGame);
+    // That launch, for the frames of this screen that start games.
+    static void Launch(GameMode mode, DifficultLevel difficulty, bool isSavedGame);
     // Resumes the saved game of the current play mode, if it has one, and lowers its flag.
     void LoadSavedGame();
     // The Normal time game: the first press of a visit chooses it and starts a new game.
@@ -45,6 +47,10 @@ class HomeScene final : public framework::BaseScene {
     void OnClickNormalDifficulLevel();
     void OnClickHardDifficulLevel();
     void OnPlayClick() {}
+    // Opens the first-run tutorial (Tutorial2) on this screen's frame stack.
+    void ShowDemo();
+    // Opens the tutorial offer (Demo), which leads to the guided tutorial game.
+    void OpenDemo();
 
     // A way of playing was pressed in this visit.
     bool clicked() const { return clicked_; }
