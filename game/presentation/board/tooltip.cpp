@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -12,13 +13,18 @@
 namespace pawpair {
 namespace {
 
-// The outermost canvas above `object`, which draws it; null outside any.
+// The outermost canvas above `object`, which draws it, fitted to the screen now: a canvas is
+// fitted when it draws or takes the pointer, and a frame may do neither; null outside any.
 engine::Canvas* RootCanvas(const engine::GameObject& object) {
     engine::Canvas* root = nullptr;
     for (const engine::GameObject* up = &object; up != nullptr; up = up->parent()) {
         if (auto* canvas = up->GetComponent<engine::Canvas>()) {
             root = canvas;
         }
+    }
+    if (root != nullptr) {
+        const engine::Screen& screen = engine::Screen::Current();
+        root->FitToScreen(screen.width(), screen.height());
     }
     return root;
 }
