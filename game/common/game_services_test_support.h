@@ -18,6 +18,10 @@ class FakePlatform : public engine::Platform {
   public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void ShareText(const std::string& text) override { sharedTexts.push_back(text); }
+    void Share(const engine::ShareRequest& request) override {
+        shares.push_back(request);
+        ShareText(request.text);
+    }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
     bool IsNetworkReachable() const override { return networkReachable; }
     engine::ShadowQuality GetShadowQuality() const override { return shadowQuality; }
@@ -26,6 +30,7 @@ class FakePlatform : public engine::Platform {
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> sharedTexts;
+    std::vector<engine::ShareRequest> shares;
     std::vector<int> vibrations;
     bool networkReachable = true;
     engine::ShadowQuality shadowQuality = engine::ShadowQuality::All;

@@ -1,5 +1,6 @@
 #include "game/meta/tutorial/tutorial2.h"
 
+#include "engine/camera/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
@@ -20,6 +21,7 @@ void Tutorial2::Start() {
         stages->transform().SetLocalPosition(engine::Vector3::Zero());
         stages->transform().SetLocalScale(engine::Vector3::One());
     }
+    FitBoard();
     // A player who has seen the tutorial may leave it; a newcomer goes through it.
     if (close) {
         close->SetActive(Settings::HasDemo());
@@ -78,6 +80,9 @@ void Tutorial2::ShowBoard(bool shown) {
         return;
     }
     stages->SetActive(shown);
+    if (shown) {
+        FitBoard();
+    }
     // Hiding ended the stage's routines, so it starts over; after the last stage the board is
     // left as it ended, under "Got it".
     const bool finished = gotit && gotit->activeSelf();
@@ -85,6 +90,15 @@ void Tutorial2::ShowBoard(bool shown) {
         if (SubTutorial* current = currentTutorial.Get()) {
             current->Active(*this);
         }
+    }
+}
+
+void Tutorial2::FitBoard() {
+    engine::GameObject* stages = board.Get();
+    auto* canvas = stages != nullptr ? stages->GetComponentInChildren<engine::Canvas>() : nullptr;
+    if (canvas != nullptr) {
+        const engine::Screen& screen = engine::Screen::Current();
+        canvas->FitToScreen(screen.width(), screen.height());
     }
 }
 

@@ -67,6 +67,9 @@ class Tutorial2 final : public framework::MonoFrame {
     engine::Routine MoveHand(engine::Vector3 target);
     // Shows or hides the board, restarting the current stage when it comes back.
     void ShowBoard(bool shown);
+    // A canvas is fitted to the screen when it draws or takes the pointer; the stages place the
+    // hand by their tiles' world positions before either has happened.
+    void FitBoard();
 
     bool started_ = false;
 };
