@@ -10,6 +10,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/sdk/analytics/analytics_sdk.h"
@@ -18,6 +19,8 @@
 #include "game/flow/settings.h"
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/scene_manager.h"
+#include "game/framework/ui/stack_ui.h"
+#include "game/meta/tutorial/tutorial2.h"
 
 namespace pawpair {
 namespace {
@@ -61,8 +64,15 @@ class HomeSceneTest : public ::testing::Test {
             engine::Scenes::Register(
                 scene, [](engine::GameObject& root) { root.AddComponent<RecordingController>(); });
         }
-        engine::Scenes::Register(HomeScene::kSceneName,
-                                 [](engine::GameObject& root) { root.AddComponent<HomeScene>(); });
+        engine::Scenes::Register(HomeScene::kSceneName, [](engine::GameObject& root) {
+            root.AddComponent<HomeScene>();
+            root.CreateChild("StackUI").AddComponent<framework::StackUI>();
+        });
+        engine::Resources::RegisterTemplate("Tutorial2/Tutorial2", [] {
+            auto frame = engine::GameObject::Create("Tutorial2");
+            frame->AddComponent<Tutorial2>();
+            return frame;
+        });
         services.world()
             .activeScene()
             .CreateRoot("SceneManager")
@@ -124,16 +134,38 @@ TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame
     }
 }
 
-TEST_F(HomeSceneTest, AFirstStartLaunchesNothingPlaysTheMusicAndWaitsForAChoice) {
+// The frames open on the home screen, bottom first.
+std::vector<std::string> OpenFrames() {
+    std::vector<std::string> names;
+    if (const framework::StackUI* stack = framework::StackUI::Instance()) {
+        for (const auto& frame : stack->GetFrames()) {
+            names.push_back(frame ? frame->name() : "(gone)");
+        }
+    }
+    return names;
+}
+
+TEST_F(HomeSceneTest, AFirstStartShowsTheTutorialLaunchesNothingPlaysTheMusicAndWaits) {
     HomeScene* home = Enter();
     ASSERT_NE(home, nullptr);
     services.driver.RunSeconds(1);
+    EXPECT_THAT(OpenFrames(), ElementsAre("Tutorial2"));
     EXPECT_TRUE(Launches().empty());
     EXPECT_EQ(Settings::SaveMode(), -1);
     EXPECT_EQ(engine::Scenes::activeSceneName(), HomeScene::kSceneName);
     ASSERT_TRUE(audio.controller->music);
     ASSERT_NE(audio.controller->music->clip(), nullptr);
     EXPECT_EQ(audio.controller->music->clip()->name(), SoundManager::Instance()->backgroundMusic);
+}
+
+TEST_F(HomeSceneTest, APlayerWhoHasSeenTheTutorialGetsItOnlyFromTheTutorialOffer) {
+    Settings::SetHasDemo(true);
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
+    services.driver.RunSeconds(1);
+    EXPECT_TRUE(OpenFrames().empty());
+    home->ShowDemo();
+    EXPECT_THAT(OpenFrames(), ElementsAre("Tutorial2"));
 }
 
 TEST_F(HomeSceneTest, OnlyTheFirstChoiceOfAVisitActs) {

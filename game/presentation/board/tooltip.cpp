@@ -31,10 +31,10 @@ engine::Canvas* RootCanvas(const engine::GameObject& object) {
 
 // Where `target` is on screen, in pixels from the bottom-left corner.
 engine::Vector2 ScreenPointOf(const engine::Transform& target) {
-    const engine::Vector3 world = target.position();
     if (const engine::Canvas* canvas = RootCanvas(target.gameObject())) {
-        return canvas->WorldToScreen(world);
+        return canvas->WorldToScreen(target.position());
     }
+    const engine::Vector3 world = target.position();
     if (const engine::Camera* camera = engine::Camera::main()) {
         const engine::Vector3 screen = camera->WorldToScreenPoint(world);
         return {screen.x, screen.y};
