@@ -49,10 +49,9 @@ struct Icon {
     const char* emoji;
 };
 const Icon kIcons[] = {
-    {"hint", "💡"},     {"shuffle", "🔀"}, {"undo", "↩️"}, {"time", "⏰"},
-    {"coin", "🪙"},  {"star", "⭐"},    {"heart", "❤"},     {"home", "🏠"},
-    {"sparkles", "✨"}, {"gift", "🎁"},    {"trophy", "🏆"},    {"paw", "🐾"},
-    {"hand", "👆"},     {"cross", "❌"},
+    {"hint", "💡"},   {"shuffle", "🔀"}, {"undo", "↩️"}, {"time", "⏰"},     {"coin", "🪙"},
+    {"star", "⭐"},   {"heart", "❤"},   {"home", "🏠"},      {"sparkles", "✨"}, {"gift", "🎁"},
+    {"trophy", "🏆"}, {"paw", "🐾"},     {"hand", "👆"},      {"cross", "❌"},
 };
 
 // Noto Color Emoji draws its glyphs at most 136 x 128 pixels; with 4 transparent pixels around

@@ -59,12 +59,11 @@ std::unique_ptr<GameObject> BuildHideEffect() {
 }
 
 // A staged tile: an animal on a tile base that grows while pressed, with the sparks of a tap.
-framework::RippleButton& AddTile(GameObject& stage, const std::string& name, int kind,
-                                 Vector2 at) {
-    Image& base = ui::AddImage(stage, name, "Shapes/TileBase", Color::White(), kCentre, at,
-                               kTileSize);
-    ui::AddImage(base.gameObject(), "Animal", AnimalSprite(kind), Color::White(), kCentre,
-                 {0, 6}, {130, 130})
+framework::RippleButton& AddTile(GameObject& stage, const std::string& name, int kind, Vector2 at) {
+    Image& base =
+        ui::AddImage(stage, name, "Shapes/TileBase", Color::White(), kCentre, at, kTileSize);
+    ui::AddImage(base.gameObject(), "Animal", AnimalSprite(kind), Color::White(), kCentre, {0, 6},
+                 {130, 130})
         .SetRaycastTarget(false);
     AddSparks(base.gameObject(), "Effect", 10);
     auto& button = base.gameObject().AddComponent<framework::RippleButton>();
@@ -153,40 +152,41 @@ void BuildStages(Tutorial2& tutorial, GameObject& board) {
     stageCanvas.SetPlaneDistance(kStagePlane);
 
     tutorial.subTutorials.emplace_back(BuildStage<SubTutorial1>(
-        canvas, {.name = "SubTutorial1",
-                 .hint = "Tap two matching animals\njoined by a straight line",
-                 .pairKind = 1,
-                 .first = {-300, 200},
-                 .second = {300, 200},
-                 .path = {{-300, 200}, {300, 200}},
-                 .others = {{2, {-300, -40}}, {3, {-100, -40}}, {2, {100, -40}}, {3, {300, -40}}}}));
+        canvas,
+        {.name = "SubTutorial1",
+         .hint = "Tap two matching animals\njoined by a straight line",
+         .pairKind = 1,
+         .first = {-300, 200},
+         .second = {300, 200},
+         .path = {{-300, 200}, {300, 200}},
+         .others = {{2, {-300, -40}}, {3, {-100, -40}}, {2, {100, -40}}, {3, {300, -40}}}}));
     tutorial.subTutorials.emplace_back(BuildStage<SubTutorial2>(
-        canvas, {.name = "SubTutorial2",
-                 .hint = "The path may turn twice\nthrough empty cells",
-                 .pairKind = 4,
-                 .first = {-300, 100},
-                 .second = {300, 100},
-                 .path = {{-300, 100}, {-300, 340}, {300, 340}, {300, 100}},
-                 .others = {{5, {-100, 100}}, {6, {100, 100}}, {6, {-100, -140}},
-                            {5, {100, -140}}}}));
+        canvas,
+        {.name = "SubTutorial2",
+         .hint = "The path may turn twice\nthrough empty cells",
+         .pairKind = 4,
+         .first = {-300, 100},
+         .second = {300, 100},
+         .path = {{-300, 100}, {-300, 340}, {300, 340}, {300, 100}},
+         .others = {{5, {-100, 100}}, {6, {100, 100}}, {6, {-100, -140}}, {5, {100, -140}}}}));
     auto& third = BuildStage<SubTutorial3>(
-        canvas, {.name = "SubTutorial3",
-                 .hint = "But never three times",
-                 .pairKind = 7,
-                 .first = {-300, 100},
-                 .second = {100, -140},
-                 .path = {{-300, 100}, {-300, 340}, {300, 340}, {300, -140}, {100, -140}},
-                 .others = {{8, {-100, 100}}, {9, {100, 100}}, {8, {-100, -140}},
-                            {9, {-300, -140}}}});
+        canvas,
+        {.name = "SubTutorial3",
+         .hint = "But never three times",
+         .pairKind = 7,
+         .first = {-300, 100},
+         .second = {100, -140},
+         .path = {{-300, 100}, {-300, 340}, {300, 340}, {300, -140}, {100, -140}},
+         .others = {{8, {-100, 100}}, {9, {100, 100}}, {8, {-100, -140}}, {9, {-300, -140}}}});
     GameObject& stage3 = third.gameObject();
     third.x = ui::AddImage(stage3, "Cross", "Icons/cross", Color::White(), kCentre, {300, 110},
                            {160, 160})
                   .gameObject();
     third.x->GetComponent<Image>()->SetRaycastTarget(false);
-    third.tip = ui::AddLabel(stage3, "Tip", "Three turns are too many:\nthese two cannot pair.", 48,
-                             palette::kInk, kCentre, {0, -360}, {820, 140},
-                             TextAlignment::MiddleCenter)
-                    .gameObject();
+    third.tip =
+        ui::AddLabel(stage3, "Tip", "Three turns are too many:\nthese two cannot pair.", 48,
+                     palette::kInk, kCentre, {0, -360}, {820, 140}, TextAlignment::MiddleCenter)
+            .gameObject();
     third.x->SetActive(false);
     third.tip->SetActive(false);
     tutorial.subTutorials.emplace_back(third);
@@ -218,8 +218,8 @@ std::unique_ptr<GameObject> BuildTutorial2() {
 }
 
 std::unique_ptr<GameObject> BuildDemo() {
-    auto shell =
-        ui::BuildShell<Demo>("Demo", {.panelSize = {900, 900}, .title = "Tutorial", .closable = true});
+    auto shell = ui::BuildShell<Demo>(
+        "Demo", {.panelSize = {900, 900}, .title = "Tutorial", .closable = true});
     Demo& demo = shell.frame;
     demo.main = shell.panel;
     demo.bg = shell.background;
@@ -233,8 +233,8 @@ std::unique_ptr<GameObject> BuildDemo() {
 }
 
 std::unique_ptr<GameObject> BuildTutorialWinUI() {
-    auto shell = ui::BuildShell<TutorialWinUI>(
-        "TutorialWinUI", {.panelSize = {900, 1000}, .title = "Well done!"});
+    auto shell = ui::BuildShell<TutorialWinUI>("TutorialWinUI",
+                                               {.panelSize = {900, 1000}, .title = "Well done!"});
     TutorialWinUI& win = shell.frame;
     ui::AddImage(shell.panel, "Trophy", "Icons/trophy", Color::White(), kCentre, {0, 220},
                  {240, 240})

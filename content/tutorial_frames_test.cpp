@@ -36,9 +36,8 @@ class TutorialFrames : public testing::FrameStackTest {
   protected:
     TutorialFrames() {
         Launches().clear();
-        engine::Scenes::Register("TimeModeScene", [](engine::GameObject& root) {
-            root.AddComponent<RecordingGame>();
-        });
+        engine::Scenes::Register(
+            "TimeModeScene", [](engine::GameObject& root) { root.AddComponent<RecordingGame>(); });
         engine::GameObject& switcher = driver.world().CreateObject("SceneManager");
         switcher.AddComponent<framework::SceneManager>();
         engine::DontDestroyOnLoad(switcher);
@@ -83,8 +82,8 @@ class TutorialFrames : public testing::FrameStackTest {
 
     // Steps until the stage after `stage` is active or "Got it" shows; at most five seconds.
     void FinishStage(const Tutorial2& tutorial, int32_t stage) {
-        for (int frame = 0; frame < 300 && tutorial.stage() == stage && !tutorial.gotit->activeSelf();
-             ++frame) {
+        for (int frame = 0;
+             frame < 300 && tutorial.stage() == stage && !tutorial.gotit->activeSelf(); ++frame) {
             driver.Step();
         }
     }

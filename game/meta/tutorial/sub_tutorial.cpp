@@ -22,9 +22,9 @@ engine::ParticleSystem* EffectOf(const framework::RippleButton& tile) {
     return tile.gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
-engine::Vector3 HandTarget(const framework::RippleButton& tile, const framework::RippleButton& facing) {
-    return tile.transform().position() -
-           facing.transform().forward() * SubTutorial::kHandDistance;
+engine::Vector3 HandTarget(const framework::RippleButton& tile,
+                           const framework::RippleButton& facing) {
+    return tile.transform().position() - facing.transform().forward() * SubTutorial::kHandDistance;
 }
 
 void SetClickable(engine::WeakRef<framework::RippleButton>& tile, bool clickable) {

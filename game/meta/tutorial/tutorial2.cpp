@@ -145,7 +145,8 @@ void Tutorial2::PlayEffect(engine::Vector3 target) {
     }
     effect->transform().SetPosition(target);
     effect->transform().SetRotation(transform().rotation());
-    for (engine::ParticleSystem* burst : effect->GetComponentsInChildren<engine::ParticleSystem>()) {
+    for (engine::ParticleSystem* burst :
+         effect->GetComponentsInChildren<engine::ParticleSystem>()) {
         burst->Play();
     }
     // Not this frame's routine: "Got it" or a close may end the frame first.

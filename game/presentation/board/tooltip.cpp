@@ -49,8 +49,7 @@ Tooltip* Tooltip::Instance() {
     return found != nullptr && found->isActiveAndEnabled() ? found : nullptr;
 }
 
-void Tooltip::Show(const std::string& text, engine::Vector3 target, float time,
-                   Complete complete) {
+void Tooltip::Show(const std::string& text, engine::Vector3 target, float time, Complete complete) {
     if (!tooltip || tooltip->activeSelf() || !isActiveAndEnabled()) {
         return;
     }

@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kBubbleWidth = 700;
 
-engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name,
-                            engine::Vector2 at, engine::Vector2 size) {
+engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                            engine::Vector2 size) {
     engine::GameObject& object = parent.CreateChild(name);
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -106,8 +106,9 @@ TEST_F(TooltipTest, TheFirstNormalLevelPointsAtTheHintASecondAfterItsLayoutAndNo
     auto& hint = canvas.AddComponent<FirstLevelHint>();
     hint.hintPosition = button;
     auto& manager = services.world().CreateObject("Manager").AddComponent<TimeModeManager>();
-    for (const Case c : {Case{DifficultLevel::Normal, 1, true}, Case{DifficultLevel::Hard, 1, false},
-                         Case{DifficultLevel::Normal, 2, false}}) {
+    for (const Case c :
+         {Case{DifficultLevel::Normal, 1, true}, Case{DifficultLevel::Hard, 1, false},
+          Case{DifficultLevel::Normal, 2, false}}) {
         SCOPED_TRACE(ToString(c.difficulty) + " " + std::to_string(c.level));
         manager.difficultLevel = c.difficulty;
         manager.level = c.level;

@@ -36,8 +36,8 @@ GeneralOptions DialogActions::RestartOptions(DifficultLevel difficulty, bool isS
 bool DialogActions::StartFirstGame(const std::string& origin) {
     // Selects the save set that the reads and writes below address.
     Settings::SetSaveMode(0);
-    const bool started =
-        LoadScene(origin, kGameScene, RestartOptions(DifficultLevel::Normal, Settings::HasSave() == 1));
+    const bool started = LoadScene(
+        origin, kGameScene, RestartOptions(DifficultLevel::Normal, Settings::HasSave() == 1));
     Settings::SetHasSave(1);
     return started;
 }
