@@ -10,6 +10,9 @@
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/tutorial/step_tutorial.h"
+#include "game/meta/tutorial/tutorial2.h"
+#include "game/presentation/board/tooltip.h"
 #include "game/services/ads/media.h"
 #include "game/services/ads/mobile_ad.h"
 
@@ -47,6 +50,21 @@ const char* VideoState(engine::World& world) {
     return "none";
 }
 
+// The first-run tutorial's progress, or null when it is not open.
+nlohmann::ordered_json TutorialState(engine::World& world) {
+    const Tutorial2* tutorial = world.FindObjectOfType<Tutorial2>();
+    if (tutorial == nullptr) {
+        return nullptr;
+    }
+    auto shown = [](const engine::WeakRef<engine::GameObject>& part) {
+        return part && part->activeInHierarchy();
+    };
+    return {{"stage", tutorial->stage()},
+            {"stages", tutorial->subTutorials.size()},
+            {"gotit", shown(tutorial->gotit)},
+            {"close", shown(tutorial->close)}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
@@ -79,6 +97,12 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     dump["selected"] = nullptr;
     dump["undoDepth"] = nullptr;
     dump["board"] = nullptr;
+    dump["tutorial"] = TutorialState(world);
+    const StepTutorial* steps = world.FindObjectOfType<StepTutorial>();
+    dump["steps"] = steps != nullptr ? nlohmann::ordered_json(steps->count) : nullptr;
+    const Tooltip* tooltip = Tooltip::Instance();
+    const std::string tip = tooltip != nullptr ? tooltip->shownText() : std::string{};
+    dump["tooltip"] = tip.empty() ? nullptr : nlohmann::ordered_json(tip);
     if (probe.fillGame) {
         probe.fillGame(world, dump);
     }

@@ -164,7 +164,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
-        "selected": null, "undoDepth": null, "board": null})"));
+        "selected": null, "undoDepth": null, "board": null,
+        "tutorial": null, "steps": null, "tooltip": null})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(
         out.str().starts_with(R"({"scene":"Untitled","state":null,"difficulty":null,"level":)"));

@@ -52,7 +52,7 @@ const Icon kIcons[] = {
     {"hint", "💡"},      {"shuffle", "🔀"}, {"undo", "↩️"}, {"time", "⏰"},     {"coin", "🪙"},
     {"star", "⭐"},      {"heart", "❤"},   {"home", "🏠"},      {"sparkles", "✨"}, {"gift", "🎁"},
     {"trophy", "🏆"},    {"paw", "🐾"},     {"grass", "🌿"},     {"tree", "🌳"},     {"pine", "🌲"},
-    {"gear", "⚙️"}, {"share", "📤"},   {"book", "📖"},
+    {"gear", "⚙️"}, {"share", "📤"},   {"book", "📖"},      {"hand", "👆"},     {"cross", "❌"},
 };
 
 // Noto Color Emoji draws its glyphs at most 136 x 128 pixels; with 4 transparent pixels around

@@ -11,13 +11,16 @@
 #include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/home/demo.h"
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/tutorial/tutorial2.h"
 #include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/dialogs/pause_ui.h"
 #include "game/presentation/dialogs/reward_item.h"
 #include "game/presentation/dialogs/reward_popup.h"
+#include "game/presentation/dialogs/tutorial_win_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
 
 namespace pawpair::content {
@@ -43,6 +46,10 @@ TEST_F(FramesTest, EachTemplateBuildsItsFrameWithItsNamedButtons) {
          ShowOf<PauseInGameUI>(),
          {"ResumeButton", "ReplayButton", "RateButton", "ShareButton"}},
         {"YesNoPopup", ShowOf<YesNoPopup>(), {"YesButton", "NoButton", "CloseButton"}},
+        // Its staged tiles leave its tree for a canvas of their own once it starts.
+        {"Tutorial2", ShowOf<Tutorial2>(), {"GotItButton", "CloseButton"}},
+        {"Demo", ShowOf<Demo>(), {"PlayTutorialButton", "CloseButton"}},
+        {"TutorialWinUI", ShowOf<TutorialWinUI>(), {"NextButton", "RateButton", "ShareButton"}},
     };
     engine::ScopedLogCapture log;
     for (const Case& c : cases) {

@@ -94,7 +94,7 @@ void BuildHomeScene(GameObject& root) {
                   ui::kWideButton, ui::On(home, &HomeScene::OnClassic));
 
     AddRoundChoice(canvas, "TutorialButton", "book", "Tutorial", palette::kYellow, -kRoundSpacing,
-                   ui::On(home, &HomeScene::ShowDemo));
+                   ui::On(home, &HomeScene::OpenDemo));
     AddRoundChoice(canvas, "RateButton", "star", "Rate", palette::kPink, 0,
                    ui::On(home, &HomeScene::rate));
     AddRoundChoice(canvas, "ShareButton", "share", "Share", palette::kBlue, kRoundSpacing,

@@ -7,6 +7,7 @@
 #include "content/sorting_layers.h"
 #include "content/sounds.h"
 #include "content/tiles.h"
+#include "content/tutorial_frames.h"
 #include "game/meta/popups/save_failure_popup.h"
 
 namespace pawpair::content {
@@ -18,6 +19,7 @@ void Register(engine::World& world) {
     RegisterTiles();
     RegisterFrames();
     RegisterPopups();
+    RegisterTutorialFrames();
     InstallSaveFailurePopup(world);
     RegisterScenes();
 }

@@ -10,6 +10,7 @@ namespace pawpair::content {
 void RegisterScenes() {
     engine::Scenes::Register(kHomeScene, BuildHomeScene);
     engine::Scenes::Register(kTimeModeScene, BuildTimeModeScene);
+    engine::Scenes::Register(kTutorialScene, BuildTutorialScene);
 }
 
 }  // namespace pawpair::content

@@ -20,10 +20,12 @@
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/popups/yes_no_popup.h"
+#include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/shuffle_notice.h"
+#include "game/presentation/board/tooltip.h"
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -48,6 +50,7 @@ constexpr float kMarkerSize = 6.2f;
 // The display lives in the strips the camera fit leaves above and below the board: on the Hard
 // board they are a tenth of the screen's height each, 192 units of a canvas scaled by height.
 using ui::kBottom;
+using ui::kCentre;
 using ui::kTop;
 constexpr float kTopRowY = -56;
 constexpr float kBarRowY = -146;
@@ -65,6 +68,11 @@ constexpr float kBadge = 62;
 constexpr float kHudClearance = 186;
 // The booster canvas stands this far in front of the game camera.
 constexpr float kBoosterPlane = 10;
+constexpr int kTutorialSteps = 5;
+
+// The timed game's screen, or the guided tutorial game's: its step counter in place of the
+// countdown, and no boosters.
+enum class GameScreen { Timed, Tutorial };
 
 ParticleSystem& AddBurst(GameObject& parent, const std::string& name, const std::string& sprite,
                          Color start, Color end, int count, float size) {
@@ -199,6 +207,42 @@ void AddShuffleNotice(GameObject& hud) {
     holder.AddComponent<ShuffleNotice>().notice = notice;
 }
 
+// The guided game's step counter where the countdown stands in a timed game.
+void AddStepMarkers(GameObject& hud) {
+    GameObject& row = ui::AddControl(hud, "StepTutorial", kTop, {0, kBarRowY}, {700, 80});
+    auto& steps = row.AddComponent<StepTutorial>();
+    steps.normalColor = palette::kGrey;
+    steps.doneColor = palette::kGreen;
+    for (int i = 0; i < kTutorialSteps; ++i) {
+        const float x = (static_cast<float>(i) - (kTutorialSteps - 1) / 2.0f) * 110;
+        Image& marker = ui::AddImage(row, "Step" + std::to_string(i + 1), "Shapes/Circle",
+                                     steps.normalColor, kCentre, {x, 0}, {70, 70});
+        marker.SetRaycastTarget(false);
+        steps.images.emplace_back(marker);
+    }
+}
+
+// The speech bubble of the game screen, pointing down at what it explains.
+Tooltip& AddTooltip(GameObject& hud) {
+    GameObject& holder = ui::AddControl(hud, "Tooltip", kCentre, {0, 0}, {10, 10});
+    auto& tooltip = holder.AddComponent<Tooltip>();
+    GameObject& bubble = ui::AddControl(holder, "Bubble", kCentre, {0, 190}, {700, 130});
+    ui::AddImage(bubble, "Back", "Shapes/Button", palette::kInk.WithAlpha(0.92f), kCentre, {0, 0},
+                 {700, 130})
+        .SetRaycastTarget(false);
+    tooltip.content = ui::AddLabel(bubble, "Text", "", 50, Color::White(), kCentre, {0, 0},
+                                   {660, 110}, TextAlignment::MiddleCenter, true);
+    GameObject& point = ui::AddControl(holder, "Point", kCentre, {0, 110}, {40, 40});
+    ui::AddImage(point, "Arrow", "Shapes/Circle", palette::kInk.WithAlpha(0.92f), kCentre, {0, 0},
+                 {40, 40})
+        .SetRaycastTarget(false);
+    bubble.SetActive(false);
+    point.SetActive(false);
+    tooltip.tooltip = bubble;
+    tooltip.point = point;
+    return tooltip;
+}
+
 // A canvas whose scaling blends from the layout's width on tall phones to its height on tablets
 // and wide windows.
 GameObject& AddFittedCanvas(GameObject& root, const std::string& name) {
@@ -234,6 +278,11 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
                                     [](MapUI& map) { map.SearchPair(); });
     ShowCount<SearchView>(hint.count);
     fix.hintPosition = hint.button.gameObject();
+    fix.tooltip = [](const std::string& content, const Transform& target, float seconds) {
+        if (Tooltip* tooltip = Tooltip::Instance()) {
+            tooltip->Show(content, target, seconds, {});
+        }
+    };
     ShowCount<ShuffleView>(
         AddBooster(panel, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1), [](MapUI& map) {
             map.Shuffe();
@@ -251,7 +300,7 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
     timeView.text = time;
 }
 
-GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view) {
+GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameScreen screen) {
     GameObject& hud = AddFittedCanvas(root, "Canvas");
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
@@ -263,6 +312,11 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view) {
     ui::AddRoundButton(hud, "PauseButton", "II", palette::kBlue, kTop, {374, kTopRowY},
                        kRoundButton, ui::On(scene, &TimeModeScene::OnPauseClick));
 
+    if (screen == GameScreen::Tutorial) {
+        AddStepMarkers(hud);
+        AddShuffleNotice(hud);
+        return hud;
+    }
     ui::AddImage(hud, "CountdownBack", "Shapes/Bar", palette::kInk.WithAlpha(0.25f), kTop,
                  {kBarX, kBarRowY}, {kBarWidth, 40})
         .SetRaycastTarget(false);
@@ -282,6 +336,7 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view) {
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
 
     AddShuffleNotice(hud);
+    AddTooltip(hud);
     return hud;
 }
 
@@ -308,9 +363,7 @@ void BuildFrames(GameObject& root) {
         ui::AddImage(notch, "Bottom", "Shapes/Panel", palette::kInk, kBottom, {0, 40}, {1080, 80});
 }
 
-}  // namespace
-
-void BuildTimeModeScene(GameObject& root) {
+void BuildGameScene(GameObject& root, GameScreen screen) {
     auto& scene = root.AddComponent<TimeModeScene>();
     auto& manager = root.CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
     auto& view = root.CreateChild("MapUI").AddComponent<MapUI>();
@@ -325,10 +378,22 @@ void BuildTimeModeScene(GameObject& root) {
             },
         .askYesNo = [](YesNoQuestion question) { YesNoPopup::Ask(std::move(question)); }};
     Camera& camera = BuildBoardWorld(root, view);
-    GameObject& hud = BuildHud(root, scene, view);
+    GameObject& hud = BuildHud(root, scene, view, screen);
     camera.GetComponent<CameraController>()->hud = *hud.GetComponent<CanvasScaler>();
-    BuildBoosters(root, camera, manager, view);
+    if (screen == GameScreen::Timed) {
+        BuildBoosters(root, camera, manager, view);
+    }
     BuildFrames(root);
+}
+
+}  // namespace
+
+void BuildTimeModeScene(GameObject& root) {
+    BuildGameScene(root, GameScreen::Timed);
+}
+
+void BuildTutorialScene(GameObject& root) {
+    BuildGameScene(root, GameScreen::Tutorial);
 }
 
 }  // namespace pawpair::content

@@ -11,4 +11,10 @@ namespace pawpair::content {
 // above and below the board, and the frame stack over everything.
 void BuildTimeModeScene(engine::GameObject& root);
 
+inline constexpr const char* kTutorialScene = "Tutorial";
+
+// The guided tutorial game's scene under its root "Tutorial": the same game screen with its own
+// TimeModeScene controller, the step counter where the countdown stands and no boosters.
+void BuildTutorialScene(engine::GameObject& root);
+
 }  // namespace pawpair::content

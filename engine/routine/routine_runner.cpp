@@ -232,6 +232,22 @@ void Routines::StopAll(const Component& owner) {
     WorldOf(owner).Service<RoutineRunner>().StopAll(owner);
 }
 
+namespace {
+
+Routine DestroyWhenDue(WeakRef<GameObject> object, float seconds) {
+    co_await WaitSeconds(seconds);
+    if (GameObject* live = object.Get()) {
+        Destroy(*live);
+    }
+}
+
+}  // namespace
+
+RoutineHandle DestroyAfter(GameObject& object, float seconds) {
+    return WorldOf(object).Service<RoutineRunner>().Start(
+        nullptr, DestroyWhenDue(WeakRef<GameObject>{object}, seconds));
+}
+
 size_t Routines::runningCount() {
     return World::Current().Service<RoutineRunner>().runningCount();
 }

@@ -8,6 +8,7 @@
 namespace pawpair::engine {
 
 class Component;
+class GameObject;
 namespace routine_detail {
 struct Task;
 }
@@ -39,5 +40,10 @@ class Routines {
     static void StopAll(const Component& owner);
     static size_t runningCount();
 };
+
+// Destroys `object` `seconds` of game time from now, from the process-wide runner: the delay
+// belongs to no component, so deactivating or destroying whoever asked does not cancel it. The
+// object is held weakly, so one destroyed sooner is left alone.
+RoutineHandle DestroyAfter(GameObject& object, float seconds);
 
 }  // namespace pawpair::engine

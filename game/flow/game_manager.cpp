@@ -18,9 +18,11 @@
 #include "game/board/strategy_factory.h"
 #include "game/common/event_type.h"
 #include "game/common/report.h"
+#include "game/common/scene_names.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
+#include "game/framework/scene/scene_manager.h"
 #include "game/framework/singletons/world_instance.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/themes/theme_resource.h"
@@ -109,9 +111,27 @@ void GameManager::NewGame() {
     }
 }
 
+engine::Routine GameManager::LeaveForHomeWhenSwitched() {
+    // The switch that brought this scene in may still run, and a switcher drops requests made
+    // during a switch.
+    co_await engine::WaitUntil([] {
+        const framework::SceneManager* switcher = framework::SceneManager::Instance();
+        return switcher == nullptr ||
+               switcher->state() != framework::SceneManagerState::InTransition;
+    });
+    if (framework::SceneManager* switcher = framework::SceneManager::Instance()) {
+        co_await switcher->LoadSceneAsync(kHomeScene);
+    }
+}
+
 bool GameManager::DealLevel(int32_t kindCount) {
     std::optional<Matrix> board = DealBoard(kindCount);
     if (!board) {
+        // The guided game has no other board: without its layout there is nothing to play here,
+        // and the failure has been logged.
+        if (difficultLevel == DifficultLevel::Tutorial) {
+            engine::Routines::StartGlobal(LeaveForHomeWhenSwitched());
+        }
         return false;
     }
     PlaceBoard(std::move(*board));

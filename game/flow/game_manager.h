@@ -244,6 +244,8 @@ class GameManager : public engine::Component, public StateMachineOwner {
     void StateMachineEnter_CreateNextLevel(GameState previous, const GeneralOptions* options);
     void StateMachineEnter_EndGame(GameState previous, const GeneralOptions* options);
 
+    // Home, once the scene switch under way is over: the guided game without its layout.
+    static engine::Routine LeaveForHomeWhenSwitched();
     // One pass of swaps over the interior; true when the board then has a pair.
     bool ReshufflePass();
     // Deals fresh boards for the level until one has a pair; false when none had.

@@ -62,14 +62,17 @@ void SceneManager::Update() {
 void SceneManager::CompleteTransition() {
     state_ = SceneManagerState::Normal;
     engine::GameObject* root = engine::World::Current().activeScene().FindRoot(nextScene_);
-    if (IScene* controller = root != nullptr ? root->GetComponent<IScene>() : nullptr) {
-        engine::Routines::StartGlobal(controller->Initialize(std::move(*sceneOptions_)));
-    }
+    IScene* controller = root != nullptr ? root->GetComponent<IScene>() : nullptr;
+    GeneralOptions options = std::move(sceneOptions_).value_or(GeneralOptions{});
     sceneOptions_.reset();
     mCurScene_ = std::move(nextScene_);
     nextScene_.clear();
     curAsync_.reset();
     loadingBar_.Reset();
+    // Last: the controller may ask for the next switch at once, which this one must not undo.
+    if (controller != nullptr) {
+        engine::Routines::StartGlobal(controller->Initialize(std::move(options)));
+    }
 }
 
 void SceneManager::OnApplicationPause(bool /*paused*/) {

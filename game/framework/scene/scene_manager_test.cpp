@@ -131,6 +131,28 @@ TEST_F(SceneManagerTest, ARequestDuringASwitchIsDroppedAndTheFirstSwitchComplete
     EXPECT_EQ(Initializations().size(), 1u);
 }
 
+// Asks for the home screen as soon as it is started, as a game that cannot deal its board does.
+struct LeavingController : engine::Component, IScene {
+    engine::Routine Initialize(GeneralOptions) override {
+        Routines::StartGlobal(SceneManager::Instance()->LoadSceneAsync("Home"));
+        co_await engine::NextFrame();
+    }
+};
+
+TEST_F(SceneManagerTest, AControllerThatSwitchesOnAtOnceIsTakenThere) {
+    Scenes::Register("Tutorial",
+                     [](engine::GameObject& root) { root.AddComponent<LeavingController>(); });
+    Routines::StartGlobal(manager->LoadSceneAsync("Tutorial"));
+    // Once in the tutorial the switcher goes straight on to the home screen.
+    for (int frame = 0; frame < 120 && Scenes::activeSceneName() != "Home"; ++frame) {
+        driver.Step();
+    }
+    ASSERT_TRUE(FinishSwitch());
+    EXPECT_EQ(Scenes::activeSceneName(), "Home");
+    ASSERT_EQ(Initializations().size(), 1u);
+    EXPECT_EQ(Initializations().front().options.Get<std::string>("previousScene"), "Tutorial");
+}
+
 TEST_F(SceneManagerTest, TheLoadingBarFollowsTheLoadAndNeverMovesBack) {
     auto bar = engine::GameObject::Create("LoadingBar");
     engine::Image& fill =

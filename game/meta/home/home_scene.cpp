@@ -122,6 +122,10 @@ void HomeScene::Update() {
 }
 
 void HomeScene::LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedGame) {
+    Launch(mode, difficulty, isSavedGame);
+}
+
+void HomeScene::Launch(GameMode mode, DifficultLevel difficulty, bool isSavedGame) {
     std::optional<std::string> scene = SceneOf(mode);
     if (!scene) {
         return;

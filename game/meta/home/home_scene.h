@@ -46,6 +46,8 @@ class HomeScene final : public framework::BaseScene {
     // Loads the scene of `mode` with its launch options through the scene switcher, on the
     // process-wide runner so that the switch outlives this scene; nothing for an unknown mode.
     void LoadGame(GameMode mode, DifficultLevel difficulty, bool isSavedGame);
+    // That launch, for the frames of this screen that start games.
+    static void Launch(GameMode mode, DifficultLevel difficulty, bool isSavedGame);
     // Resumes the saved game of the current play mode, if it has one, and lowers its flag.
     void LoadSavedGame();
     // The Normal time game: the first press of a visit chooses it and starts a new game.
@@ -58,8 +60,10 @@ class HomeScene final : public framework::BaseScene {
     // The Continue button: into the chosen way of playing as the first scene of a run goes,
     // resuming its save.
     void OnContinueClick();
-    // The first-run tutorial frame over the home screen.
+    // Opens the first-run tutorial (Tutorial2) on this screen's frame stack.
     void ShowDemo();
+    // Opens the tutorial offer (Demo), which leads to the guided tutorial game.
+    void OpenDemo();
     // The rate-and-share dialog on the home screen's frame stack.
     void OpenSetting();
     void OnSettingClick(engine::GameObject& dialog);

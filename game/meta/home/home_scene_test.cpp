@@ -24,6 +24,7 @@
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/tutorial/tutorial2.h"
 #include "game/presentation/dialogs/pause_ui.h"
 
 namespace pawpair {
@@ -76,6 +77,11 @@ class HomeSceneTest : public ::testing::Test {
         engine::Resources::RegisterTemplate("PauseUI/PauseUI", [] {
             auto frame = engine::GameObject::Create("PauseUI");
             frame->AddComponent<PauseUI>();
+            return frame;
+        });
+        engine::Resources::RegisterTemplate("Tutorial2/Tutorial2", [] {
+            auto frame = engine::GameObject::Create("Tutorial2");
+            frame->AddComponent<Tutorial2>();
             return frame;
         });
         services.world()
@@ -236,16 +242,38 @@ TEST_F(HomeSceneTest, APressInAnyFrameOfAHardPassThroughLeavesItsChoice) {
               DifficultLevel::Hard);
 }
 
-TEST_F(HomeSceneTest, AFirstStartLaunchesNothingPlaysTheMusicAndWaitsForAChoice) {
+// The frames open on the home screen, bottom first.
+std::vector<std::string> OpenFrames() {
+    std::vector<std::string> names;
+    if (const framework::StackUI* stack = framework::StackUI::Instance()) {
+        for (const auto& frame : stack->GetFrames()) {
+            names.push_back(frame ? frame->name() : "(gone)");
+        }
+    }
+    return names;
+}
+
+TEST_F(HomeSceneTest, AFirstStartShowsTheTutorialLaunchesNothingPlaysTheMusicAndWaits) {
     HomeScene* home = Enter();
     ASSERT_NE(home, nullptr);
     services.driver.RunSeconds(1);
+    EXPECT_THAT(OpenFrames(), ElementsAre("Tutorial2"));
     EXPECT_TRUE(Launches().empty());
     EXPECT_EQ(Settings::SaveMode(), -1);
     EXPECT_EQ(engine::Scenes::activeSceneName(), kHomeScene);
     ASSERT_TRUE(audio.controller->music);
     ASSERT_NE(audio.controller->music->clip(), nullptr);
     EXPECT_EQ(audio.controller->music->clip()->name(), SoundManager::Instance()->backgroundMusic);
+}
+
+TEST_F(HomeSceneTest, APlayerWhoHasSeenTheTutorialGetsItOnlyFromTheTutorialOffer) {
+    Settings::SetHasDemo(true);
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
+    services.driver.RunSeconds(1);
+    EXPECT_TRUE(OpenFrames().empty());
+    home->ShowDemo();
+    EXPECT_THAT(OpenFrames(), ElementsAre("Tutorial2"));
 }
 
 TEST_F(HomeSceneTest, OnlyTheFirstChoiceOfAVisitActs) {
@@ -324,6 +352,8 @@ TEST_F(HomeSceneTest, LoadingTheSavedGameLowersItsFlagAndResumesIt) {
 }
 
 TEST_F(HomeSceneTest, SettingsRateAndShareOfferTheDialogAndTheStorePage) {
+    // A player past the first-run tutorial, so that only the settings open.
+    Settings::SetHasDemo(true);
     HomeScene* home = Enter();
     ASSERT_NE(home, nullptr);
     home->OpenSetting();

@@ -26,6 +26,7 @@
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/square_view.h"
 #include "game/presentation/dialogs/lose_ui.h"
+#include "game/presentation/dialogs/tutorial_win_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
 #include "game/themes/theme_resource.h"
 
@@ -77,6 +78,11 @@ inline void RegisterTestDialogs() {
     engine::Resources::RegisterTemplate("LoseUI/LoseUI", [] {
         auto root = engine::GameObject::Create("LoseUI");
         root->AddComponent<LoseUI>();
+        return root;
+    });
+    engine::Resources::RegisterTemplate("TutorialWinUI/TutorialWinUI", [] {
+        auto root = engine::GameObject::Create("TutorialWinUI");
+        root->AddComponent<TutorialWinUI>();
         return root;
     });
 }

@@ -8,6 +8,7 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
+#include "game/presentation/dialogs/tutorial_win_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
 #include "game/services/analytics.h"
 
@@ -19,7 +20,10 @@ void MapUI::ShowWin() {
         return;
     }
     if (manager->difficultLevel == DifficultLevel::Tutorial) {
-        Report::Info("MapUI::ShowWin", "the tutorial's win dialog is not there yet");
+        // At once and paying nothing: the guided game is no level of either way of playing.
+        if (framework::StackUI* stack = framework::StackUI::Instance()) {
+            stack->Show<TutorialWinUI>();
+        }
         Settings::SetHasDemo(true);
         Analytics::LevelFinish(DifficultLevel::Tutorial, 0, true);
         return;

@@ -125,17 +125,17 @@ TEST_F(LevelEnd, ALevelReportsItsStartAndItsFinishWithTypedParameters) {
     EXPECT_TRUE(levelReports[1]["parameters"]["result"].is_string());
 }
 
-TEST_F(LevelEnd, TheTutorialsWinMarksTheDemoAtOncePaysNothingAndOpensNoFrame) {
-    engine::ScopedLogCapture log;
+TEST_F(LevelEnd, TheTutorialsWinOpensItsOwnDialogAtOnceMarksTheDemoAndPaysNothing) {
     Launch(DifficultLevel::Tutorial);
     const int32_t coins = Settings::Coin();
+    const int32_t levelSave = Settings::LevelSave();
     view->ShowWin();
     EXPECT_TRUE(Settings::HasDemo());
+    EXPECT_TRUE(Shows<TutorialWinUI>(*stack));
     driver.RunSeconds(1);
     EXPECT_EQ(Settings::Coin(), coins);
-    EXPECT_EQ(stack->FrameCount(), 0u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Information,
-                             "MapUI::ShowWin : the tutorial's win dialog is not there yet"));
+    EXPECT_EQ(Settings::LevelSave(), levelSave);
+    EXPECT_EQ(stack->FrameCount(), 1u);
 }
 
 TEST_F(LevelEnd, TheTutorialsLossGoesHomeThroughTheSceneSwitcher) {

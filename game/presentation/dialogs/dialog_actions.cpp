@@ -25,12 +25,21 @@ void DialogActions::ShareStorePage() {
                                     .chooserTitle = kShareChooserTitle});
 }
 
-GeneralOptions DialogActions::RestartOptions(DifficultLevel difficulty) {
+GeneralOptions DialogActions::RestartOptions(DifficultLevel difficulty, bool isSavedGame) {
     GeneralOptions options;
     options.Set(GameManager::kDifficultLevelOption, difficulty);
     options.Set(GameManager::kGameModeOption, GameMode::Time);
-    options.Set(GameManager::kIsSavedGameOption, false);
+    options.Set(GameManager::kIsSavedGameOption, isSavedGame);
     return options;
+}
+
+bool DialogActions::StartFirstGame(const std::string& origin) {
+    // Selects the save set that the reads and writes below address.
+    Settings::SetSaveMode(0);
+    const bool started = LoadScene(
+        origin, kTimeModeScene, RestartOptions(DifficultLevel::Normal, Settings::HasSave() == 1));
+    Settings::SetHasSave(1);
+    return started;
 }
 
 bool DialogActions::LoadScene(const std::string& origin, std::string sceneName,

@@ -20,8 +20,12 @@ class DialogActions {
     static void Rate(Analytics::RatePlacement placement);
     // Offers the store page's address in the system's share sheet.
     static void ShareStorePage();
-    // The launch options of a new time-mode game of `difficulty`, not resumed from a save.
-    static GeneralOptions RestartOptions(DifficultLevel difficulty);
+    // The launch options of a time-mode game of `difficulty`, by default a new one.
+    static GeneralOptions RestartOptions(DifficultLevel difficulty, bool isSavedGame = false);
+    // The first real game after the tutorial: the Normal save set, its game resumed when it has
+    // one, and its flag raised so that coming home resumes it. False, logged for `origin`, when
+    // no switch could start.
+    static bool StartFirstGame(const std::string& origin);
     // Starts a managed switch to `sceneName` on the process-wide runner; false, logged for
     // `origin`, when there is no scene switcher.
     static bool LoadScene(const std::string& origin, std::string sceneName,

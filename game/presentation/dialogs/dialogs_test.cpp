@@ -13,6 +13,7 @@
 #include "engine/sdk/analytics/analytics_sdk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/prefs_store.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/dialogs/pause_ui.h"
 #include "game/presentation/dialogs/reward_popup.h"
+#include "game/presentation/dialogs/tutorial_win_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
 
 namespace pawpair {
@@ -104,6 +106,11 @@ class DialogsTest : public ::testing::Test, protected testing::FlowWorld {
         engine::Resources::RegisterTemplate("LoseUI/LoseUI", [] {
             auto root = engine::GameObject::Create("LoseUI");
             root->AddComponent<LoseUI>();
+            return root;
+        });
+        engine::Resources::RegisterTemplate("TutorialWinUI/TutorialWinUI", [] {
+            auto root = engine::GameObject::Create("TutorialWinUI");
+            root->AddComponent<TutorialWinUI>();
             return root;
         });
         engine::Resources::RegisterTemplate("PauseUI/PauseUI", [] {
@@ -323,6 +330,38 @@ TEST_F(DialogsTest, RateOpensTheStorePageAndReportsItsPlacementShareOffersThePag
     win->OnShare();
     stack->Show<PauseUI>()->OnShare();
     EXPECT_EQ(services.platform.sharedTexts, std::vector<std::string>(2, Settings::StorePageUrl()));
+}
+
+TEST_F(DialogsTest, TheTutorialsWinRatesWithoutCountingAsRatedAndSharesThePage) {
+    Launch(DifficultLevel::Tutorial);
+    TutorialWinUI* win = stack->Show<TutorialWinUI>();
+    ASSERT_NE(win, nullptr);
+    win->Rate();
+    EXPECT_THAT(rates->placements, ElementsAre("win_popup"));
+    EXPECT_EQ(services.platform.openedUrls, std::vector<std::string>{Settings::StorePageUrl()});
+    // So the rating popup may still be offered later.
+    EXPECT_FALSE(Settings::Rated());
+
+    win->OnShare();
+    ASSERT_EQ(services.platform.shares.size(), 1u);
+    const engine::ShareRequest& share = services.platform.shares[0];
+    EXPECT_EQ(share.text, Settings::StorePageUrl());
+    EXPECT_EQ(share.mimeType, "text/html");
+    EXPECT_EQ(share.chooserTitle, "Select sharing app");
+    EXPECT_EQ(share.subject, "");
+}
+
+TEST_F(DialogsTest, NextAfterTheTutorialStartsANewNormalGameInTheNormalSaveSet) {
+    Settings::SetSaveMode(1);
+    Launch(DifficultLevel::Tutorial);
+    stack->Show<TutorialWinUI>()->Next();
+    EXPECT_EQ(Settings::SaveMode(), 0);
+    EXPECT_EQ(PrefsStore::GetInt("HAS_SAVE0", 0), 1);
+    GameManager* game = NewGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->difficultLevel, DifficultLevel::Normal);
+    EXPECT_EQ(game->gameMode, GameMode::Time);
+    EXPECT_FALSE(game->isSavedGame);
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ struct DockedWorld : testing::BoardWorld {
         fix = &dock->gameObject().AddComponent<FixPosition>();
         fix->buttons = *panel;
         fix->hintPosition = *hint;
-        fix->tooltip = [this](const std::string& content, engine::Vector3 target, float seconds) {
-            shown.push_back({content, target, seconds, engine::Time::time()});
+        fix->tooltip = [this](const std::string& content, const engine::Transform& target,
+                              float seconds) {
+            shown.push_back({content, target.position(), seconds, engine::Time::time()});
         };
     }
 

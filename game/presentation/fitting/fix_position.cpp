@@ -92,7 +92,7 @@ engine::Routine FixPosition::Follow(bool pointToHint) {
     const engine::GameObject* hint = hintPosition.Get();
     if (pointToHint && manager != nullptr && manager->level == 1 &&
         manager->difficultLevel == DifficultLevel::Normal && hint != nullptr && tooltip) {
-        tooltip(kHintText, hint->transform().position(), kHintSeconds);
+        tooltip(kHintText, hint->transform(), kHintSeconds);
     }
 }
 

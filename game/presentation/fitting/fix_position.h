@@ -27,10 +27,10 @@ class FixPosition final : public engine::Component {
     static constexpr const char* kHintText = "You can use hints here!";
     static constexpr float kHintSeconds = 7;
 
-    // Shows a speech bubble with `content` pointing at the world point `target` for `seconds`;
-    // empty while the scene has no tooltip.
-    using ShowTooltip =
-        std::function<void(const std::string& content, engine::Vector3 target, float seconds)>;
+    // Shows a speech bubble with `content` pointing at `target` for `seconds`, wherever on screen
+    // the canvas or camera that draws it puts it; empty while the scene has no tooltip.
+    using ShowTooltip = std::function<void(const std::string& content,
+                                           const engine::Transform& target, float seconds)>;
 
     // The object whose transform the hint tooltip points at.
     engine::WeakRef<engine::GameObject> hintPosition;
