@@ -142,9 +142,9 @@ std::string ScriptRunner::Press(const std::string& name) {
 }
 
 std::string ScriptRunner::PressKey(engine::Key key) {
-    engine::Input& input = backend_.world().Service<engine::Input>();
-    input.InjectKey(key, true);
-    input.InjectKey(key, false);
+    // Through the backend, as the keyboard would: down and up arrive together in the next frame.
+    backend_.PostKey(key, true);
+    backend_.PostKey(key, false);
     backend_.Step();
     return {};
 }

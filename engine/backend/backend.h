@@ -35,6 +35,9 @@ class Backend {
     // bottom-left corner, landing on whole pixels of the device); it takes effect in the next
     // frame, as a real one does.
     virtual void PostPointer(PointerPhase phase, Vector2 screenPoint) = 0;
+    // A key going down or up as the keyboard (or a phone's back button) would report it; it takes
+    // effect in the next frame.
+    virtual void PostKey(Key key, bool down) = 0;
 
     // Whether frames become pixels; the rest below does nothing without.
     virtual bool canDraw() const = 0;

@@ -62,6 +62,10 @@ void HeadlessDriver::PostPointer(PointerPhase phase, Vector2 screenPoint) {
     world_.Service<Input>().InjectPointer(phase, {x, y});
 }
 
+void HeadlessDriver::PostKey(Key key, bool down) {
+    world_.Service<Input>().InjectKey(key, down);
+}
+
 bool HeadlessDriver::SaveScreenshot(const std::filesystem::path& file) {
     Log::Error("HeadlessDriver : draws nothing, so there is no screenshot for " + file.string());
     return false;

@@ -34,6 +34,7 @@ class HeadlessDriver final : public Backend {
     void Quit() override;
 
     void PostPointer(PointerPhase phase, Vector2 screenPoint) override;
+    void PostKey(Key key, bool down) override;
 
     bool canDraw() const override { return false; }
     void SetBackground(Color) override {}

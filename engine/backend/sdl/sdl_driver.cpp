@@ -293,6 +293,19 @@ Vector2 SdlDriver::WindowScale() const {
             static_cast<float>(outputHeight_) / static_cast<float>(std::max(windowHeight, 1))};
 }
 
+void SdlDriver::PostKey(Key key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    switch (key) {
+        case Key::Escape:
+            event.key.keysym.sym = SDLK_ESCAPE;
+            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            break;
+    }
+    SDL_PushEvent(&event);
+}
+
 Vector2 SdlDriver::ToScreen(float x, float y) const {
     const Vector2 scale = WindowScale();
     return {x * scale.x, static_cast<float>(outputHeight_) - y * scale.y};

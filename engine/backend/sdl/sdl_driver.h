@@ -75,6 +75,7 @@ class SdlDriver final : public Backend {
     void Quit() override;
     // Posts the SDL mouse event a person would cause; it is handled in the next Step.
     void PostPointer(PointerPhase phase, Vector2 screenPoint) override;
+    void PostKey(Key key, bool down) override;
     uint64_t framesRun() const { return framesRun_; }
     uint64_t framesPresented() const { return framesPresented_; }
 

@@ -447,6 +447,20 @@ TEST_F(Offscreen, TheFirstTouchIsThePointerAndEscapeIsTheBackKey) {
     EXPECT_TRUE(input.KeyWentDown(Key::Escape));
 }
 
+// A posted key arrives as the keyboard's would: as an event of the next frame, not at once.
+TEST_F(Offscreen, APostedKeyArrivesInTheNextFrameAsTheKeyboardsWould) {
+    ASSERT_TRUE(driver);
+    const Input& input = world.Service<Input>();
+    driver->PostKey(Key::Escape, true);
+    EXPECT_FALSE(input.KeyWentDown(Key::Escape));
+    driver->Step();
+    EXPECT_TRUE(input.KeyWentDown(Key::Escape));
+    driver->PostKey(Key::Escape, false);
+    driver->Step();
+    EXPECT_TRUE(input.KeyWentUp(Key::Escape));
+    EXPECT_FALSE(input.KeyHeld(Key::Escape));
+}
+
 TEST_F(Offscreen, FocusAndMinimisingPauseAndResumeOnceAndClosingQuits) {
     ASSERT_TRUE(driver);
     AppWatcher& watcher = world.CreateObject("watcher").AddComponent<AppWatcher>();
