@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
@@ -38,6 +39,24 @@ void Canvas::OnDisable() {
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
+}
+
+void Canvas::FitToCurrentScreen() {
+    const Screen& screen = WorldOf(*this).Service<Screen>();
+    FitToScreen(screen.width(), screen.height());
+}
+
+Canvas* FittedCanvasAbove(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const GameObject* up = &object; up != nullptr; up = up->parent()) {
+        if (auto* canvas = up->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    if (root != nullptr) {
+        root->FitToCurrentScreen();
+    }
+    return root;
 }
 
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {

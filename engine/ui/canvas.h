@@ -43,6 +43,9 @@ class Canvas final : public Component, public RendererHost {
     float scaleFactor() const { return scaleFactor_; }
 
     void FitToScreen(int screenWidth, int screenHeight);
+    // FitToScreen for its world's screen now. A canvas is fitted as it draws or takes the
+    // pointer; code that reads its controls' world positions in between fits it first.
+    void FitToCurrentScreen();
     // Pixels from the screen's bottom-left corner.
     Vector2 WorldToScreen(Vector3 world) const;
     // The live graphics of this canvas with a RectTransform, back to front (hierarchy order).
@@ -76,5 +79,9 @@ class Canvas final : public Component, public RendererHost {
     int sortingOrder_ = 0;
     float scaleFactor_ = 1;
 };
+
+// The outermost canvas above `object` (itself included), the one that draws it, fitted to the
+// screen now (FitToCurrentScreen); null outside any canvas.
+Canvas* FittedCanvasAbove(const GameObject& object);
 
 }  // namespace pawpair::engine

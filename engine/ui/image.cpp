@@ -40,8 +40,8 @@ void Image::SetNativeSize() {
 void Image::Draw(UiDrawContext& context) const {
     QuadDraw quad;
     quad.corners = ScreenCorners(context.canvas);
-    if (material().HasFloat(Material::kSway)) {
-        Lean(quad.corners, material().GetFloat(Material::kSway));
+    if (const float sway = material().GetFloat(Material::kSway); sway != 0) {
+        Lean(quad.corners, sway);
     }
     quad.fill = fill_;
     if (!sprite_.empty()) {

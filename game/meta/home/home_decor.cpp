@@ -44,7 +44,7 @@ void HomeDecor::Start() {
     for (int i = 0; i < grassCount; ++i) {
         engine::Image& blade = Plant("Grass" + std::to_string(i), grassSprite, grassSize, 0, 0.3f);
         grass_.emplace_back(blade);
-        blades_.push_back({blade, engine::Random::Range(0.0f, kTau)});
+        phases_.push_back(engine::Random::Range(0.0f, kTau));
     }
     Sway();
 }
@@ -62,10 +62,10 @@ void HomeDecor::Update() {
 
 void HomeDecor::Sway() {
     const float angle = swayPeriodSeconds > 0 ? kTau * clock_ / swayPeriodSeconds : 0;
-    for (const Blade& blade : blades_) {
-        if (engine::Image* image = blade.image.Get()) {
+    for (size_t i = 0; i < grass_.size(); ++i) {
+        if (engine::Image* image = grass_[i].Get()) {
             image->material().SetFloat(engine::Material::kSway,
-                                       swayAmplitude * std::sin(angle + blade.phase));
+                                       swayAmplitude * std::sin(angle + phases_[i]));
         }
     }
 }

@@ -41,13 +41,10 @@ class HomeDecor final : public engine::Component {
                          float lowestY, float highestY);
     void Sway();
 
-    struct Blade {
-        engine::WeakRef<engine::Image> image;
-        float phase;  // radians
-    };
     std::vector<engine::WeakRef<engine::Image>> grass_;
+    // Each blade's place in the wind's cycle, in radians: grass_[i] sways with phases_[i].
+    std::vector<float> phases_;
     std::vector<engine::WeakRef<engine::Image>> trees_;
-    std::vector<Blade> blades_;
     float clock_ = 0;
     float sinceStep_ = 0;
 };

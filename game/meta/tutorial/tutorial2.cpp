@@ -1,6 +1,5 @@
 #include "game/meta/tutorial/tutorial2.h"
 
-#include "engine/camera/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
@@ -97,8 +96,7 @@ void Tutorial2::FitBoard() {
     engine::GameObject* stages = board.Get();
     auto* canvas = stages != nullptr ? stages->GetComponentInChildren<engine::Canvas>() : nullptr;
     if (canvas != nullptr) {
-        const engine::Screen& screen = engine::Screen::Current();
-        canvas->FitToScreen(screen.width(), screen.height());
+        canvas->FitToCurrentScreen();
     }
 }
 

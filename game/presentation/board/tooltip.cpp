@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/camera/camera.h"
-#include "engine/camera/screen.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -13,25 +12,9 @@
 namespace pawpair {
 namespace {
 
-// The outermost canvas above `object`, which draws it, fitted to the screen now: a canvas is
-// fitted when it draws or takes the pointer, and a frame may do neither; null outside any.
-engine::Canvas* RootCanvas(const engine::GameObject& object) {
-    engine::Canvas* root = nullptr;
-    for (const engine::GameObject* up = &object; up != nullptr; up = up->parent()) {
-        if (auto* canvas = up->GetComponent<engine::Canvas>()) {
-            root = canvas;
-        }
-    }
-    if (root != nullptr) {
-        const engine::Screen& screen = engine::Screen::Current();
-        root->FitToScreen(screen.width(), screen.height());
-    }
-    return root;
-}
-
 // Where `target` is on screen, in pixels from the bottom-left corner.
 engine::Vector2 ScreenPointOf(const engine::Transform& target) {
-    if (const engine::Canvas* canvas = RootCanvas(target.gameObject())) {
+    if (const engine::Canvas* canvas = engine::FittedCanvasAbove(target.gameObject())) {
         return canvas->WorldToScreen(target.position());
     }
     const engine::Vector3 world = target.position();
@@ -60,7 +43,7 @@ void Tooltip::Show(const std::string& text, const engine::Transform& target, flo
                    Complete complete) {
     const engine::Vector2 screen = ScreenPointOf(target);
     engine::Vector3 world{screen.x, screen.y, 0};
-    const engine::Canvas* own = RootCanvas(gameObject());
+    const engine::Canvas* own = engine::FittedCanvasAbove(gameObject());
     if (const engine::Camera* camera = own != nullptr ? own->worldCamera() : nullptr;
         camera != nullptr && own->renderMode() == engine::CanvasRenderMode::ScreenSpaceCamera) {
         world = camera->ScreenToWorldPoint({screen.x, screen.y, own->planeDistance()});
@@ -107,7 +90,7 @@ engine::Routine Tooltip::ShowRoutine(std::string text, engine::Vector3 target, f
 
 void Tooltip::Clamp(engine::Vector3 target) {
     auto* own = GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = RootCanvas(gameObject());
+    const engine::Canvas* canvas = engine::FittedCanvasAbove(gameObject());
     const auto* area = canvas != nullptr ? canvas->GetComponent<engine::RectTransform>() : nullptr;
     const auto* bubble = tooltip ? tooltip->GetComponent<engine::RectTransform>() : nullptr;
     if (own == nullptr || area == nullptr || bubble == nullptr) {

@@ -63,13 +63,7 @@ bool FixPosition::Dock() {
     }
     // A canvas is fitted to its camera only as it is drawn or looked at by the pointer; the dock
     // is read in the canvas's units of this frame's zoom.
-    for (engine::Transform* up = transform().parent(); up != nullptr; up = up->parent()) {
-        if (auto* canvas = up->gameObject().GetComponent<engine::Canvas>()) {
-            const engine::Screen& screen = engine::Screen::Current();
-            canvas->FitToScreen(screen.width(), screen.height());
-            break;
-        }
-    }
+    engine::FittedCanvasAbove(gameObject());
     transform().SetPosition({board->BoardSize().x * 0.5f, 0, 0});
     if (panel != nullptr) {
         const engine::Vector2 at = panel->anchoredPosition();
