@@ -91,7 +91,7 @@ std::unique_ptr<GameObject> BuildWheelUI() {
     }
     ui::AddImage(wheel, "Hub", "Shapes/Circle", palette::kCream, kCentre, {0, 0}, {150, 150})
         .SetRaycastTarget(false);
-    ui::AddImage(wheel, "HubIcon", IconSprite("paw"), Color::White(), kCentre, {0, 0}, {96, 96})
+    ui::AddImage(wheel, "HubIcon", IconSprite("star"), Color::White(), kCentre, {0, 0}, {96, 96})
         .SetRaycastTarget(false);
     ui::AddImage(wheel, "Pointer", IconSprite("pointer"), Color::White(), kCentre,
                  {0, kDiscDiameter / 2 + 10}, {120, 120})

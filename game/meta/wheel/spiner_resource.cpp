@@ -98,6 +98,8 @@ ReadPrize MakePrize(const nlohmann::json& entry) {
         auto coins = std::make_shared<CoinBonus>();
         coins->value = static_cast<int32_t>(*value);
         prize = coins;
+    } else if (kindName == "PetBonus") {
+        prize = std::make_shared<PetBonus>();
     } else {
         return {nullptr, "has an unknown kind"};
     }

@@ -14,11 +14,16 @@ namespace pawpair {
 namespace {
 
 constexpr std::string_view kCoins = "CoinBonus ";
+// Which pet is chosen only when the prize is granted.
+constexpr std::string_view kPet = "PetBonus";
 
 // "CoinBonus 50": what the prize is, without its place on the wheel.
 std::string StoredForm(const SpinerBonus& prize) {
     if (const auto* coins = dynamic_cast<const CoinBonus*>(&prize)) {
         return std::string{kCoins} + std::to_string(coins->value);
+    }
+    if (dynamic_cast<const PetBonus*>(&prize) != nullptr) {
+        return std::string{kPet};
     }
     return {};
 }
@@ -34,6 +39,9 @@ std::unique_ptr<SpinerBonus> FromStoredForm(std::string_view text) {
         auto coins = std::make_unique<CoinBonus>();
         coins->value = value;
         return coins;
+    }
+    if (text == kPet) {
+        return std::make_unique<PetBonus>();
     }
     return nullptr;
 }
