@@ -103,16 +103,17 @@ engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int
     running = true;
     SoundManager::PlayPrizeWheel();
     const float target = TargetRotation(angle);
-    // Unscaled, so that the wheel turns whatever the game's time scale.
+    // Unscaled, so that the wheel turns whatever the game's time scale. The ease reaches 1 in
+    // float a few frames early; the turn ends when its five seconds have.
     double elapsed = 0;
-    float t = 0;
-    while (t < 1) {
+    bool ended = false;
+    while (!ended) {
         co_await engine::NextFrame();
         elapsed += engine::Time::unscaledDeltaTime();
-        t = engine::HasElapsed(elapsed, kSpinSeconds)
-                ? 1
-                : engine::Evaluate(engine::Ease::OutQuint,
-                                   static_cast<float>(elapsed / kSpinSeconds));
+        ended = engine::HasElapsed(elapsed, kSpinSeconds);
+        const float t = ended ? 1
+                              : engine::Evaluate(engine::Ease::OutQuint,
+                                                 static_cast<float>(elapsed / kSpinSeconds));
         if (engine::GameObject* disc = main.Get()) {
             disc->transform().SetLocalEulerAngles({0, 0, engine::Lerp(0.0f, target, t)});
         }
