@@ -37,11 +37,15 @@ void TurnZ(GameObject& object, float degrees) {
     object.transform().SetLocalEulerAngles({0, 0, degrees});
 }
 
-// Segment i covers the 45 degrees clockwise from i x 45 past the pointer; its prize stands on the
-// segment's middle line.
+// The draw's angles are whole degrees, and angle a stops |a| degrees clockwise of the disc's start
+// under the pointer: the segments are turned on by half a degree, so that none stops on a line.
+constexpr float kSegmentStart = 0.5f;
+
+// Segment i covers the 45 degrees clockwise from i x 45 (and a half) past the pointer, those of
+// the angles -45 i - 1 down to -45 (i + 1); its prize stands on the segment's middle line.
 SpinerItem& AddSegment(GameObject& disc, int index) {
     GameObject& segment = ui::AddStretched(disc, "Segment" + std::to_string(index));
-    TurnZ(segment, -kWheelSegmentDegrees * static_cast<float>(index));
+    TurnZ(segment, -kWheelSegmentDegrees * static_cast<float>(index) - kSegmentStart);
     auto& wedge = ui::AddStretched(segment, "Wedge").AddComponent<Image>();
     wedge.SetSprite("Shapes/Circle");
     wedge.SetColor(kSegmentColors[index % std::size(kSegmentColors)]);

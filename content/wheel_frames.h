@@ -8,8 +8,8 @@ class HomeScene;
 
 namespace pawpair::content {
 
-// The wheel's disc: its segments' centres lie this many degrees apart, clockwise from the pointer
-// at the top, the first half a segment from it.
+// The wheel's disc: its segments lie this many degrees apart, clockwise from the pointer at the
+// top.
 inline constexpr float kWheelSegmentDegrees = 45;
 
 // Registers the lucky wheel's frame "WheelUI/WheelUI": the disc "Disc" of eight segments (each a
