@@ -24,12 +24,14 @@ using ui::kTop;
 
 namespace {
 
-constexpr Vector2 kPanelSize{980, 1340};
-constexpr float kDiscDiameter = 820;
+// A tall phone (1080 x 2340) leaves 886 units of width: the close button at the panel's corner
+// stays on it.
+constexpr Vector2 kPanelSize{800, 1300};
+constexpr float kDiscDiameter = 720;
 constexpr float kDiscY = 40;
 constexpr float kRimWidth = 24;
 // From the disc's centre to the middle of a segment's icon and amount.
-constexpr float kPrizeRadius = 275;
+constexpr float kPrizeRadius = 235;
 constexpr Color kSegmentColors[] = {palette::kPink, palette::kBlue, palette::kOrange,
                                     palette::kGreen};
 
@@ -117,11 +119,12 @@ void RegisterWheelFrames() {
 void AddWheelButton(GameObject& canvas, HomeScene& home) {
     constexpr Vector2 kPlace{350, -250};
     framework::RippleButton& button =
-        ui::AddIconButton(canvas, "WheelButton", "wheel", palette::kCream, kTop, kPlace, 112,
+        ui::AddIconButton(canvas, "WheelButton", "wheel", palette::kYellow, kTop, kPlace, 112,
                           ui::On(home, &HomeScene::OpenWheel));
     auto& wheel = button.gameObject().AddComponent<WheelButton>();
     wheel.rippleButton = button;
-    wheel.image = *button.gameObject().FindChild("Icon")->GetComponent<Image>();
+    // Greyed, the yellow disc says the wheel is resting.
+    wheel.image = *button.gameObject().GetComponent<Image>();
     wheel.timeText =
         ui::AddLabel(canvas, "WheelTimeText", "", 40, palette::kInk, kTop,
                      {kPlace.x, kPlace.y - 95}, {220, 60}, TextAlignment::MiddleCenter, true);
