@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/recording_mixer.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
@@ -15,10 +19,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/audio/audio_test_support.h"
+#include "game/audio/sound_controller.h"
+#include "game/audio/sound_manager.h"
 #include "game/common/game_services_test_support.h"
 #include "game/common/prefs_store.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
+#include "game/framework/resources/content_folder_test_support.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/pets/pet_resource.h"
 #include "game/meta/popups/yes_no_popup.h"
@@ -153,6 +161,13 @@ class WheelTest : public ::testing::Test {
         ads->AddComponent<AdsCenter>();
         world.activeScene().AddRoot(std::move(ads));
         stack = &world.CreateObject("StackUI").AddComponent<framework::StackUI>();
+        if (const SoundManager* sounds = SoundManager::Instance()) {
+            testing::RegisterCatalogueClips(*sounds);
+        }
+        auto sound = engine::GameObject::Create("SoundController");
+        auto& controller = sound->AddComponent<SoundController>();
+        controller.sfx = sound->CreateChild("Sfx").AddComponent<engine::AudioSource>();
+        world.activeScene().AddRoot(std::move(sound));
         auto& counters = world.CreateObject("Counters");
         wheelDone = &counters.AddComponent<EventCounter>();
         wheelDone->Listen(EventType::WHEEL_DONE);
@@ -209,6 +224,16 @@ class WheelTest : public ::testing::Test {
     void MoveClock(double seconds) {
         clockShift_ += static_cast<int64_t>(seconds * engine::kTicksPerSecond);
     }
+    // The clips played so far.
+    std::vector<std::string> Played() {
+        std::vector<std::string> clips;
+        auto& mixer = dynamic_cast<engine::RecordingMixer&>(
+            services.world().Service<engine::AudioOutput>().mixer());
+        for (const engine::MixerEvent& event : mixer.events()) {
+            clips.push_back(event.clip);
+        }
+        return clips;
+    }
     int32_t WonCoins(const SpinerController& wheel) const { return wheel.spinerBonus->Value(); }
 
     testing::TestGameServices services;
@@ -233,6 +258,8 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     SpinWithVideo(wheel);
     EXPECT_FALSE(wheel.button->gameObject().activeSelf());
     EXPECT_THAT(events.names, ElementsAre("Watch_Video_Wheel"));
+    const SoundManager& sounds = *SoundManager::Instance();
+    EXPECT_THAT(Played(), ElementsAre(sounds.prizeWheel));
     // Kept until it is granted.
     EXPECT_TRUE(PrefsStore::HasKey(WheelPrize::kPendingKey));
 
@@ -246,6 +273,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     }
     EXPECT_EQ(frames, 300);
     EXPECT_EQ(Settings::Coin(), coins + WonCoins(wheel));
+    EXPECT_THAT(Played(), ElementsAre(sounds.prizeWheel, sounds.bonus));
     const float turned = wheel.main->transform().localEulerAngles().z;
     EXPECT_NEAR(std::remainder(turned - SpinerController::TargetRotation(*wheel.drawnAngle()), 360),
                 0, 1e-2);
@@ -292,6 +320,27 @@ TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {
     WheelButton& second = AddButton();
     EXPECT_TRUE(second.clickable());
     EXPECT_EQ(Label(second), std::nullopt);
+}
+
+TEST_F(WheelTest, WithNoPrizeGroupToShowTheButtonStaysGreyAndLocked) {
+    for (const char* catalogue : {R"({"spinerBonusGroups": [{"spinerBonus": []}]})", ""}) {
+        SCOPED_TRACE(catalogue);
+        framework::testing::ContentFolder content{"wheel-groups"};
+        if (*catalogue != '\0') {
+            content.Write("SpinerResource.json", catalogue);
+        }
+        engine::ScopedLogCapture log;
+        WheelButton& button = AddButton();
+        EXPECT_FALSE(button.clickable());
+        EXPECT_TRUE(Greyed(button));
+        EXPECT_EQ(Label(button), std::nullopt);
+        EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const auto& line) {
+            return line.level == engine::LogLevel::Error &&
+                   line.message.starts_with("SpinerResource::Instance");
+        }));
+        engine::Destroy(button.gameObject());
+        services.driver.Step();
+    }
 }
 
 TEST_F(WheelTest, WithoutAVideoTheWheelOnlySaysSo) {
