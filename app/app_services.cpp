@@ -13,7 +13,8 @@
 namespace pawpair::app {
 
 bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir,
-                        const engine::LocalAdSettings& ads, engine::SdkClock& adClock) {
+                        const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
+                        const engine::AdjustableClock* clock) {
     std::unique_ptr<engine::KeyValueStore> store =
         engine::KeyValueStore::Open(dataDir / "prefs.sqlite");
     if (!store) {
@@ -21,7 +22,8 @@ bool InstallAppServices(engine::World& world, const std::filesystem::path& dataD
     }
     auto& services = world.Service<engine::RunServices>();
     services.Install(std::move(store));
-    services.Install(std::make_unique<engine::DesktopPlatform>());
+    services.Install(std::make_unique<engine::DesktopPlatform>(
+        engine::DesktopPlatform::ClipboardWriter{}, clock));
     services.Install(std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
     services.Install(std::make_unique<engine::LocalRewardedVideoSdk>(ads, adClock));
     services.Install(std::make_unique<engine::LocalSocialSdk>());

@@ -5,13 +5,18 @@
 
 #include "app/screen_controls.h"
 #include "engine/core/world.h"
+#include "engine/platform/date_time_offset.h"
+#include "engine/platform/platform.h"
 #include "engine/sdk/ads/video_ad_frame.h"
 #include "engine/services/run_services.h"
+#include "game/common/game_services.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/meta/tutorial/tutorial2.h"
+#include "game/meta/wheel/spiner_controller.h"
+#include "game/meta/wheel/wheel_button.h"
 #include "game/presentation/board/tooltip.h"
 #include "game/services/ads/media.h"
 #include "game/services/ads/mobile_ad.h"
@@ -65,6 +70,21 @@ nlohmann::ordered_json TutorialState(engine::World& world) {
             {"close", shown(tutorial->close)}};
 }
 
+// The home screen's wheel button: its countdown while it shows, whether it takes a press, and
+// whether a wheel is turning; null without the button.
+nlohmann::ordered_json WheelState(engine::World& world) {
+    const WheelButton* button = world.FindObjectOfType<WheelButton>();
+    if (button == nullptr) {
+        return nullptr;
+    }
+    const engine::Text* label = button->timeText.Get();
+    const bool shown = label != nullptr && label->gameObject().activeInHierarchy();
+    const SpinerController* wheel = world.FindObjectOfType<SpinerController>();
+    return {{"label", shown ? nlohmann::ordered_json(label->text()) : nullptr},
+            {"clickable", button->clickable()},
+            {"spinning", wheel != nullptr && wheel->running}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
@@ -73,6 +93,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     for (const char* field : {"state", "difficulty", "level", "score", "remainTime", "matchTime"}) {
         dump[field] = nullptr;
     }
+    dump["clock"] = engine::FormatRoundTrip(GameServices::platform().Now());
     dump["coins"] = Settings::Coin();
     // The profile's choice of a way of playing and its save set, which the home screen decides by.
     dump["saveMode"] = Settings::SaveMode();
@@ -103,6 +124,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     const Tooltip* tooltip = Tooltip::Instance();
     const std::string tip = tooltip != nullptr ? tooltip->shownText() : std::string{};
     dump["tooltip"] = tip.empty() ? nullptr : nlohmann::ordered_json(tip);
+    dump["wheel"] = WheelState(world);
     if (probe.fillGame) {
         probe.fillGame(world, dump);
     }

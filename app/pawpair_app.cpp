@@ -21,7 +21,9 @@
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/adjustable_clock.h"
 #include "engine/platform/data_directory.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/sdk/ads/frame_sdk_clock_drive.h"
@@ -92,6 +94,8 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
 
     // Declared before the backend: the rewarded-video SDK, owned by the world, counts on it.
     engine::FrameSdkClock frameClock;
+    // Likewise the wall clock, which the platform reads.
+    engine::AdjustableClock wallClock;
     std::unique_ptr<engine::Backend> backend = OpenScreen(options);
     if (!backend) {
         err << "pawpair: cannot open " << (options.headless ? "the offscreen screen" : "a window")
@@ -104,7 +108,15 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     engine::LocalAdSettings ads;
     ads.fill = options.ads;
     ads.seed = options.seed.value_or(std::random_device{}());
-    if (!InstallAppServices(world, dataDir, ads, adClock)) {
+    // Headless the wall clock runs with the frames, so that a seeded script replays exactly; in a
+    // window it is the system clock, shifted to --clock.
+    if (options.headless) {
+        wallClock = engine::AdjustableClock{options.clock.value_or(engine::WallClock::Now()),
+                                            [&world] { return world.clock().unscaledTime; }};
+    } else if (options.clock) {
+        wallClock.Set(*options.clock);
+    }
+    if (!InstallAppServices(world, dataDir, ads, adClock, &wallClock)) {
         SayCannotKeepProgress(dataDir, *backend, err);
         return kExitCannotStart;
     }
@@ -139,7 +151,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         }
         return kExitOk;
     }
-    const ScriptOutcome outcome = ScriptRunner{*backend, probe, out}.Run(*script);
+    const ScriptOutcome outcome = ScriptRunner{*backend, probe, out, &wallClock}.Run(*script);
     if (outcome.error) {
         err << outcome.error->ToString() << "\n";
     }

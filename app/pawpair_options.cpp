@@ -10,8 +10,8 @@ namespace pawpair::app {
 
 const std::string_view kAppUsage =
     "usage: pawpair [--play normal|hard] [--data-dir DIR] [--size WxH] [--fullscreen]\n"
-    "               [--seed N] [--ads always|never|flaky] [--mute] [--headless]\n"
-    "               [--script FILE] [--version] [--help]\n"
+    "               [--seed N] [--ads always|never|flaky] [--clock INSTANT] [--mute]\n"
+    "               [--headless] [--script FILE] [--version] [--help]\n"
     "  --play         go straight into a way of playing, normal or hard, resuming its saved\n"
     "                 game (without it the home screen decides, and shows a new player the\n"
     "                 tutorial)\n"
@@ -24,12 +24,17 @@ const std::string_view kAppUsage =
     "  --seed N       replay the same deals, reshuffles and effects\n"
     "  --ads KIND     whether rewarded videos load: always (default), never, or flaky (every\n"
     "                 other load on average; the same seed replays the same loads)\n"
+    "  --clock INSTANT\n"
+    "                 the wall clock at the start, as 2026-12-24T18:00:00.0000000+01:00;\n"
+    "                 headless it then runs with the frames, in a window as the system clock\n"
+    "                 shifted (default: the system clock)\n"
     "  --mute         play no sound (the stored sound switches are left as they are)\n"
     "  --headless     no window: frames of exactly 1/60 s as fast as the CPU allows; needs\n"
     "                 --script\n"
     "  --script FILE  run the commands of FILE, one a line (# starts a comment):\n"
     "                   wait SECONDS | tap X Y | tapcell ROW COL | tappair | press NAME |\n"
-    "                   screenshot FILE.png | dump | quit\n"
+    "                   key NAME | clock +SECONDS|-SECONDS|INSTANT | screenshot FILE.png |\n"
+    "                   dump | quit\n"
     "                 coordinates are screenshot pixels from the top-left corner\n"
     "  --version      print the version\n"
     "  --help         show this text\n";
@@ -40,8 +45,8 @@ constexpr int kLargestSide = 8192;
 
 constexpr std::array<std::string_view, 5> kSwitches = {"--fullscreen", "--mute", "--headless",
                                                        "--version", "--help"};
-constexpr std::array<std::string_view, 6> kValued = {"--play", "--data-dir", "--size",
-                                                     "--seed", "--script",   "--ads"};
+constexpr std::array<std::string_view, 7> kValued = {"--play",   "--data-dir", "--size", "--seed",
+                                                     "--script", "--ads",      "--clock"};
 
 std::optional<int> ParseSide(std::string_view text) {
     const std::optional<int> side = ParseNumber<int>(text);
@@ -82,6 +87,15 @@ std::string SetValue(AppOptions& options, std::string_view name, std::string_vie
                            {"never", engine::AdFill::Never},
                            {"flaky", engine::AdFill::Flaky}},
                           options.ads);
+    }
+    if (name == "--clock") {
+        options.clock = engine::ParseRoundTrip(value);
+        if (!options.clock) {
+            return "--clock wants an instant in the round-trip form, as "
+                   "2026-12-24T18:00:00.0000000+01:00, not '" +
+                   std::string{value} + "'";
+        }
+        return {};
     }
     if (name == "--seed") {
         return ReadWholeNumber<uint64_t>(name, value, 0, options.seed);

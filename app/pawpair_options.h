@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/argument_reader.h"
+#include "engine/platform/date_time_offset.h"
 #include "engine/sdk/ads/local_rewarded_video_sdk.h"
 #include "game/common/difficult_level.h"
 
@@ -28,6 +29,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     // Whether the local rewarded-video SDK fills its loads; flaky fills replay with the seed.
     engine::AdFill ads = engine::AdFill::Always;
+    // The wall clock's instant at the start; none: the system's.
+    std::optional<engine::DateTimeOffset> clock;
     bool mute = false;
     // No window: fixed 1/60 s frames as fast as the CPU allows, drawn offscreen.
     bool headless = false;

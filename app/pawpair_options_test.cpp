@@ -30,10 +30,10 @@ TEST(PawpairOptions, AWindowWhereTheHomeScreenDecidesByDefault) {
 }
 
 TEST(PawpairOptions, ReadsEveryOptionInBothForms) {
-    const ParsedAppOptions parsed =
-        Parse({"--play", "hard", "--data-dir=/tmp/pp data", "--size", "1080x1920", "--fullscreen",
-               "--seed=18446744073709551615", "--mute", "--headless", "--script", "play.txt",
-               "--version", "--help", "--ads", "flaky"});
+    const ParsedAppOptions parsed = Parse(
+        {"--play", "hard", "--data-dir=/tmp/pp data", "--size", "1080x1920", "--fullscreen",
+         "--seed=18446744073709551615", "--mute", "--headless", "--script", "play.txt", "--version",
+         "--help", "--ads", "flaky", "--clock", "2026-03-29T01:59:59.5000000+01:00"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const AppOptions& options = *parsed.options;
     EXPECT_EQ(options.play, DifficultLevel::Hard);
@@ -50,6 +50,8 @@ TEST(PawpairOptions, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(options.help);
     EXPECT_EQ(options.ads, engine::AdFill::Flaky);
     EXPECT_EQ(Parse({"--ads=never"}).options->ads, engine::AdFill::Never);
+    ASSERT_TRUE(options.clock);
+    EXPECT_EQ(engine::FormatRoundTrip(*options.clock), "2026-03-29T01:59:59.5000000+01:00");
 
     EXPECT_EQ(Parse({"--play=normal", "--play", "hard", "--play", "normal"}).options->play,
               DifficultLevel::Normal);
@@ -66,6 +68,9 @@ TEST(PawpairOptions, ExplainsABadCommandLine) {
         {{"--ads", "sometimes"}, "--ads is always, never or flaky, not 'sometimes'"},
         {{"--mute=yes"}, "unknown argument '--mute=yes'"},
         {{"--play"}, "--play needs a value"},
+        {{"--clock", "2026-12-24 18:00"},
+         "--clock wants an instant in the round-trip form, as 2026-12-24T18:00:00.0000000+01:00, "
+         "not '2026-12-24 18:00'"},
         {{"--headless", "--script"}, "--script needs a value"},
         {{"--headless", "--seed", "3"},
          "--headless needs --script FILE: without a window only a script can play"},

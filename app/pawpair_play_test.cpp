@@ -126,8 +126,8 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
     EXPECT_EQ(seen[4]["scene"], "Home");
     EXPECT_EQ(seen[4]["hasSave"], 1);
     EXPECT_EQ(seen[4]["controls"],
-              nlohmann::json::array({"SettingButton", "PlayButton", "NormalButton", "HardButton",
-                                     "TutorialButton", "RateButton", "ShareButton"}));
+              nlohmann::json::array({"SettingButton", "WheelButton", "PlayButton", "NormalButton",
+                                     "HardButton", "TutorialButton", "RateButton", "ShareButton"}));
     EXPECT_EQ(seen[5]["scene"], "TimeModeScene");
     EXPECT_EQ(seen[5]["state"], "EnterLevel");
     EXPECT_EQ(seen[5]["level"], 1);
@@ -354,6 +354,45 @@ TEST_F(PawpairPlay, TheBackKeyPausesAndClosesWhatCanBeClosedButNeverLeavesTheGam
 
     EXPECT_EQ(seen[6]["frames"], nlohmann::json::array({"WinUI"}));
     EXPECT_EQ(seen[6]["state"], "EndLevel");
+}
+
+// The wheel on the home screen, on a wall clock that runs with the frames: a spin pays, the button
+// locks for ten minutes, and the lock outlasts a restart until the clock has moved on.
+TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfterARestart) {
+    const std::string home =
+        "wait 1.5\npress ExitButton\nwait 0.5\npress YesButton\nwait 2\ndump\n";
+    auto play = [&](const std::string& clock, const std::string& script) {
+        const testing::Outcome run = testing::RunApp(
+            {"--headless", "--play", "normal", "--seed", "5", "--clock", clock, "--data-dir",
+             dataDir().string(), "--script", Script(home + script + "quit\n").string()});
+        EXPECT_EQ(run.code, kExitOk) << run.err;
+        return testing::DumpLines(run.out);
+    };
+    const std::vector<nlohmann::json> spun =
+        play("2026-12-24T18:00:00.0000000+01:00",
+             "press WheelButton\nwait 0.5\npress SpinButton\nwait 5.1\npress Close\n"
+             "wait 2\ndump\nwait 4.1\ndump\nwait 1\ndump\n");
+    ASSERT_EQ(spun.size(), 4u);
+    EXPECT_EQ(spun[0]["wheel"],
+              nlohmann::json::parse(R"({"label": null, "clickable": true, "spinning": false})"));
+    EXPECT_EQ(spun[1]["frames"], nlohmann::json::array({"WheelUI"}));
+    EXPECT_EQ(spun[1]["wheel"]["spinning"], true);
+    EXPECT_GT(spun[2]["coins"], spun[0]["coins"]);
+    EXPECT_EQ(spun[2]["frames"], nlohmann::json::array());
+    EXPECT_EQ(
+        spun[2]["wheel"],
+        nlohmann::json::parse(R"({"label": "10:00", "clickable": false, "spinning": false})"));
+    EXPECT_EQ(spun[3]["wheel"]["label"], "9:59");
+
+    // Started six minutes later by the clock: the lock holds; ten minutes on it is lifted.
+    const std::vector<nlohmann::json> later =
+        play("2026-12-24T18:06:00.0000000+01:00", "clock +600\nwait 1.1\ndump\n");
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_FALSE(later[0]["wheel"]["clickable"]);
+    EXPECT_EQ(later[0]["wheel"]["label"].get<std::string>().substr(0, 2), "4:");
+    EXPECT_EQ(later[0]["coins"], spun[2]["coins"]);
+    EXPECT_EQ(later[1]["wheel"],
+              nlohmann::json::parse(R"({"label": null, "clickable": true, "spinning": false})"));
 }
 
 }  // namespace

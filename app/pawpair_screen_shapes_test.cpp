@@ -50,9 +50,10 @@ constexpr std::pair<int, int> kShapes[] = {{540, 960}, {1080, 2340}, {1080, 1920
 class PawpairScreenShapes : public testing::PawpairRun {
   protected:
     // The one dump of a fresh profile holding `stored`, played with `options` at `shape` until
-    // the screen has settled.
+    // the screen has settled, after the presses of `first`.
     nlohmann::json DumpAt(const std::vector<std::pair<std::string, int>>& stored,
-                          std::vector<std::string> options, const std::string& shape) {
+                          std::vector<std::string> options, const std::string& shape,
+                          const std::string& first = "") {
         fs::remove_all(dataDir());
         fs::create_directories(dataDir());
         {
@@ -66,7 +67,7 @@ class PawpairScreenShapes : public testing::PawpairRun {
         std::vector<std::string> args{
             "--headless", "--data-dir", dataDir().string(),
             "--seed",     "3",          "--size",
-            shape,        "--script",   Script("wait 1.5\ndump\nquit\n").string()};
+            shape,        "--script",   Script("wait 1.5\n" + first + "dump\nquit\n").string()};
         args.insert(args.end(), options.begin(), options.end());
         const testing::Outcome run = testing::RunApp(args);
         EXPECT_EQ(run.code, kExitOk) << run.err;
@@ -100,7 +101,8 @@ TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheO
     }
 }
 
-// The home screen of a player who has seen the tutorial and not yet chosen a way of playing.
+// The home screen of a player who has seen the tutorial and not yet chosen a way of playing, and
+// the lucky wheel opened from it.
 TEST_F(PawpairScreenShapes, TheHomeScreenKeepsEveryControlOnTheScreenAndClearOfTheOthers) {
     for (const auto& [width, height] : kShapes) {
         const std::string shape = std::to_string(width) + "x" + std::to_string(height);
@@ -110,6 +112,13 @@ TEST_F(PawpairScreenShapes, TheHomeScreenKeepsEveryControlOnTheScreenAndClearOfT
         EXPECT_EQ(dump["scene"], "Home");
         EXPECT_GE(dump["controls"].size(), 6u) << dump["controls"];
         EXPECT_EQ(LayoutFaults(dump, width, height), std::vector<std::string>{});
+
+        const nlohmann::json wheel =
+            DumpAt({{"DEMO_KEY", 1}}, {}, shape, "press WheelButton\nwait 0.5\n");
+        ASSERT_FALSE(wheel.is_null());
+        EXPECT_EQ(wheel["frames"], nlohmann::json::array({"WheelUI"}));
+        EXPECT_EQ(wheel["controls"], nlohmann::json::array({"SpinButton", "CloseButton"}));
+        EXPECT_EQ(LayoutFaults(wheel, width, height), std::vector<std::string>{});
     }
 }
 

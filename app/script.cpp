@@ -67,6 +67,22 @@ LineResult ParsePair(std::string_view name, const std::vector<std::string_view>&
     return ScriptCommand{TapCellCommand{*first, *second}};
 }
 
+LineResult ParseClock(const std::vector<std::string_view>& words) {
+    const std::string_view word = words.size() == 2 ? words[1] : std::string_view{};
+    if (word.starts_with('+') || word.starts_with('-')) {
+        const std::string_view digits = word.substr(1);
+        const std::optional<double> seconds =
+            digits.starts_with('-') ? std::nullopt : ParseNumber<double>(digits);
+        if (seconds && std::isfinite(*seconds)) {
+            return ScriptCommand{ClockCommand{word.front() == '-' ? -*seconds : *seconds}};
+        }
+    } else if (const std::optional<engine::DateTimeOffset> instant = engine::ParseRoundTrip(word)) {
+        return ScriptCommand{ClockCommand{*instant}};
+    }
+    return std::string{
+        "clock wants +SECONDS, -SECONDS or an INSTANT as 2026-12-24T18:00:00.0000000+01:00"};
+}
+
 LineResult ParseCommand(std::string_view text) {
     const std::vector<std::string_view> words = Words(text);
     const std::string_view name = words.front();
@@ -104,6 +120,9 @@ LineResult ParseCommand(std::string_view text) {
             names += (names.empty() ? "" : ", ") + std::string{known.name};
         }
         return "key wants the NAME of a key: " + names;
+    }
+    if (name == "clock") {
+        return ParseClock(words);
     }
     if (name == "screenshot") {
         if (rest.size() <= 4 || !rest.ends_with(".png")) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/platform/date_time_offset.h"
 
 namespace pawpair::app {
 
@@ -31,6 +32,11 @@ struct PressCommand {
 struct KeyCommand {
     engine::Key key;
 };
+// Moves the wall clock by a number of seconds (back when negative), or sets it to an instant
+// with its offset from UTC.
+struct ClockCommand {
+    std::variant<double, engine::DateTimeOffset> change;
+};
 struct ScreenshotCommand {
     std::string file;
 };
@@ -42,7 +48,7 @@ struct QuitCommand {};
 
 using ScriptCommand =
     std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand, PressCommand, KeyCommand,
-                 ScreenshotCommand, DumpCommand, QuitCommand>;
+                 ClockCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
 
 // The names `key` takes, lower case, and their keys.
 struct KeyName {

@@ -24,8 +24,9 @@ Overloaded(Visit...) -> Overloaded<Visit...>;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out)
-    : backend_{backend}, probe_{std::move(probe)}, out_{out} {}
+ScriptRunner::ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out,
+                           engine::AdjustableClock* clock)
+    : backend_{backend}, probe_{std::move(probe)}, out_{out}, clock_{clock} {}
 
 ScriptOutcome ScriptRunner::Run(std::span<const ScriptLine> script) {
     for (const ScriptLine& line : script) {
@@ -54,6 +55,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                           [&](const TapPairCommand&) { return TapPair(); },
                           [&](const PressCommand& press) { return Press(press.name); },
                           [&](const KeyCommand& key) { return PressKey(key.key); },
+                          [&](const ClockCommand& clock) { return MoveClock(clock); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
                           [&](const DumpCommand&) {
                               out_ << DumpState(backend_.world(), probe_).dump() << std::endl;
@@ -146,6 +148,18 @@ std::string ScriptRunner::PressKey(engine::Key key) {
     backend_.PostKey(key, true);
     backend_.PostKey(key, false);
     backend_.Step();
+    return {};
+}
+
+std::string ScriptRunner::MoveClock(const ClockCommand& command) {
+    if (clock_ == nullptr) {
+        return "no clock to move: this run reads the system clock";
+    }
+    if (const double* seconds = std::get_if<double>(&command.change)) {
+        clock_->Move(*seconds);
+    } else {
+        clock_->Set(std::get<engine::DateTimeOffset>(command.change));
+    }
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "app/game_probe.h"
 #include "app/script.h"
 #include "engine/backend/backend.h"
+#include "engine/platform/adjustable_clock.h"
 
 namespace pawpair::app {
 
@@ -26,7 +27,9 @@ class ScriptRunner {
     // Seconds of unscaled time: longer than a dead board's reshuffle and a removal.
     static constexpr double kTapPairPatience = 5;
 
-    ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out);
+    // `clock` is the wall clock that `clock` commands move; none refuses them.
+    ScriptRunner(engine::Backend& backend, GameProbe probe, std::ostream& out,
+                 engine::AdjustableClock* clock = nullptr);
 
     ScriptOutcome Run(std::span<const ScriptLine> script);
 
@@ -40,11 +43,13 @@ class ScriptRunner {
     std::string TapPair();
     std::string Press(const std::string& name);
     std::string PressKey(engine::Key key);
+    std::string MoveClock(const ClockCommand& command);
     std::string Screenshot(const std::string& file);
 
     engine::Backend& backend_;
     GameProbe probe_;
     std::ostream& out_;
+    engine::AdjustableClock* clock_;
 };
 
 }  // namespace pawpair::app

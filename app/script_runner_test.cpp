@@ -165,7 +165,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null,
-        "tutorial": null, "steps": null, "tooltip": null})"));
+        "tutorial": null, "steps": null, "tooltip": null, "wheel": null,
+        "clock": "2026-12-24T18:00:00.0000000+01:00"})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(
         out.str().starts_with(R"({"scene":"Untitled","state":null,"difficulty":null,"level":)"));
@@ -200,6 +201,27 @@ TEST_F(ScriptRunnerTest, AScreenshotWithoutPixelsIsAnErrorNotASilentSuccess) {
     EXPECT_EQ(outcome.error->ToString(),
               "script line 2: no screenshot: this backend draws nothing");
     EXPECT_EQ(Dumps().size(), 1u);
+}
+
+TEST_F(ScriptRunnerTest, ClockJumpsSetsBackAndSetsTheRunsWallClock) {
+    const ParsedScript parsed = ParseScript(
+        "clock +600\ndump\nclock -3600\ndump\nclock 2026-12-24T12:00:00.0000000-05:00\ndump");
+    ASSERT_FALSE(parsed.error);
+    engine::AdjustableClock clock{*engine::ParseRoundTrip("2026-12-24T18:00:00.0000000+01:00"),
+                                  [] { return 0.0; }};
+    std::vector<std::string> read;
+    probe.fillGame = [&clock, &read](engine::World&, nlohmann::ordered_json&) {
+        read.push_back(engine::FormatRoundTrip(clock.Now()));
+    };
+    EXPECT_FALSE(ScriptRunner(driver, probe, out, &clock).Run(parsed.lines).error);
+    EXPECT_EQ(read, (std::vector<std::string>{"2026-12-24T18:10:00.0000000+01:00",
+                                              "2026-12-24T17:10:00.0000000+01:00",
+                                              "2026-12-24T12:00:00.0000000-05:00"}));
+
+    const ScriptOutcome without = Run("clock +1");
+    ASSERT_TRUE(without.error);
+    EXPECT_EQ(without.error->ToString(),
+              "script line 1: no clock to move: this run reads the system clock");
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ std::string Describe(const ScriptLine& line) {
                             return "press [" + command.name + "]";
                         } else if constexpr (std::is_same_v<T, KeyCommand>) {
                             return command.key == engine::Key::Escape ? "key escape" : "key ?";
+                        } else if constexpr (std::is_same_v<T, ClockCommand>) {
+                            if (const double* seconds = std::get_if<double>(&command.change)) {
+                                return "clock " + std::to_string(*seconds);
+                            }
+                            return "clock " + engine::FormatRoundTrip(
+                                                  std::get<engine::DateTimeOffset>(command.change));
                         } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
                             return "screenshot [" + command.file + "]";
                         } else if constexpr (std::is_same_v<T, DumpCommand>) {
@@ -53,17 +59,22 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "wait 0\n"
         "tappair\n"
         "key escape\n"
+        "clock +600\n"
+        "clock -3600.5\n"
+        "clock 2026-12-24T12:00:00.0000000-05:00\n"
         "quit");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     std::vector<std::string> described;
     for (const ScriptLine& line : parsed.lines) {
         described.push_back(Describe(line));
     }
-    EXPECT_EQ(described,
-              (std::vector<std::string>{
-                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
-                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
-                  "10: wait 0.000000", "11: tappair", "12: key escape", "13: quit"}));
+    EXPECT_EQ(
+        described,
+        (std::vector<std::string>{
+            "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
+            "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
+            "10: wait 0.000000", "11: tappair", "12: key escape", "13: clock 600.000000",
+            "14: clock -3600.500000", "15: clock 2026-12-24T12:00:00.0000000-05:00", "16: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -74,6 +85,9 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
 }
 
 TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
+    const std::string kClockWants =
+        "script line 1: clock wants +SECONDS, -SECONDS or an INSTANT as "
+        "2026-12-24T18:00:00.0000000+01:00";
     struct Case {
         std::string text;
         std::string error;
@@ -104,6 +118,13 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"key", "script line 1: key wants the NAME of a key: escape"},
         {"key Escape", "script line 1: key wants the NAME of a key: escape"},
         {"key escape now", "script line 1: key wants the NAME of a key: escape"},
+        {"clock", kClockWants},
+        {"clock 600", kClockWants},
+        {"clock +-5", kClockWants},
+        {"clock --5", kClockWants},
+        {"clock +inf", kClockWants},
+        {"clock +1 +2", kClockWants},
+        {"clock 2026-12-24T12:00:00Z", kClockWants},
     };
     for (const Case& c : cases) {
         const ParsedScript parsed = ParseScript(c.text);

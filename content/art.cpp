@@ -6,6 +6,7 @@
 
 #include "engine/backend/art.h"
 #include "engine/core/world.h"
+#include "game/meta/pets/pet_resource.h"
 
 namespace pawpair::content {
 
@@ -53,6 +54,7 @@ const Icon kIcons[] = {
     {"star", "⭐"},      {"heart", "❤"},   {"home", "🏠"},      {"sparkles", "✨"}, {"gift", "🎁"},
     {"trophy", "🏆"},    {"paw", "🐾"},     {"grass", "🌿"},     {"tree", "🌳"},     {"pine", "🌲"},
     {"gear", "⚙️"}, {"share", "📤"},   {"book", "📖"},      {"hand", "👆"},     {"cross", "❌"},
+    {"wheel", "🎡"},     {"check", "✅"},   {"pointer", "🔻"},
 };
 
 // Noto Color Emoji draws its glyphs at most 136 x 128 pixels; with 4 transparent pixels around
@@ -143,8 +145,8 @@ EmojiSheetArt EmojiSheet(std::string name) {
     return EmojiSheetArt{std::move(name), kEmojiCell, kEmojiPixelsPerUnit, {}};
 }
 
-// One sheet for the icons and one for each set of animals, each drawn when first shown: a run
-// draws only the tile sets of the themes it reaches.
+// One sheet for the icons, one for each set of animals and one for the pets of the catalogue,
+// each drawn when first shown: a run draws only the tile sets of the themes it reaches.
 std::vector<EmojiSheetArt> EmojiSheets() {
     std::vector<EmojiSheetArt> sheets;
     EmojiSheetArt& icons = sheets.emplace_back(EmojiSheet("Emoji"));
@@ -160,6 +162,10 @@ std::vector<EmojiSheetArt> EmojiSheets() {
         for (int kind = 0; kind < kAnimalKinds; ++kind) {
             tiles.emoji.push_back({TileSprite(set.name, kind), set.emoji[kind]});
         }
+    }
+    EmojiSheetArt& pets = sheets.emplace_back(EmojiSheet("Emoji/Pets"));
+    for (const PetData& pet : PetResource::Instance().petDatas) {
+        pets.emoji.push_back({PetSprite(pet.id), pet.emoji});
     }
     return sheets;
 }
@@ -186,6 +192,10 @@ std::string_view EmojiOf(std::string_view sprite) {
         }
     }
     return {};
+}
+
+std::string PetSprite(std::string_view id) {
+    return "Pets/" + std::string{id};
 }
 
 std::string IconSprite(std::string_view name) {

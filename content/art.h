@@ -26,6 +26,8 @@ inline constexpr const char* kTileSets[] = {"Faces", "Mammals", "Water", "Wings"
 std::string TileSprite(std::string_view set, int kind);
 // The emoji that a sprite of the animals or of the tile sets shows; empty for any other name.
 std::string_view EmojiOf(std::string_view sprite);
+// "Pets/<id>": the emoji of that pet of the catalogue.
+std::string PetSprite(std::string_view id);
 // "Icons/<name>".
 std::string IconSprite(std::string_view name);
 
@@ -37,7 +39,8 @@ std::string IconSprite(std::string_view name);
 // - emoji sheets, each drawn when first shown: "Emoji/Animals" with "Animals/0" to "Animals/31",
 //   one "Emoji/<set>" for each tile set with "<set>/0" to "<set>/31", and "Emoji" with the icons
 //   "Icons/hint", "Icons/shuffle", "Icons/undo", "Icons/time", "Icons/coin", "Icons/star",
-//   "Icons/heart", "Icons/home", "Icons/sparkles", "Icons/gift", "Icons/trophy", "Icons/paw".
+//   "Icons/heart", "Icons/home", "Icons/sparkles", "Icons/gift", "Icons/trophy", "Icons/paw";
+//   and "Emoji/Pets" with "Pets/<id>" for every pet of the catalogue.
 void RegisterArt(engine::World& world);
 
 }  // namespace pawpair::content

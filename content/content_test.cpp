@@ -23,6 +23,7 @@
 #include "engine/resources/resources.h"
 #include "game/audio/sound_manager.h"
 #include "game/framework/audio/audio_clips.h"
+#include "game/meta/pets/pet_resource.h"
 #include "game/presentation/board/item_info.h"
 #include "game/presentation/board/square_view.h"
 #include "game/themes/theme_resource.h"
@@ -141,6 +142,25 @@ TEST(Content, TheAnimalsOfTheThirtyOneKindsOfEverySetLookDifferent) {
         }
         EXPECT_EQ(looks.size(), 31u);
     }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+}
+
+// Each pet of the catalogue is an emoji the font draws, and no two pets look alike.
+TEST(Content, EveryPetIsDrawnAndLooksLikeNoOther) {
+    BackendSettings settings;
+    settings.kind = BackendKind::Offscreen;
+    settings.fonts = Fonts();
+    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    ASSERT_TRUE(backend);
+    ScopedLogCapture log;
+    RegisterArt(backend->world());
+    std::set<std::vector<uint8_t>> looks;
+    const std::vector<PetData>& pets = PetResource::Instance().petDatas;
+    for (const PetData& pet : pets) {
+        looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), PetSprite(pet.id)));
+    }
+    EXPECT_EQ(looks.size(), pets.size());
+    EXPECT_FALSE(looks.contains({}));
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
 }
 

@@ -14,6 +14,7 @@
 #include "game/meta/home/demo.h"
 #include "game/meta/popups/yes_no_popup.h"
 #include "game/meta/tutorial/tutorial2.h"
+#include "game/meta/wheel/wheel_ui.h"
 #include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
@@ -50,6 +51,7 @@ TEST_F(FramesTest, EachTemplateBuildsItsFrameWithItsNamedButtons) {
         {"Tutorial2", ShowOf<Tutorial2>(), {"GotItButton", "CloseButton"}},
         {"Demo", ShowOf<Demo>(), {"PlayTutorialButton", "CloseButton"}},
         {"TutorialWinUI", ShowOf<TutorialWinUI>(), {"NextButton", "RateButton", "ShareButton"}},
+        {"WheelUI", ShowOf<WheelUI>(), {"SpinButton", "CloseButton"}},
     };
     engine::ScopedLogCapture log;
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "content/home_scene.h"
 
 #include "content/ui_kit.h"
+#include "content/wheel_frames.h"
 #include "engine/camera/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/ui/stack_ui.h"
@@ -76,6 +77,7 @@ void BuildHomeScene(GameObject& root) {
     backdrop.SetRaycastTarget(false);
     AddMeadow(canvas);
     AddTopRow(canvas, home);
+    AddWheelButton(canvas, home);
 
     ui::AddImage(canvas, "Paw", "Icons/paw", Color::White(), kCentre, {0, 600}, {220, 220})
         .SetRaycastTarget(false);

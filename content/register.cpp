@@ -8,6 +8,7 @@
 #include "content/sounds.h"
 #include "content/tiles.h"
 #include "content/tutorial_frames.h"
+#include "content/wheel_frames.h"
 #include "game/meta/popups/save_failure_popup.h"
 
 namespace pawpair::content {
@@ -20,6 +21,7 @@ void Register(engine::World& world) {
     RegisterFrames();
     RegisterPopups();
     RegisterTutorialFrames();
+    RegisterWheelFrames();
     InstallSaveFailurePopup(world);
     RegisterScenes();
 }

@@ -221,9 +221,9 @@ TEST_F(TimeModeSceneTest, TheHomeScreensControlsFitEveryScreenApartAndEachActs) 
                     << name << " and " << controls[j].first;
             }
         }
-        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "PlayButton", "NormalButton",
-                                                   "HardButton", "TutorialButton", "RateButton",
-                                                   "ShareButton"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "WheelButton", "PlayButton",
+                                                   "NormalButton", "HardButton", "TutorialButton",
+                                                   "RateButton", "ShareButton"}));
     }
 }
 

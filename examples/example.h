@@ -38,5 +38,6 @@ Example DialogExample();
 Example ParticlesExample();
 Example TweensExample();
 Example TextExample();
+Example WheelsExample();
 
 }  // namespace pawpair::examples

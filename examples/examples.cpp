@@ -5,8 +5,8 @@
 namespace pawpair::examples {
 
 const std::vector<Example>& AllExamples() {
-    static const std::vector<Example> examples{BoardExample(), DialogExample(), ParticlesExample(),
-                                               TweensExample(), TextExample()};
+    static const std::vector<Example> examples{BoardExample(),  DialogExample(), ParticlesExample(),
+                                               TweensExample(), TextExample(),   WheelsExample()};
     return examples;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/render/frame_renderer.h"
 #include "examples/example.h"
 #include "examples/example_runner.h"
+#include "examples/wheels/lucky_draw.h"
+#include "examples/wheels/lucky_wheel.h"
 
 namespace pawpair::examples {
 namespace {
@@ -105,6 +107,27 @@ TEST(BoardExample, TwoClickedTilesAreJoinedByThreeSegments) {
     ASSERT_NE(line, frame.items.end());
     EXPECT_EQ(std::get<LineDraw>(line->shape).points.size(), 4u);
     EXPECT_EQ(line->sortingLayer, "Foreground");
+}
+
+// LuckyDraw brakes to a stop and names the cell under its angle; LuckyWheel ends its turns where
+// it began.
+TEST(WheelsExample, BothWheelsComeToRestLuckyDrawOnTheCellOfItsAngle) {
+    const Example* wheels = FindExample("wheels");
+    ASSERT_NE(wheels, nullptr);
+    auto backend = StartExample(*wheels, Settings(BackendKind::Headless));
+    ASSERT_TRUE(backend);
+    RunScripted(*backend, *wheels, 60 * 10);
+    World& world = backend->world();
+    const auto* draw = world.FindObjectOfType<LuckyDraw>();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->motor.motorSpeed, 0);
+    EXPECT_EQ(draw->joint->motor.motorSpeed, 0);
+    EXPECT_EQ(draw->joint->angularSpeed(), 0);
+    const float z = std::fmod(draw->transform().localEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_EQ(draw->drawedCell, static_cast<int>(z / LuckyDraw::kCellDegrees) + 1);
+    const auto* wheel = world.FindObjectOfType<LuckyWheel>();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NEAR(std::remainder(wheel->transform().localEulerAngles().z, 360.0f), 0, 1e-2);
 }
 
 // What a run leaves behind: every object's activity and place, what was drawn where, and what

@@ -8,7 +8,12 @@
 
 namespace pawpair::engine {
 
-DesktopPlatform::DesktopPlatform(ClipboardWriter clipboard) : clipboard_{std::move(clipboard)} {}
+DesktopPlatform::DesktopPlatform(ClipboardWriter clipboard, const AdjustableClock* clock)
+    : clipboard_{std::move(clipboard)}, clock_{clock} {}
+
+DateTimeOffset DesktopPlatform::Now() const {
+    return clock_ != nullptr ? clock_->Now() : WallClock::Now();
+}
 
 void DesktopPlatform::OpenUrl(const std::string& url) {
     auto command = DesktopOpenerCommand(url);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/adjustable_clock.h"
 #include "engine/platform/platform.h"
 
 namespace pawpair::engine {
@@ -14,8 +15,10 @@ class DesktopPlatform final : public Platform {
     // Puts text on the system clipboard; false when the clipboard refused it.
     using ClipboardWriter = std::function<bool(const std::string& text)>;
 
-    // Without a clipboard (headless) shared text is only logged.
-    explicit DesktopPlatform(ClipboardWriter clipboard = {});
+    // Without a clipboard (headless) shared text is only logged. The wall clock is `clock`, which
+    // must outlive the platform; none: the system's.
+    explicit DesktopPlatform(ClipboardWriter clipboard = {},
+                             const AdjustableClock* clock = nullptr);
 
     void OpenUrl(const std::string& url) override;
     void ShareText(const std::string& text) override;
@@ -23,9 +26,11 @@ class DesktopPlatform final : public Platform {
     bool IsNetworkReachable() const override;
     ShadowQuality GetShadowQuality() const override { return shadowQuality_; }
     void SetShadowQuality(ShadowQuality quality) override { shadowQuality_ = quality; }
+    DateTimeOffset Now() const override;
 
   private:
     ClipboardWriter clipboard_;
+    const AdjustableClock* clock_;
     ShadowQuality shadowQuality_ = ShadowQuality::All;
 };
 

@@ -13,6 +13,7 @@
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/wheel/wheel_ui.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 #include "game/presentation/dialogs/pause_ui.h"
 #include "game/services/analytics.h"
@@ -197,6 +198,15 @@ void HomeScene::OnClickNormalDifficulLevel() {
 void HomeScene::OnClickHardDifficulLevel() {
     difficultLevel = DifficultLevel::Hard;
     LoadGame(gameMode, DifficultLevel::Hard, false);
+}
+
+void HomeScene::OpenWheel() {
+    framework::StackUI* stack = framework::StackUI::Instance();
+    if (stack == nullptr) {
+        Report::Error("HomeScene::OpenWheel", "no StackUI to show the wheel on");
+        return;
+    }
+    stack->Show<WheelUI>();
 }
 
 void HomeScene::OpenSetting() {

@@ -64,6 +64,8 @@ class HomeScene final : public framework::BaseScene {
     void ShowDemo();
     // Opens the tutorial offer (Demo), which leads to the guided tutorial game.
     void OpenDemo();
+    // The lucky wheel (WheelUI) on this screen's frame stack.
+    void OpenWheel();
     // The rate-and-share dialog on the home screen's frame stack.
     void OpenSetting();
     void OnSettingClick(engine::GameObject& dialog);

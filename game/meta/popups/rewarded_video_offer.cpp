@@ -49,7 +49,8 @@ bool ShowVideo(const RewardedVideoOffer& offer) {
 
 bool OfferRewardedVideo(RewardedVideoOffer offer) {
     if (!Media::RewardedLoaded()) {
-        return YesNoPopup::Ask({"YES", std::nullopt, "ADS NOT LOAD", nullptr, nullptr});
+        return YesNoPopup::Ask(
+            {offer.noVideoAnswer, std::nullopt, offer.noVideoTitle, nullptr, nullptr});
     }
     if (!offer.askFirst) {
         return ShowVideo(offer);

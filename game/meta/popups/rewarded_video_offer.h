@@ -25,11 +25,14 @@ struct RewardedVideoOffer {
     // outside a game.
     std::optional<GameState> levelState;
     std::function<void()> apply;
+    // The answer and the title of the popup that says no video is loaded.
+    std::string noVideoAnswer = "YES";
+    std::string noVideoTitle = "ADS NOT LOAD";
 };
 
-// Offers the video. With none loaded it says so ("YES" under "ADS NOT LOAD") and applies nothing;
-// a video closed early applies nothing either. Returns false, logged, when nothing could be
-// offered (no frame stack or popup, no AdsCenter).
+// Offers the video. With none loaded it says so (by default "YES" under "ADS NOT LOAD") and
+// applies nothing; a video closed early applies nothing either. Returns false, logged, when nothing
+// could be offered (no frame stack or popup, no AdsCenter).
 bool OfferRewardedVideo(RewardedVideoOffer offer);
 
 }  // namespace pawpair

@@ -1,0 +1,251 @@
+#include "game/meta/pets/pet_resource.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/resources/content_files.h"
+#include "engine/resources/resources.h"
+#include "game/common/report.h"
+
+namespace pawpair {
+namespace {
+
+constexpr const char* kOrigin = "PetResource::Instance";
+
+// The world's copy of the catalogue; PetData pointers handed out stay valid for the world's life.
+struct LoadedPets {
+    explicit LoadedPets(engine::World&) {}
+    std::optional<PetResource> resource;
+};
+
+bool IdIsWellFormed(const std::string& id) {
+    constexpr std::string_view kPrefix = "pet_";
+    if (id.size() <= kPrefix.size() || !id.starts_with(kPrefix)) {
+        return false;
+    }
+    for (char c : id) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<int32_t> CostOf(const nlohmann::json& value) {
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto cost = value.get<uint64_t>();
+        return cost <= uint64_t{kMax} ? std::optional{static_cast<int32_t>(cost)} : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto cost = value.get<int64_t>();
+        return cost >= 0 && cost <= kMax ? std::optional{static_cast<int32_t>(cost)} : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A positive finite number, or `fallback` when the entry does not give one.
+std::optional<float> PositiveOf(const nlohmann::json& entry, const char* key, float fallback) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) {
+        return fallback;
+    }
+    if (!found->is_number()) {
+        return std::nullopt;
+    }
+    const auto value = found->get<double>();
+    if (!std::isfinite(value) || value <= 0 || value > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+std::string TextOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string{};
+}
+
+// The pet the entry describes, or why it cannot be one.
+struct Parsed {
+    std::optional<PetData> pet;
+    std::string fault;
+};
+
+Parsed Parse(const nlohmann::json& entry, const std::set<std::string>& seen) {
+    if (!entry.is_object()) {
+        return {.pet = {}, .fault = "is not an object"};
+    }
+    PetData pet;
+    pet.id = TextOf(entry, "id");
+    if (!IdIsWellFormed(pet.id)) {
+        return {.pet = {}, .fault = "needs an id of \"pet_\" and lower-case letters, digits or _"};
+    }
+    if (seen.contains(pet.id)) {
+        return {.pet = {}, .fault = "repeats the id " + pet.id};
+    }
+    pet.Name = TextOf(entry, "name");
+    if (pet.Name.empty()) {
+        return {.pet = {}, .fault = "has no name"};
+    }
+    if (const auto cost = entry.find("cost"); cost != entry.end()) {
+        const std::optional<int32_t> value = CostOf(*cost);
+        if (!value) {
+            return {.pet = {},
+                    .fault = "needs a whole cost from 0 to " +
+                             std::to_string(std::numeric_limits<int32_t>::max())};
+        }
+        pet.Cost = *value;
+    }
+    pet.emoji = TextOf(entry, "emoji");
+    if (!IsSingleEmoji(pet.emoji)) {
+        return {.pet = {}, .fault = "has an unknown emoji"};
+    }
+    const std::optional<float> size = PositiveOf(entry, "size", pet.size);
+    const std::optional<float> scale = PositiveOf(entry, "scale", pet.scale);
+    if (!size || !scale) {
+        return {.pet = {}, .fault = "needs a positive size and scale"};
+    }
+    pet.size = *size;
+    pet.scale = *scale;
+    pet.Model = "Models/Pets/" + pet.id;
+    return {.pet = std::move(pet), .fault = {}};
+}
+
+// Decodes one code point at `at`, advancing it; none for malformed UTF-8.
+std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    int length = 0;
+    char32_t point = 0;
+    if (lead < 0x80) {
+        length = 1;
+        point = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > text.size()) {
+        return std::nullopt;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        point = (point << 6) | (next & 0x3F);
+    }
+    at += length;
+    return point;
+}
+
+bool IsPictograph(char32_t c) {
+    return (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+}
+
+bool IsModifier(char32_t c) {
+    return c == 0xFE0F || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+}  // namespace
+
+bool IsSingleEmoji(std::string_view text) {
+    size_t at = 0;
+    bool wantPictograph = true;
+    while (at < text.size()) {
+        const std::optional<char32_t> c = NextCodePoint(text, at);
+        if (!c) {
+            return false;
+        }
+        if (wantPictograph) {
+            if (!IsPictograph(*c)) {
+                return false;
+            }
+            wantPictograph = false;
+        } else if (*c == 0x200D) {
+            wantPictograph = true;
+        } else if (!IsModifier(*c)) {
+            return false;
+        }
+    }
+    return at > 0 && !wantPictograph;
+}
+
+PetResource& PetResource::Instance() {
+    LoadedPets& loaded = engine::World::Current().Service<LoadedPets>();
+    if (!loaded.resource) {
+        const PetResource* read = engine::Resources::LoadData<PetResource>(kResourceName);
+        // A catalogue that is there but unreadable has been reported by Resources, with the reason.
+        if (read == nullptr && engine::DataAssetMissing(kResourceName, ".json")) {
+            Report::Error(kOrigin, std::string{"resource "} + kResourceName + " not found");
+        }
+        loaded.resource = read != nullptr ? *read : PetResource{};
+    }
+    return *loaded.resource;
+}
+
+std::vector<PetData*> PetResource::GetPetUsedDatas() {
+    std::vector<PetData*> used;
+    for (PetData& pet : petDatas) {
+        if (pet.Used()) {
+            used.push_back(&pet);
+        }
+    }
+    return used;
+}
+
+std::vector<PetData*> PetResource::GetPetLockDatas() {
+    std::vector<PetData*> locked;
+    for (PetData& pet : petDatas) {
+        if (!pet.Unlocked()) {
+            locked.push_back(&pet);
+        }
+    }
+    return locked;
+}
+
+void PetResource::Init() {
+    if (!petDatas.empty() && !petDatas.front().Unlocked()) {
+        petDatas.front().Unlock(true);
+    }
+}
+
+void from_json(const nlohmann::json& json, PetResource& resource) {
+    const nlohmann::json& pets = json.at("pets");
+    if (!pets.is_array()) {
+        throw nlohmann::json::other_error::create(501, "PetResource : \"pets\" is not a list",
+                                                  &pets);
+    }
+    resource.petDatas.clear();
+    std::set<std::string> seen;
+    for (size_t i = 0; i < pets.size(); ++i) {
+        Parsed parsed = Parse(pets[i], seen);
+        if (!parsed.pet) {
+            Report::Error(
+                kOrigin,
+                "pet " + std::to_string(i) + " " + parsed.fault + ", so it is left out: " +
+                    pets[i].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            continue;
+        }
+        seen.insert(parsed.pet->id);
+        resource.petDatas.push_back(std::move(*parsed.pet));
+    }
+    if (pets.empty()) {
+        Report::Error(kOrigin, "the catalogue lists no pet");
+    }
+}
+
+}  // namespace pawpair

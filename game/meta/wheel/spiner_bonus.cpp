@@ -1,0 +1,24 @@
+#include "game/meta/wheel/spiner_bonus.h"
+
+#include <vector>
+
+#include "engine/core/random.h"
+#include "game/flow/settings.h"
+#include "game/meta/pets/pet_resource.h"
+
+namespace pawpair {
+
+void CoinBonus::Get() const {
+    Settings::AddCoin(value);
+}
+
+void PetBonus::Get() const {
+    const std::vector<PetData*> locked = PetResource::Instance().GetPetLockDatas();
+    if (locked.empty()) {
+        return;
+    }
+    const int32_t count = static_cast<int32_t>(locked.size());
+    locked[static_cast<size_t>(engine::Random::Range(0, count))]->Unlock(true);
+}
+
+}  // namespace pawpair

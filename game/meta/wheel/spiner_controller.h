@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+#include "game/framework/ui/ripple_button.h"
+#include "game/meta/wheel/spiner_item.h"
+#include "game/meta/wheel/spiner_resource.h"
+
+namespace pawpair {
+
+// The wheel: a prize group drawn from the catalogue on its segments, and the spin that a watched
+// video pays for. The disc turns seven times and on by the drawn angle's size, easing out over
+// five seconds of unscaled time, so that the winning segment stops under the pointer; the prize is
+// granted at once, and a second later the wheel's frame closes and WHEEL_DONE goes out.
+class SpinerController : public engine::Component {
+  public:
+    static constexpr float kSpinSeconds = 5;
+    static constexpr float kPauseSeconds = 1;
+    static constexpr float kFullTurns = 2520;
+
+    // The disc's rotation about z that brings the segment of `angle` under the pointer.
+    static float TargetRotation(int32_t angle) { return kFullTurns - static_cast<float>(angle); }
+
+    // The drawn group's prizes; empty with none.
+    const std::vector<std::shared_ptr<const pawpair::SpinerBonus>>& SpinerBonus() const;
+    // Shows prize i of the group on segment i.
+    void Initialize();
+    // The spin button: offers the video, whose completion draws the prize and turns the wheel.
+    void Run();
+    // Draws the angle and its prize, keeps the prize until it is granted, and turns the wheel.
+    void RandomRotation();
+    engine::Routine Rotation(engine::WeakRef<SpinerItem> item, int32_t angle);
+
+    // The angle of the last draw; none before one.
+    std::optional<int32_t> drawnAngle() const { return drawnAngle_; }
+
+    // The disc that turns.
+    engine::WeakRef<engine::GameObject> main;
+    engine::WeakRef<framework::RippleButton> button;
+    std::vector<engine::WeakRef<SpinerItem>> spinerItems;
+    std::optional<SpinerBonusGroup> spinerBonusGroup;
+    std::shared_ptr<const pawpair::SpinerBonus> spinerBonus;
+    bool running = false;
+
+  protected:
+    void Start() override;
+
+  private:
+    void CloseFrame();
+
+    std::optional<int32_t> drawnAngle_;
+};
+
+}  // namespace pawpair
