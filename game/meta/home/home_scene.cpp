@@ -13,6 +13,7 @@
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/pets/pet_ui.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 #include "game/presentation/dialogs/pause_ui.h"
 #include "game/services/analytics.h"
@@ -206,6 +207,16 @@ void HomeScene::OpenSetting() {
         return;
     }
     stack->Show<PauseUI>();
+}
+
+void HomeScene::OpenPet() {
+    Analytics::LogEvent(kOpenPetShopEvent);
+    framework::StackUI* stack = framework::StackUI::Instance();
+    if (stack == nullptr) {
+        Report::Error("HomeScene::OpenPet", "no StackUI to show the pet shop on");
+        return;
+    }
+    stack->Show<PetUI>();
 }
 
 void HomeScene::OnSettingClick(engine::GameObject& dialog) {

@@ -23,6 +23,7 @@ class HomeScene final : public framework::BaseScene {
     static constexpr const char* kMiniGameEvent = "MiniGame";
     static constexpr const char* kClassicGameEvent = "ClassicGame";
     static constexpr const char* kPreviousSceneOption = "previousScene";
+    static constexpr const char* kOpenPetShopEvent = "Open_Shop_Pet";
 
     // The difficulty last chosen here.
     DifficultLevel difficultLevel = DifficultLevel::Normal;
@@ -66,6 +67,8 @@ class HomeScene final : public framework::BaseScene {
     void OpenDemo();
     // The rate-and-share dialog on the home screen's frame stack.
     void OpenSetting();
+    // The pet shop (PetUI) on this screen's frame stack.
+    void OpenPet();
     void OnSettingClick(engine::GameObject& dialog);
     void OnCloseDialogClick(engine::GameObject& dialog);
     void rate();
