@@ -54,6 +54,7 @@ const Icon kIcons[] = {
     {"star", "⭐"},      {"heart", "❤"},   {"home", "🏠"},      {"sparkles", "✨"}, {"gift", "🎁"},
     {"trophy", "🏆"},    {"paw", "🐾"},     {"grass", "🌿"},     {"tree", "🌳"},     {"pine", "🌲"},
     {"gear", "⚙️"}, {"share", "📤"},   {"book", "📖"},      {"hand", "👆"},     {"cross", "❌"},
+    {"tick", "✅"},
 };
 
 // Noto Color Emoji draws its glyphs at most 136 x 128 pixels; with 4 transparent pixels around

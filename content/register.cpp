@@ -2,6 +2,7 @@
 
 #include "content/art.h"
 #include "content/frames.h"
+#include "content/pets.h"
 #include "content/popups.h"
 #include "content/scenes.h"
 #include "content/sorting_layers.h"
@@ -17,6 +18,7 @@ void Register(engine::World& world) {
     RegisterArt(world);
     RegisterSounds();
     RegisterTiles();
+    RegisterPets();
     RegisterFrames();
     RegisterPopups();
     RegisterTutorialFrames();

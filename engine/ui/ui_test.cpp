@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -135,6 +136,37 @@ TEST_F(Interface, ClickNeedsTheReleaseOverThePressedControlAndBubblesUpFromLabel
     button.SetActive(false);  // the press hid the button: its release goes nowhere
     Release(Screen({-100, -700}));
     EXPECT_THAT(journal, ElementsAre("shuffle down"));
+}
+
+// Cells fill rows as wide as the grid allows, centred and hung from its top; switched-off
+// children take no cell.
+TEST_F(Interface, AGridPlacesItsActiveChildrenInRowsThatFitItsWidth) {
+    GameObject& grid = canvas.gameObject().CreateChild("Grid");
+    grid.AddComponent<RectTransform>().SetSizeDelta({340, 400});
+    auto& layout = grid.AddComponent<GridLayout>();
+    layout.cellSize = {100, 50};
+    layout.spacing = {20, 10};
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& cell = grid.CreateChild("Cell" + std::to_string(i));
+        cells.push_back(&cell.AddComponent<RectTransform>());
+    }
+    grid.GetChild(1).SetActive(false);
+    driver.Step();
+    const Vector2 expected[] = {{-120, 175}, {0, 175}, {120, 175}, {-120, 115}};
+    size_t placed = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i == 1) {
+            continue;
+        }
+        SCOPED_TRACE(i);
+        const Rect rect = cells[i]->rect();
+        EXPECT_EQ(rect.size(), (Vector2{100, 50}));
+        const Vector2 centre = CentreOf(cells[i]->worldCorners());
+        EXPECT_NEAR(centre.x - 540, expected[placed].x, 1e-3f);
+        EXPECT_NEAR(centre.y - 960, expected[placed].y, 1e-3f);
+        ++placed;
+    }
 }
 
 TEST_F(Interface, HoverFollowsTheMouseWithNoButtonHeld) {
