@@ -88,9 +88,7 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 }
 
 bool Animator::isHeld() const {
-    // Less than any frame: a hold of a whole number of frames ends on its last one, not after it.
-    constexpr double kTolerance = 1e-6;
-    return poseTime_ + kTolerance < poseHold_;
+    return poseHold_ > 0 && !HasElapsed(poseTime_, poseHold_);
 }
 
 void Animator::SelectPose() {
