@@ -67,6 +67,36 @@ LineResult ParsePair(std::string_view name, const std::vector<std::string_view>&
     return ScriptCommand{TapCellCommand{*first, *second}};
 }
 
+std::optional<double> ParseSeconds(std::string_view text) {
+    const std::optional<double> seconds = ParseNumber<double>(text);
+    return seconds && std::isfinite(*seconds) && *seconds >= 0 ? seconds : std::nullopt;
+}
+
+LineResult ParseDrag(const std::vector<std::string_view>& words) {
+    constexpr const char* kUsage =
+        "drag wants X1 Y1 X2 Y2, whole numbers from 0, and optionally SECONDS, a number from 0";
+    if (words.size() != 5 && words.size() != 6) {
+        return std::string{kUsage};
+    }
+    int32_t points[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::optional<int32_t> value = ParseIndex(words[i + 1]);
+        if (!value) {
+            return std::string{kUsage};
+        }
+        points[i] = *value;
+    }
+    DragCommand drag{points[0], points[1], points[2], points[3]};
+    if (words.size() == 6) {
+        const std::optional<double> seconds = ParseSeconds(words[5]);
+        if (!seconds) {
+            return std::string{kUsage};
+        }
+        drag.seconds = *seconds;
+    }
+    return ScriptCommand{drag};
+}
+
 LineResult ParseCommand(std::string_view text) {
     const std::vector<std::string_view> words = Words(text);
     const std::string_view name = words.front();
@@ -75,8 +105,8 @@ LineResult ParseCommand(std::string_view text) {
 
     if (name == "wait") {
         const std::optional<double> seconds =
-            words.size() == 2 ? ParseNumber<double>(words[1]) : std::nullopt;
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
+            words.size() == 2 ? ParseSeconds(words[1]) : std::nullopt;
+        if (!seconds) {
             return std::string{"wait wants SECONDS, a number from 0"};
         }
         return ScriptCommand{WaitCommand{*seconds}};
@@ -86,6 +116,9 @@ LineResult ParseCommand(std::string_view text) {
     }
     if (name == "tapcell") {
         return ParsePair(name, words, "ROW COL");
+    }
+    if (name == "drag") {
+        return ParseDrag(words);
     }
     if (name == "press") {
         if (rest.empty()) {

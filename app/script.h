@@ -23,6 +23,15 @@ struct TapCellCommand {
     int32_t row;
     int32_t col;
 };
+// A press at the first point, moves each frame along the line to the second over `seconds`, and
+// the release there.
+struct DragCommand {
+    int32_t x1;
+    int32_t y1;
+    int32_t x2;
+    int32_t y2;
+    double seconds = 0.5;
+};
 // Taps the top-most active, interactable control of that object name.
 struct PressCommand {
     std::string name;
@@ -41,8 +50,8 @@ struct DumpCommand {};
 struct QuitCommand {};
 
 using ScriptCommand =
-    std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand, PressCommand, KeyCommand,
-                 ScreenshotCommand, DumpCommand, QuitCommand>;
+    std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand, DragCommand, PressCommand,
+                 KeyCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
 
 // The names `key` takes, lower case, and their keys.
 struct KeyName {

@@ -52,6 +52,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                               return TapCell({tap.row, tap.col});
                           },
                           [&](const TapPairCommand&) { return TapPair(); },
+                          [&](const DragCommand& drag) { return Drag(drag); },
                           [&](const PressCommand& press) { return Press(press.name); },
                           [&](const KeyCommand& key) { return PressKey(key.key); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
@@ -85,13 +86,53 @@ std::string ScriptRunner::Tap(engine::Vector2 point) {
     return {};
 }
 
-std::string ScriptRunner::TapPixel(int32_t x, int32_t y) {
+std::optional<engine::Vector2> ScriptRunner::ScreenPoint(int32_t x, int32_t y,
+                                                         std::string& message) const {
     const engine::Screen& screen = backend_.world().Service<engine::Screen>();
     if (x >= screen.width() || y >= screen.height()) {
-        return std::to_string(x) + " " + std::to_string(y) + " is outside the " +
-               std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " screen";
+        message = std::to_string(x) + " " + std::to_string(y) + " is outside the " +
+                  std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                  " screen";
+        return std::nullopt;
     }
-    return Tap({static_cast<float>(x), static_cast<float>(screen.height() - y)});
+    return engine::Vector2{static_cast<float>(x), static_cast<float>(screen.height() - y)};
+}
+
+std::string ScriptRunner::TapPixel(int32_t x, int32_t y) {
+    std::string message;
+    const std::optional<engine::Vector2> point = ScreenPoint(x, y, message);
+    return point ? Tap(*point) : message;
+}
+
+std::string ScriptRunner::Drag(const DragCommand& drag) {
+    std::string message;
+    const std::optional<engine::Vector2> from = ScreenPoint(drag.x1, drag.y1, message);
+    const std::optional<engine::Vector2> to =
+        from ? ScreenPoint(drag.x2, drag.y2, message) : std::nullopt;
+    if (!to) {
+        return message;
+    }
+    const engine::FrameClock& clock = backend_.world().clock();
+    backend_.PostPointer(engine::PointerPhase::Down, *from);
+    if (!backend_.Step()) {
+        return {};
+    }
+    // Each move is posted before its frame runs: it goes where the line will be once that frame's
+    // time, taken to be as long as the last one, has passed.
+    const double start = clock.unscaledTime;
+    double fraction = 0;
+    while (fraction < 1) {
+        const double elapsed = clock.unscaledTime - start + clock.unscaledDeltaTime;
+        fraction = drag.seconds > elapsed + kTimeTolerance ? elapsed / drag.seconds : 1;
+        const auto t = static_cast<float>(fraction);
+        backend_.PostPointer(engine::PointerPhase::Moved, *from + (*to - *from) * t);
+        if (!backend_.Step()) {
+            return {};
+        }
+    }
+    backend_.PostPointer(engine::PointerPhase::Up, *to);
+    backend_.Step();
+    return {};
 }
 
 std::string ScriptRunner::TapCell(Cell cell) {

@@ -11,32 +11,36 @@ namespace {
 // A command as text, to compare parsed scripts in one line.
 std::string Describe(const ScriptLine& line) {
     const std::string at = std::to_string(line.line) + ": ";
-    return at + std::visit(
-                    [](const auto& command) -> std::string {
-                        using T = std::decay_t<decltype(command)>;
-                        if constexpr (std::is_same_v<T, WaitCommand>) {
-                            return "wait " + std::to_string(command.seconds);
-                        } else if constexpr (std::is_same_v<T, TapCommand>) {
-                            return "tap " + std::to_string(command.x) + "," +
-                                   std::to_string(command.y);
-                        } else if constexpr (std::is_same_v<T, TapCellCommand>) {
-                            return "tapcell " + std::to_string(command.row) + "," +
-                                   std::to_string(command.col);
-                        } else if constexpr (std::is_same_v<T, PressCommand>) {
-                            return "press [" + command.name + "]";
-                        } else if constexpr (std::is_same_v<T, KeyCommand>) {
-                            return command.key == engine::Key::Escape ? "key escape" : "key ?";
-                        } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
-                            return "screenshot [" + command.file + "]";
-                        } else if constexpr (std::is_same_v<T, DumpCommand>) {
-                            return "dump";
-                        } else if constexpr (std::is_same_v<T, TapPairCommand>) {
-                            return "tappair";
-                        } else {
-                            return "quit";
-                        }
-                    },
-                    line.command);
+    return at +
+           std::visit(
+               [](const auto& command) -> std::string {
+                   using T = std::decay_t<decltype(command)>;
+                   if constexpr (std::is_same_v<T, WaitCommand>) {
+                       return "wait " + std::to_string(command.seconds);
+                   } else if constexpr (std::is_same_v<T, TapCommand>) {
+                       return "tap " + std::to_string(command.x) + "," + std::to_string(command.y);
+                   } else if constexpr (std::is_same_v<T, TapCellCommand>) {
+                       return "tapcell " + std::to_string(command.row) + "," +
+                              std::to_string(command.col);
+                   } else if constexpr (std::is_same_v<T, DragCommand>) {
+                       return "drag " + std::to_string(command.x1) + "," +
+                              std::to_string(command.y1) + " " + std::to_string(command.x2) + "," +
+                              std::to_string(command.y2) + " " + std::to_string(command.seconds);
+                   } else if constexpr (std::is_same_v<T, PressCommand>) {
+                       return "press [" + command.name + "]";
+                   } else if constexpr (std::is_same_v<T, KeyCommand>) {
+                       return command.key == engine::Key::Escape ? "key escape" : "key ?";
+                   } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
+                       return "screenshot [" + command.file + "]";
+                   } else if constexpr (std::is_same_v<T, DumpCommand>) {
+                       return "dump";
+                   } else if constexpr (std::is_same_v<T, TapPairCommand>) {
+                       return "tappair";
+                   } else {
+                       return "quit";
+                   }
+               },
+               line.command);
 }
 
 TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
@@ -53,17 +57,22 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "wait 0\n"
         "tappair\n"
         "key escape\n"
+        "drag 10 20 300 40\n"
+        "drag 0 0 5 5 1.5\n"
+        "drag 1 2 3 4 0\n"
         "quit");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     std::vector<std::string> described;
     for (const ScriptLine& line : parsed.lines) {
         described.push_back(Describe(line));
     }
-    EXPECT_EQ(described,
-              (std::vector<std::string>{
-                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
-                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
-                  "10: wait 0.000000", "11: tappair", "12: key escape", "13: quit"}));
+    EXPECT_EQ(
+        described,
+        (std::vector<std::string>{
+            "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
+            "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
+            "10: wait 0.000000", "11: tappair", "12: key escape", "13: drag 10,20 300,40 0.500000",
+            "14: drag 0,0 5,5 1.500000", "15: drag 1,2 3,4 0.000000", "16: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -78,6 +87,9 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         std::string text;
         std::string error;
     };
+    const std::string kDragUsage =
+        "script line 1: drag wants X1 Y1 X2 Y2, whole numbers from 0, and optionally SECONDS, a "
+        "number from 0";
     const Case cases[] = {
         {"wait 1\njump 3\nfoo", "script line 2: unknown command 'jump'"},
         {"Dump", "script line 1: unknown command 'Dump'"},
@@ -101,6 +113,13 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"dump now", "script line 1: dump takes nothing after it"},
         {"quit 0", "script line 1: quit takes nothing after it"},
         {"tappair 3 4", "script line 1: tappair takes nothing after it"},
+        {"drag 1 2 3", kDragUsage},
+        {"drag 1 2 3 4 0.5 6", kDragUsage},
+        {"drag 1 -2 3 4", kDragUsage},
+        {"drag 1 2 3 4.5", kDragUsage},
+        {"drag 1 2 3 4 -1", kDragUsage},
+        {"drag 1 2 3 4 nan", kDragUsage},
+        {"drag 1 2 3 4 soon", kDragUsage},
         {"key", "script line 1: key wants the NAME of a key: escape"},
         {"key Escape", "script line 1: key wants the NAME of a key: escape"},
         {"key escape now", "script line 1: key wants the NAME of a key: escape"},

@@ -273,6 +273,53 @@ TEST_F(Interface, CameraCanvasPlacesControlsAtWorldPositions) {
     EXPECT_THAT(journal, ElementsAre("dock down", "dock up", "dock click"));
 }
 
+// A shop that switches the scene's camera off must leave the canvases of that camera showing and
+// taking taps where they were.
+TEST_F(Interface, CameraCanvasKeepsDrawingWhenItsCameraGoes) {
+    struct Case {
+        const char* name;
+        void (*remove)(GameObject& camera);
+    };
+    const Case cases[] = {
+        {"disabled", [](GameObject& camera) { camera.GetComponent<Camera>()->SetEnabled(false); }},
+        {"inactive", [](GameObject& camera) { camera.SetActive(false); }},
+        {"destroyed", [](GameObject& camera) { Destroy(camera); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& cameraObject = world.CreateObject("Main Camera");
+        cameraObject.transform().SetLocalPosition({0, 0, -10});
+        cameraObject.transform().SetLocalEulerAngles({30, 0, 0});
+        Camera& camera = cameraObject.AddComponent<Camera>();
+        camera.orthographic = false;
+        canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(&camera);
+        canvas.SetPlaneDistance(10);
+        GameObject& button = Control(canvas.gameObject(), "pets", {300, -700}, {200, 200});
+        const Image& image = *button.GetComponent<Image>();
+        driver.Step();
+        const Corners before = image.ScreenCorners(canvas);
+
+        const WeakRef<GameObject> cameraLeft = cameraObject;
+        c.remove(cameraObject);
+        driver.Step();
+        const DrawList& frame = world.Service<FrameRenderer>().lastFrame();
+        ASSERT_EQ(frame.items.size(), 1u);
+        const Corners& drawn = std::get<QuadDraw>(frame.items[0].shape).corners;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_TRUE(Near(drawn[i], before[i], 0.5f)) << "corner " << i;
+        }
+        journal.clear();
+        Tap(CentreOf(before));
+        EXPECT_THAT(journal, ElementsAre("pets down", "pets up", "pets click"));
+        Destroy(button);
+        if (GameObject* left = cameraLeft.Get()) {
+            Destroy(*left);
+        }
+        driver.Step();
+    }
+}
+
 TEST_F(Interface, ASwayingImageLeansItsTopEdgeAndKeepsItsFoot) {
     GameObject& blade = Control(canvas.gameObject(), "grass", {0, 0}, {100, 200});
     Image& image = *blade.GetComponent<Image>();
