@@ -31,28 +31,41 @@ constexpr Vector2 kCellSize{250, 280};
 constexpr Vector2 kCellSpacing{18, 14};
 constexpr Vector2 kPanelSize{860, 1780};
 constexpr Vector2 kGridSize{800, 1480};
+constexpr double kCheerSeconds = 0.6;
 // A 0.2-unit pet at scale 2.25 stands 144 units tall on its card.
 constexpr float kAvatarScale = 320;
-
-void AddPose(Animator& animator, const char* pose, int value) {
-    animator.AddPose(pose, {{EnemyMover::kAnimation, AnimatorCompare::Equals, value}});
-}
 
 std::unique_ptr<GameObject> BuildPetModel(const PetData& pet) {
     auto root = GameObject::Create(pet.id);
     root->transform().SetLocalScale(Vector3::One() * pet.scale);
     auto& renderer = root->AddComponent<ModelRenderer>();
+    // The emoji font draws its animals looking left: a negative width mirrors them, so they look
+    // where they walk.
     renderer.SetFaces({ModelFace{.sprite = PetSprite(pet.id),
                                  .center = {0, pet.size / 2, 0},
-                                 .size = {pet.size, pet.size},
+                                 .size = {-pet.size, pet.size},
                                  .rotation = Quaternion::Identity(),
                                  .color = Color::White()}});
+    renderer.facesCamera = true;
     auto& animator = root->AddComponent<Animator>();
     animator.AddInteger(EnemyMover::kAnimation);
-    AddPose(animator, "Walk", EnemyMover::kWalk);
-    AddPose(animator, "Cheer", EnemyMover::kCheer);
-    AddPose(animator, "Stretch", EnemyMover::kIdleTwo);
-    AddPose(animator, "Look", EnemyMover::kIdleThree);
+    struct Pose {
+        const char* name;
+        int32_t value;
+        ModelMotion motion;
+        double holdSeconds;
+    };
+    // The cheer of a pet bought, put to use or dropped plays out although the walker writes walk
+    // or idle every frame.
+    const Pose poses[] = {{"Walk", EnemyMover::kWalk, ModelMotion::Hop, 0},
+                          {"Cheer", EnemyMover::kCheer, ModelMotion::Jump, kCheerSeconds},
+                          {"Stretch", EnemyMover::kIdleTwo, ModelMotion::Wiggle, 0},
+                          {"Look", EnemyMover::kIdleThree, ModelMotion::Turn, 0}};
+    for (const Pose& pose : poses) {
+        animator.AddPose(pose.name, {{EnemyMover::kAnimation, AnimatorCompare::Equals, pose.value}},
+                         pose.holdSeconds);
+        renderer.SetPoseMotion(pose.name, pose.motion);
+    }
     animator.AddPose("Idle");
     return root;
 }

@@ -57,12 +57,18 @@ TEST_F(PetsContentTest, EveryPetModelIsAStandingBillboardWithAPoseForEachAnimati
         auto* animator = made->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         std::set<std::string> poses;
-        for (int value : {0, 2, 3, 4, 5}) {
+        // Pose 3 last: it holds.
+        for (int value : {0, 2, 4, 5, 3}) {
             animator->SetInteger(EnemyMover::kAnimation, value);
             poses.insert(animator->pose());
         }
         EXPECT_EQ(poses.size(), 5u);
         EXPECT_FALSE(poses.contains(""));
+        EXPECT_TRUE(renderer->facesCamera);
+        // The cheer plays out while the walker writes idle straight after.
+        animator->SetInteger(EnemyMover::kAnimation, EnemyMover::kCheer);
+        animator->SetInteger(EnemyMover::kAnimation, EnemyMover::kIdle);
+        EXPECT_EQ(animator->pose(), "Cheer");
         engine::Destroy(*made);
     }
 }

@@ -225,11 +225,15 @@ TEST_F(Island, ADraggedPetStaysHalfAUnitOverTheTouchedGroundAndSettlesWhenDroppe
     Pointer(PointerPhase::Up, OnScreen(target));
     EXPECT_FALSE(pet.moving);
     EXPECT_FALSE(controller->enemyMover);
+    EXPECT_EQ(pet.animator->pose(), "3");
     // Landed where it was dropped; touching the ground it may set off at once, one frame's walk.
     EXPECT_NEAR(pet.transform().position().y, 0, 1e-3f);
     EXPECT_LT((pet.transform().position() - target).Magnitude(), 0.05f);
-    services.driver.RunSeconds(1);
+    services.driver.RunSeconds(0.5);
+    EXPECT_EQ(pet.animator->pose(), "3") << "played out while the walker writes walk or idle";
+    services.driver.RunSeconds(0.5);
     EXPECT_NEAR(pet.transform().position().y, 0, 1e-3f);
+    EXPECT_NE(pet.animator->pose(), "3");
 }
 
 // A press meant for the interface never reaches a pet behind it.

@@ -14,7 +14,8 @@
 namespace pawpair::testing {
 
 // A catalogue of `count` pets "pet_0", "pet_1", ... costing 300 each, read from a content folder
-// of the test's own, and a model for each: an Animator with the five poses and nothing to draw.
+// of the test's own, and a model for each: an Animator with the five poses, named by their value,
+// pose 3 held for kCheerSeconds, and nothing to draw.
 class PetCatalogue {
   public:
     explicit PetCatalogue(int count) : folder_{"pets-" + std::to_string(count)} {
@@ -30,7 +31,8 @@ class PetCatalogue {
                 for (int pose : {2, 3, 4, 5}) {
                     animator.AddPose(
                         std::to_string(pose),
-                        {{EnemyMover::kAnimation, engine::AnimatorCompare::Equals, pose}});
+                        {{EnemyMover::kAnimation, engine::AnimatorCompare::Equals, pose}},
+                        pose == EnemyMover::kCheer ? kCheerSeconds : 0);
                 }
                 animator.AddPose("0");
                 return model;
@@ -40,6 +42,9 @@ class PetCatalogue {
     }
 
     static std::string Id(int i) { return "pet_" + std::to_string(i); }
+
+    // How long the models hold pose 3.
+    static constexpr double kCheerSeconds = 0.6;
 
   private:
     framework::testing::ContentFolder folder_;
