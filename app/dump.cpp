@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/screen_controls.h"
+#include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads/video_ad_frame.h"
 #include "engine/services/run_services.h"
@@ -103,6 +104,8 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     const Tooltip* tooltip = Tooltip::Instance();
     const std::string tip = tooltip != nullptr ? tooltip->shownText() : std::string{};
     dump["tooltip"] = tip.empty() ? nullptr : nlohmann::ordered_json(tip);
+    dump["pets"] = PetsState();
+    dump["walkers"] = WalkersState(world);
     if (probe.fillGame) {
         probe.fillGame(world, dump);
     }

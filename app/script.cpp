@@ -97,6 +97,15 @@ LineResult ParseDrag(const std::vector<std::string_view>& words) {
     return ScriptCommand{drag};
 }
 
+LineResult ParseDragPet(const std::vector<std::string_view>& words) {
+    const std::optional<int32_t> x = words.size() == 4 ? ParseIndex(words[2]) : std::nullopt;
+    const std::optional<int32_t> y = words.size() == 4 ? ParseIndex(words[3]) : std::nullopt;
+    if (!x || !y) {
+        return std::string{"dragpet wants the ID of a pet and X Y, whole numbers from 0"};
+    }
+    return ScriptCommand{DragPetCommand{std::string{words[1]}, *x, *y}};
+}
+
 LineResult ParseCommand(std::string_view text) {
     const std::vector<std::string_view> words = Words(text);
     const std::string_view name = words.front();
@@ -119,6 +128,9 @@ LineResult ParseCommand(std::string_view text) {
     }
     if (name == "drag") {
         return ParseDrag(words);
+    }
+    if (name == "dragpet") {
+        return ParseDragPet(words);
     }
     if (name == "press") {
         if (rest.empty()) {

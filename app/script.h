@@ -32,6 +32,13 @@ struct DragCommand {
     int32_t y2;
     double seconds = 0.5;
 };
+// A drag, as DragCommand's over its default time, from the middle of that walking pet on the
+// screen to the point.
+struct DragPetCommand {
+    std::string pet;
+    int32_t x;
+    int32_t y;
+};
 // Taps the top-most active, interactable control of that object name.
 struct PressCommand {
     std::string name;
@@ -49,9 +56,9 @@ struct TapPairCommand {};
 struct DumpCommand {};
 struct QuitCommand {};
 
-using ScriptCommand =
-    std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand, DragCommand, PressCommand,
-                 KeyCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
+using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand,
+                                   DragCommand, DragPetCommand, PressCommand, KeyCommand,
+                                   ScreenshotCommand, DumpCommand, QuitCommand>;
 
 // The names `key` takes, lower case, and their keys.
 struct KeyName {

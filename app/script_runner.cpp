@@ -1,9 +1,11 @@
 #include "app/script_runner.h"
 
+#include <cmath>
 #include <utility>
 
 #include "app/dump.h"
 #include "app/screen_controls.h"
+#include "app/walking_pets.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -53,6 +55,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                           },
                           [&](const TapPairCommand&) { return TapPair(); },
                           [&](const DragCommand& drag) { return Drag(drag); },
+                          [&](const DragPetCommand& drag) { return DragPet(drag); },
                           [&](const PressCommand& press) { return Press(press.name); },
                           [&](const KeyCommand& key) { return PressKey(key.key); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
@@ -133,6 +136,27 @@ std::string ScriptRunner::Drag(const DragCommand& drag) {
     backend_.PostPointer(engine::PointerPhase::Up, *to);
     backend_.Step();
     return {};
+}
+
+std::string ScriptRunner::DragPet(const DragPetCommand& drag) {
+    const std::vector<WalkingPet> walking = WalkingPets(backend_.world());
+    for (const WalkingPet& pet : walking) {
+        if (pet.pet != drag.pet) {
+            continue;
+        }
+        if (!pet.at) {
+            return "the pet '" + drag.pet + "' is not on the screen";
+        }
+        const auto height = static_cast<float>(backend_.world().Service<engine::Screen>().height());
+        return Drag(DragCommand{static_cast<int32_t>(std::lround(pet.at->x)),
+                                static_cast<int32_t>(std::lround(height - pet.at->y)), drag.x,
+                                drag.y});
+    }
+    std::string message = "no walking pet '" + drag.pet + "'; walking:";
+    for (const WalkingPet& pet : walking) {
+        message += " '" + pet.pet + "'";
+    }
+    return walking.empty() ? message + " none" : message;
 }
 
 std::string ScriptRunner::TapCell(Cell cell) {

@@ -39,6 +39,7 @@ class ScriptRunner {
     std::string Tap(engine::Vector2 point);
     std::string TapPixel(int32_t x, int32_t y);
     std::string Drag(const DragCommand& drag);
+    std::string DragPet(const DragPetCommand& drag);
     // An engine screen point for the screenshot pixel (x, y), or nullopt with `message` set when
     // the pixel is off the screen.
     std::optional<engine::Vector2> ScreenPoint(int32_t x, int32_t y, std::string& message) const;

@@ -216,7 +216,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null,
-        "tutorial": null, "steps": null, "tooltip": null})"));
+        "tutorial": null, "steps": null, "tooltip": null,
+        "pets": {"owned": [], "used": []}, "walkers": []})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(
         out.str().starts_with(R"({"scene":"Untitled","state":null,"difficulty":null,"level":)"));

@@ -26,6 +26,9 @@ std::string Describe(const ScriptLine& line) {
                        return "drag " + std::to_string(command.x1) + "," +
                               std::to_string(command.y1) + " " + std::to_string(command.x2) + "," +
                               std::to_string(command.y2) + " " + std::to_string(command.seconds);
+                   } else if constexpr (std::is_same_v<T, DragPetCommand>) {
+                       return "dragpet [" + command.pet + "] " + std::to_string(command.x) + "," +
+                              std::to_string(command.y);
                    } else if constexpr (std::is_same_v<T, PressCommand>) {
                        return "press [" + command.name + "]";
                    } else if constexpr (std::is_same_v<T, KeyCommand>) {
@@ -60,19 +63,20 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "drag 10 20 300 40\n"
         "drag 0 0 5 5 1.5\n"
         "drag 1 2 3 4 0\n"
+        "dragpet pet_cat 30 40\n"
         "quit");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     std::vector<std::string> described;
     for (const ScriptLine& line : parsed.lines) {
         described.push_back(Describe(line));
     }
-    EXPECT_EQ(
-        described,
-        (std::vector<std::string>{
-            "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
-            "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
-            "10: wait 0.000000", "11: tappair", "12: key escape", "13: drag 10,20 300,40 0.500000",
-            "14: drag 0,0 5,5 1.500000", "15: drag 1,2 3,4 0.000000", "16: quit"}));
+    EXPECT_EQ(described,
+              (std::vector<std::string>{
+                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
+                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
+                  "10: wait 0.000000", "11: tappair", "12: key escape",
+                  "13: drag 10,20 300,40 0.500000", "14: drag 0,0 5,5 1.500000",
+                  "15: drag 1,2 3,4 0.000000", "16: dragpet [pet_cat] 30,40", "17: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -90,6 +94,8 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
     const std::string kDragUsage =
         "script line 1: drag wants X1 Y1 X2 Y2, whole numbers from 0, and optionally SECONDS, a "
         "number from 0";
+    const std::string kDragPetUsage =
+        "script line 1: dragpet wants the ID of a pet and X Y, whole numbers from 0";
     const Case cases[] = {
         {"wait 1\njump 3\nfoo", "script line 2: unknown command 'jump'"},
         {"Dump", "script line 1: unknown command 'Dump'"},
@@ -120,6 +126,9 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"drag 1 2 3 4 -1", kDragUsage},
         {"drag 1 2 3 4 nan", kDragUsage},
         {"drag 1 2 3 4 soon", kDragUsage},
+        {"dragpet pet_cat 1", kDragPetUsage},
+        {"dragpet 1 2", kDragPetUsage},
+        {"dragpet pet_cat 1 -2", kDragPetUsage},
         {"key", "script line 1: key wants the NAME of a key: escape"},
         {"key Escape", "script line 1: key wants the NAME of a key: escape"},
         {"key escape now", "script line 1: key wants the NAME of a key: escape"},
