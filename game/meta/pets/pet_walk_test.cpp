@@ -142,6 +142,17 @@ TEST_F(Island, TwoChangesInOneFrameLeaveOneWalkerForEachPetInUse) {
     EXPECT_THAT(walking, ElementsAre("pet_0", "pet_1", "pet_2", "pet_3", "pet_6"));
 }
 
+// Wandering, bumping into each other and striking poses for a minute leaves nothing behind.
+TEST_F(Island, AMinuteOfFiveWalkersMakesNothingThatStays) {
+    Own(0, 4, true);
+    Start();
+    services.driver.RunSeconds(1);
+    const size_t live = services.world().liveComponentCount();
+    services.driver.RunSeconds(60);
+    EXPECT_EQ(services.world().liveComponentCount(), live);
+    EXPECT_EQ(Walkers().size(), 5u);
+}
+
 TEST_F(Island, ANewDestinationLiesOnTheGroundFarEnoughAway) {
     Own(0, 0, true);
     Start();
