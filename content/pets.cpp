@@ -26,11 +26,12 @@ namespace {
 
 constexpr const char* kCellPath = "PetUI/PetItem";
 
-// Fourteen pets make five rows of three, which fit the narrowest phone (886 units across).
-constexpr Vector2 kCellSize{250, 280};
-constexpr Vector2 kCellSpacing{18, 14};
-constexpr Vector2 kPanelSize{860, 1780};
-constexpr Vector2 kGridSize{800, 1480};
+// Fourteen pets make five rows of three, which fit the narrowest phone (886 units across) with
+// the close button that stands out of the panel's corner.
+constexpr Vector2 kCellSize{240, 280};
+constexpr Vector2 kCellSpacing{16, 14};
+constexpr Vector2 kPanelSize{800, 1780};
+constexpr Vector2 kGridSize{760, 1480};
 constexpr double kCheerSeconds = 0.6;
 // A 0.2-unit pet at scale 2.25 stands 144 units tall on its card.
 constexpr float kAvatarScale = 320;

@@ -83,14 +83,26 @@ TEST_F(PetsContentTest, TheShopShowsACardForEveryPetInAGridOnTheScreenOnEverySha
     auto& homeStack = ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
     const auto& canvas = *frames.GetComponent<engine::Canvas>();
     engine::ScopedLogCapture log;
-    for (const auto& [width, height] : shapes) {
+    for (const auto& shape : shapes) {
+        // Named copies: a lambda below reads them.
+        const int width = shape.first;
+        const int height = shape.second;
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         driver.world().Service<engine::Screen>().SetSize(width, height);
         PetUI* shop = homeStack.Show<PetUI>();
         ASSERT_NE(shop, nullptr);
         driver.Step();
         const auto buttons = Buttons(*shop);
-        EXPECT_TRUE(buttons.contains("CloseButton"));
+        const auto onScreen = [&](const std::string& name) {
+            const std::array<float, 4> box =
+                BoxOf(*buttons.at(name)->GetComponent<engine::Graphic>(), canvas);
+            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<float>(width) &&
+                        box[3] <= static_cast<float>(height))
+                << name;
+            return box;
+        };
+        ASSERT_TRUE(buttons.contains("CloseButton"));
+        onScreen("CloseButton");
         const auto cards = shop->gameObject().GetComponentsInChildren<PetItem>();
         ASSERT_EQ(cards.size(), pets.size());
         std::vector<std::array<float, 4>> boxes;
@@ -98,10 +110,7 @@ TEST_F(PetsContentTest, TheShopShowsACardForEveryPetInAGridOnTheScreenOnEverySha
             SCOPED_TRACE(pet.id);
             ASSERT_TRUE(buttons.contains("UseButton_" + pet.id));
             ASSERT_TRUE(buttons.contains("BuyButton_" + pet.id));
-            const std::array<float, 4> box =
-                BoxOf(*buttons.at("UseButton_" + pet.id)->GetComponent<engine::Graphic>(), canvas);
-            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<float>(width) &&
-                        box[3] <= static_cast<float>(height));
+            const std::array<float, 4> box = onScreen("UseButton_" + pet.id);
             for (const auto& other : boxes) {
                 EXPECT_FALSE(box[0] < other[2] && other[0] < box[2] && box[1] < other[3] &&
                              other[1] < box[3]);
