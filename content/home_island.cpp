@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/art.h"
-#include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/model_renderer.h"
@@ -56,16 +55,6 @@ std::vector<GroundMesh::Polygon> GroundOutline() {
     return {outline};
 }
 
-void AddSky(GameObject& eye) {
-    GameObject& sky = eye.CreateChild("Sky");
-    sky.transform().SetLocalPosition({0, 0, 60});
-    auto& renderer = sky.AddComponent<ModelRenderer>();
-    // Far wider than the widest screen's view at that distance.
-    renderer.SetBillboard("Shapes/Panel", {300, 160});
-    renderer.SetColor(ui::palette::kMint);
-    renderer.SetSortingLayerName("Background");
-}
-
 void AddGround(GameObject& island) {
     auto& art = island.CreateChild("Ground").AddComponent<ModelRenderer>();
     const Vector2 edge{kHalfWidth + kArtMargin, kHalfDepth + kArtMargin};
@@ -111,7 +100,6 @@ void AddHomeIsland(GameObject& root) {
     eye.transform().SetLocalEulerAngles({kPitchDegrees, 0, 0});
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographic = false;
-    AddSky(eye);
 
     GameObject& island = root.CreateChild("Island");
     AddGround(island);

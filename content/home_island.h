@@ -8,9 +8,9 @@ namespace pawpair::content {
 inline constexpr int kIslandLayer = 8;
 
 // Adds the home screen's world under its root: the main camera looking down at the island from
-// the front, the mint sky behind, the island in the lower quarter of the screen with trees along
-// its back, its walkable ground (a NavSurface on kIslandLayer), the PetGenerator at its middle
-// and the PlayerController that picks pets up.
+// the front (the sky behind is the screen's background, register.h), the island in the lowest
+// fifth of the screen with trees at its ends, its walkable ground (a NavSurface on kIslandLayer),
+// the PetGenerator at its middle and the PlayerController that picks pets up.
 void AddHomeIsland(engine::GameObject& root);
 
 }  // namespace pawpair::content

@@ -9,9 +9,14 @@
 #include "content/sounds.h"
 #include "content/tiles.h"
 #include "content/tutorial_frames.h"
+#include "content/ui_kit.h"
 #include "game/meta/popups/save_failure_popup.h"
 
 namespace pawpair::content {
+
+engine::Color ScreenBackground() {
+    return ui::palette::kMint;
+}
 
 void Register(engine::World& world) {
     RegisterSortingLayers(world);
