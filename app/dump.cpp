@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/screen_controls.h"
+#include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
 #include "engine/platform/platform.h"
@@ -125,6 +126,8 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     const std::string tip = tooltip != nullptr ? tooltip->shownText() : std::string{};
     dump["tooltip"] = tip.empty() ? nullptr : nlohmann::ordered_json(tip);
     dump["wheel"] = WheelState(world);
+    dump["pets"] = PetsState();
+    dump["walkers"] = WalkersState(world);
     if (probe.fillGame) {
         probe.fillGame(world, dump);
     }

@@ -127,6 +127,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     }
 
     content::Register(world);
+    backend->SetBackground(content::ScreenBackground());
     if (!engine::Scenes::IsRegistered(kFirstScene)) {
         err << "pawpair: this build has no scene \"" << kFirstScene
             << "\" to start in, so there is nothing to play yet\n";

@@ -83,6 +83,45 @@ LineResult ParseClock(const std::vector<std::string_view>& words) {
         "clock wants +SECONDS, -SECONDS or an INSTANT as 2026-12-24T18:00:00.0000000+01:00"};
 }
 
+std::optional<double> ParseSeconds(std::string_view text) {
+    const std::optional<double> seconds = ParseNumber<double>(text);
+    return seconds && std::isfinite(*seconds) && *seconds >= 0 ? seconds : std::nullopt;
+}
+
+LineResult ParseDrag(const std::vector<std::string_view>& words) {
+    constexpr const char* kUsage =
+        "drag wants X1 Y1 X2 Y2, whole numbers from 0, and optionally SECONDS, a number from 0";
+    if (words.size() != 5 && words.size() != 6) {
+        return std::string{kUsage};
+    }
+    int32_t points[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::optional<int32_t> value = ParseIndex(words[i + 1]);
+        if (!value) {
+            return std::string{kUsage};
+        }
+        points[i] = *value;
+    }
+    DragCommand drag{points[0], points[1], points[2], points[3]};
+    if (words.size() == 6) {
+        const std::optional<double> seconds = ParseSeconds(words[5]);
+        if (!seconds) {
+            return std::string{kUsage};
+        }
+        drag.seconds = *seconds;
+    }
+    return ScriptCommand{drag};
+}
+
+LineResult ParseDragPet(const std::vector<std::string_view>& words) {
+    const std::optional<int32_t> x = words.size() == 4 ? ParseIndex(words[2]) : std::nullopt;
+    const std::optional<int32_t> y = words.size() == 4 ? ParseIndex(words[3]) : std::nullopt;
+    if (!x || !y) {
+        return std::string{"dragpet wants the ID of a pet and X Y, whole numbers from 0"};
+    }
+    return ScriptCommand{DragPetCommand{std::string{words[1]}, *x, *y}};
+}
+
 LineResult ParseCommand(std::string_view text) {
     const std::vector<std::string_view> words = Words(text);
     const std::string_view name = words.front();
@@ -91,8 +130,8 @@ LineResult ParseCommand(std::string_view text) {
 
     if (name == "wait") {
         const std::optional<double> seconds =
-            words.size() == 2 ? ParseNumber<double>(words[1]) : std::nullopt;
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
+            words.size() == 2 ? ParseSeconds(words[1]) : std::nullopt;
+        if (!seconds) {
             return std::string{"wait wants SECONDS, a number from 0"};
         }
         return ScriptCommand{WaitCommand{*seconds}};
@@ -102,6 +141,12 @@ LineResult ParseCommand(std::string_view text) {
     }
     if (name == "tapcell") {
         return ParsePair(name, words, "ROW COL");
+    }
+    if (name == "drag") {
+        return ParseDrag(words);
+    }
+    if (name == "dragpet") {
+        return ParseDragPet(words);
     }
     if (name == "press") {
         if (rest.empty()) {

@@ -24,6 +24,22 @@ struct TapCellCommand {
     int32_t row;
     int32_t col;
 };
+// A press at the first point, moves each frame along the line to the second over `seconds`, and
+// the release there.
+struct DragCommand {
+    int32_t x1;
+    int32_t y1;
+    int32_t x2;
+    int32_t y2;
+    double seconds = 0.5;
+};
+// A drag, as DragCommand's over its default time, from the middle of that walking pet on the
+// screen to the point.
+struct DragPetCommand {
+    std::string pet;
+    int32_t x;
+    int32_t y;
+};
 // Taps the top-most active, interactable control of that object name.
 struct PressCommand {
     std::string name;
@@ -46,9 +62,9 @@ struct TapPairCommand {};
 struct DumpCommand {};
 struct QuitCommand {};
 
-using ScriptCommand =
-    std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand, PressCommand, KeyCommand,
-                 ClockCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
+using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, TapPairCommand,
+                                   DragCommand, DragPetCommand, PressCommand, KeyCommand,
+                                   ClockCommand, ScreenshotCommand, DumpCommand, QuitCommand>;
 
 // The names `key` takes, lower case, and their keys.
 struct KeyName {

@@ -1,9 +1,11 @@
 #include "app/script_runner.h"
 
+#include <cmath>
 #include <utility>
 
 #include "app/dump.h"
 #include "app/screen_controls.h"
+#include "app/walking_pets.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -53,6 +55,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                               return TapCell({tap.row, tap.col});
                           },
                           [&](const TapPairCommand&) { return TapPair(); },
+                          [&](const DragCommand& drag) { return Drag(drag); },
+                          [&](const DragPetCommand& drag) { return DragPet(drag); },
                           [&](const PressCommand& press) { return Press(press.name); },
                           [&](const KeyCommand& key) { return PressKey(key.key); },
                           [&](const ClockCommand& clock) { return MoveClock(clock); },
@@ -87,13 +91,74 @@ std::string ScriptRunner::Tap(engine::Vector2 point) {
     return {};
 }
 
-std::string ScriptRunner::TapPixel(int32_t x, int32_t y) {
+std::optional<engine::Vector2> ScriptRunner::ScreenPoint(int32_t x, int32_t y,
+                                                         std::string& message) const {
     const engine::Screen& screen = backend_.world().Service<engine::Screen>();
     if (x >= screen.width() || y >= screen.height()) {
-        return std::to_string(x) + " " + std::to_string(y) + " is outside the " +
-               std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " screen";
+        message = std::to_string(x) + " " + std::to_string(y) + " is outside the " +
+                  std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                  " screen";
+        return std::nullopt;
     }
-    return Tap({static_cast<float>(x), static_cast<float>(screen.height() - y)});
+    return engine::Vector2{static_cast<float>(x), static_cast<float>(screen.height() - y)};
+}
+
+std::string ScriptRunner::TapPixel(int32_t x, int32_t y) {
+    std::string message;
+    const std::optional<engine::Vector2> point = ScreenPoint(x, y, message);
+    return point ? Tap(*point) : message;
+}
+
+std::string ScriptRunner::Drag(const DragCommand& drag) {
+    std::string message;
+    const std::optional<engine::Vector2> from = ScreenPoint(drag.x1, drag.y1, message);
+    const std::optional<engine::Vector2> to =
+        from ? ScreenPoint(drag.x2, drag.y2, message) : std::nullopt;
+    if (!to) {
+        return message;
+    }
+    const engine::FrameClock& clock = backend_.world().clock();
+    backend_.PostPointer(engine::PointerPhase::Down, *from);
+    if (!backend_.Step()) {
+        return {};
+    }
+    // Each move is posted before its frame runs: it goes where the line will be once that frame's
+    // time, taken to be as long as the last one, has passed.
+    const double start = clock.unscaledTime;
+    double fraction = 0;
+    while (fraction < 1) {
+        const double elapsed = clock.unscaledTime - start + clock.unscaledDeltaTime;
+        fraction = drag.seconds > elapsed + kTimeTolerance ? elapsed / drag.seconds : 1;
+        const auto t = static_cast<float>(fraction);
+        backend_.PostPointer(engine::PointerPhase::Moved, *from + (*to - *from) * t);
+        if (!backend_.Step()) {
+            return {};
+        }
+    }
+    backend_.PostPointer(engine::PointerPhase::Up, *to);
+    backend_.Step();
+    return {};
+}
+
+std::string ScriptRunner::DragPet(const DragPetCommand& drag) {
+    const std::vector<WalkingPet> walking = WalkingPets(backend_.world());
+    for (const WalkingPet& pet : walking) {
+        if (pet.pet != drag.pet) {
+            continue;
+        }
+        if (!pet.at) {
+            return "the pet '" + drag.pet + "' is not on the screen";
+        }
+        const auto height = static_cast<float>(backend_.world().Service<engine::Screen>().height());
+        return Drag(DragCommand{static_cast<int32_t>(std::lround(pet.at->x)),
+                                static_cast<int32_t>(std::lround(height - pet.at->y)), drag.x,
+                                drag.y});
+    }
+    std::string message = "no walking pet '" + drag.pet + "'; walking:";
+    for (const WalkingPet& pet : walking) {
+        message += " '" + pet.pet + "'";
+    }
+    return walking.empty() ? message + " none" : message;
 }
 
 std::string ScriptRunner::TapCell(Cell cell) {

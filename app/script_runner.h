@@ -20,8 +20,10 @@ struct ScriptOutcome {
 
 // Plays a parsed script on a running backend. `wait` runs frames until that much unscaled time has
 // passed (whole frames of 1/60 s headless); a tap, press or key is a press and release in one
-// frame; tappair waits at most kTapPairPatience for the board to offer a pair; a dump writes one
-// JSON line to `out`. A command that cannot be carried out stops the run with an error at its line.
+// frame; a drag presses in one frame, moves in each frame after it along the line until its time
+// is up (at least one frame) and releases in the next; tappair waits at most kTapPairPatience for
+// the board to offer a pair; a dump writes one JSON line to `out`. A command that cannot be carried
+// out stops the run with an error at its line.
 class ScriptRunner {
   public:
     // Seconds of unscaled time: longer than a dead board's reshuffle and a removal.
@@ -39,6 +41,11 @@ class ScriptRunner {
     std::string Wait(double seconds);
     std::string Tap(engine::Vector2 point);
     std::string TapPixel(int32_t x, int32_t y);
+    std::string Drag(const DragCommand& drag);
+    std::string DragPet(const DragPetCommand& drag);
+    // An engine screen point for the screenshot pixel (x, y), or nullopt with `message` set when
+    // the pixel is off the screen.
+    std::optional<engine::Vector2> ScreenPoint(int32_t x, int32_t y, std::string& message) const;
     std::string TapCell(Cell cell);
     std::string TapPair();
     std::string Press(const std::string& name);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/camera/screen.h"
+#include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/common/game_services_test_support.h"
@@ -21,6 +23,31 @@ namespace pawpair::app {
 namespace {
 
 class ShopFrame final : public framework::MonoFrame {};
+
+// What a pointer does to the control it sits on, and its x in every frame it is held after the
+// press, as game code reads it from Input.
+struct PointerTrail final : engine::Component,
+                            engine::PointerDownHandler,
+                            engine::PointerUpHandler {
+    std::vector<std::string> events;
+
+    static std::string At(engine::Vector2 point) {
+        return std::to_string(static_cast<int>(point.x)) + "," +
+               std::to_string(static_cast<int>(point.y));
+    }
+    void OnPointerDown(const engine::PointerEventData& event) override {
+        events.push_back("down " + At(event.position));
+    }
+    void OnPointerUp(const engine::PointerEventData& event) override {
+        events.push_back("up " + At(event.position));
+    }
+    void Update() override {
+        const engine::Input& input = engine::Input::Current();
+        if (input.pointerHeld() && !input.pointerWentDown()) {
+            events.push_back("held " + At(input.pointerPosition()));
+        }
+    }
+};
 
 // A 540 x 960 screen with a frame stack and three buttons on a full-screen canvas: "Play" 200 x 100
 // around the screenshot pixel (100, 150), a "Play" drawn over "Home" around (400, 800), and a
@@ -97,6 +124,30 @@ TEST_F(ScriptRunnerTest, TapsLandOnScreenshotPixelsFromTheTopLeft) {
     EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(ScriptRunnerTest, ADragPressesMovesAlongTheLineAndReleasesAtItsEnd) {
+    auto& trail = canvas.GetChild(1).AddComponent<PointerTrail>();  // on "Play"
+    const uint64_t before = driver.world().clock().frameCount;
+    EXPECT_FALSE(Run("drag 20 150 180 120 0.1").error);
+    // Six frames of 1/60 s after the press, the last on the end point; screen y is 960 - 150.
+    EXPECT_EQ(trail.events, (std::vector<std::string>{
+                                "down 20,810", "held 46,815", "held 73,820", "held 100,825",
+                                "held 126,830", "held 153,835", "held 180,840", "up 180,840"}));
+    EXPECT_EQ(driver.world().clock().frameCount - before, 8u);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play"})) << "released over the pressed button";
+
+    trail.events.clear();
+    EXPECT_FALSE(Run("drag 100 150 100 150 0").error);
+    EXPECT_EQ(trail.events,
+              (std::vector<std::string>{"down 100,810", "held 100,810", "up 100,810"}))
+        << "a drag of no time still moves in one frame";
+
+    trail.events.clear();
+    const ScriptOutcome outside = Run("drag 100 150 100 960");
+    ASSERT_TRUE(outside.error);
+    EXPECT_EQ(outside.error->ToString(), "script line 1: 100 960 is outside the 540x960 screen");
+    EXPECT_TRUE(trail.events.empty());
+}
+
 TEST_F(ScriptRunnerTest, PressTapsTheTopMostInteractableControlOfThatName) {
     EXPECT_FALSE(Run("press Play").error);
     EXPECT_EQ(clicks, (std::vector<std::string>{"play over home"}));
@@ -166,7 +217,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null,
         "tutorial": null, "steps": null, "tooltip": null, "wheel": null,
-        "clock": "2026-12-24T18:00:00.0000000+01:00"})"));
+        "clock": "2026-12-24T18:00:00.0000000+01:00",
+        "pets": {"owned": [], "used": []}, "walkers": []})"));
     // The fields keep their order, so that lines compare as text.
     EXPECT_TRUE(
         out.str().starts_with(R"({"scene":"Untitled","state":null,"difficulty":null,"level":)"));

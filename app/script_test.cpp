@@ -11,38 +11,45 @@ namespace {
 // A command as text, to compare parsed scripts in one line.
 std::string Describe(const ScriptLine& line) {
     const std::string at = std::to_string(line.line) + ": ";
-    return at + std::visit(
-                    [](const auto& command) -> std::string {
-                        using T = std::decay_t<decltype(command)>;
-                        if constexpr (std::is_same_v<T, WaitCommand>) {
-                            return "wait " + std::to_string(command.seconds);
-                        } else if constexpr (std::is_same_v<T, TapCommand>) {
-                            return "tap " + std::to_string(command.x) + "," +
-                                   std::to_string(command.y);
-                        } else if constexpr (std::is_same_v<T, TapCellCommand>) {
-                            return "tapcell " + std::to_string(command.row) + "," +
-                                   std::to_string(command.col);
-                        } else if constexpr (std::is_same_v<T, PressCommand>) {
-                            return "press [" + command.name + "]";
-                        } else if constexpr (std::is_same_v<T, KeyCommand>) {
-                            return command.key == engine::Key::Escape ? "key escape" : "key ?";
-                        } else if constexpr (std::is_same_v<T, ClockCommand>) {
-                            if (const double* seconds = std::get_if<double>(&command.change)) {
-                                return "clock " + std::to_string(*seconds);
-                            }
-                            return "clock " + engine::FormatRoundTrip(
-                                                  std::get<engine::DateTimeOffset>(command.change));
-                        } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
-                            return "screenshot [" + command.file + "]";
-                        } else if constexpr (std::is_same_v<T, DumpCommand>) {
-                            return "dump";
-                        } else if constexpr (std::is_same_v<T, TapPairCommand>) {
-                            return "tappair";
-                        } else {
-                            return "quit";
-                        }
-                    },
-                    line.command);
+    return at +
+           std::visit(
+               [](const auto& command) -> std::string {
+                   using T = std::decay_t<decltype(command)>;
+                   if constexpr (std::is_same_v<T, WaitCommand>) {
+                       return "wait " + std::to_string(command.seconds);
+                   } else if constexpr (std::is_same_v<T, TapCommand>) {
+                       return "tap " + std::to_string(command.x) + "," + std::to_string(command.y);
+                   } else if constexpr (std::is_same_v<T, TapCellCommand>) {
+                       return "tapcell " + std::to_string(command.row) + "," +
+                              std::to_string(command.col);
+                   } else if constexpr (std::is_same_v<T, DragCommand>) {
+                       return "drag " + std::to_string(command.x1) + "," +
+                              std::to_string(command.y1) + " " + std::to_string(command.x2) + "," +
+                              std::to_string(command.y2) + " " + std::to_string(command.seconds);
+                   } else if constexpr (std::is_same_v<T, DragPetCommand>) {
+                       return "dragpet [" + command.pet + "] " + std::to_string(command.x) + "," +
+                              std::to_string(command.y);
+                   } else if constexpr (std::is_same_v<T, PressCommand>) {
+                       return "press [" + command.name + "]";
+                   } else if constexpr (std::is_same_v<T, KeyCommand>) {
+                       return command.key == engine::Key::Escape ? "key escape" : "key ?";
+                   } else if constexpr (std::is_same_v<T, ClockCommand>) {
+                       if (const double* seconds = std::get_if<double>(&command.change)) {
+                           return "clock " + std::to_string(*seconds);
+                       }
+                       return "clock " + engine::FormatRoundTrip(
+                                             std::get<engine::DateTimeOffset>(command.change));
+                   } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
+                       return "screenshot [" + command.file + "]";
+                   } else if constexpr (std::is_same_v<T, DumpCommand>) {
+                       return "dump";
+                   } else if constexpr (std::is_same_v<T, TapPairCommand>) {
+                       return "tappair";
+                   } else {
+                       return "quit";
+                   }
+               },
+               line.command);
 }
 
 TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
@@ -62,19 +69,24 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "clock +600\n"
         "clock -3600.5\n"
         "clock 2026-12-24T12:00:00.0000000-05:00\n"
+        "drag 10 20 300 40\n"
+        "drag 0 0 5 5 1.5\n"
+        "drag 1 2 3 4 0\n"
+        "dragpet pet_cat 30 40\n"
         "quit");
     ASSERT_FALSE(parsed.error) << parsed.error->ToString();
     std::vector<std::string> described;
     for (const ScriptLine& line : parsed.lines) {
         described.push_back(Describe(line));
     }
-    EXPECT_EQ(
-        described,
-        (std::vector<std::string>{
-            "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
-            "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
-            "10: wait 0.000000", "11: tappair", "12: key escape", "13: clock 600.000000",
-            "14: clock -3600.500000", "15: clock 2026-12-24T12:00:00.0000000-05:00", "16: quit"}));
+    EXPECT_EQ(described,
+              (std::vector<std::string>{
+                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
+                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
+                  "10: wait 0.000000", "11: tappair", "12: key escape", "13: clock 600.000000",
+                  "14: clock -3600.500000", "15: clock 2026-12-24T12:00:00.0000000-05:00",
+                  "16: drag 10,20 300,40 0.500000", "17: drag 0,0 5,5 1.500000",
+                  "18: drag 1,2 3,4 0.000000", "19: dragpet [pet_cat] 30,40", "20: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -92,6 +104,11 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         std::string text;
         std::string error;
     };
+    const std::string kDragUsage =
+        "script line 1: drag wants X1 Y1 X2 Y2, whole numbers from 0, and optionally SECONDS, a "
+        "number from 0";
+    const std::string kDragPetUsage =
+        "script line 1: dragpet wants the ID of a pet and X Y, whole numbers from 0";
     const Case cases[] = {
         {"wait 1\njump 3\nfoo", "script line 2: unknown command 'jump'"},
         {"Dump", "script line 1: unknown command 'Dump'"},
@@ -115,6 +132,16 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"dump now", "script line 1: dump takes nothing after it"},
         {"quit 0", "script line 1: quit takes nothing after it"},
         {"tappair 3 4", "script line 1: tappair takes nothing after it"},
+        {"drag 1 2 3", kDragUsage},
+        {"drag 1 2 3 4 0.5 6", kDragUsage},
+        {"drag 1 -2 3 4", kDragUsage},
+        {"drag 1 2 3 4.5", kDragUsage},
+        {"drag 1 2 3 4 -1", kDragUsage},
+        {"drag 1 2 3 4 nan", kDragUsage},
+        {"drag 1 2 3 4 soon", kDragUsage},
+        {"dragpet pet_cat 1", kDragPetUsage},
+        {"dragpet 1 2", kDragPetUsage},
+        {"dragpet pet_cat 1 -2", kDragPetUsage},
         {"key", "script line 1: key wants the NAME of a key: escape"},
         {"key Escape", "script line 1: key wants the NAME of a key: escape"},
         {"key escape now", "script line 1: key wants the NAME of a key: escape"},

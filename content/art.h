@@ -39,8 +39,8 @@ std::string IconSprite(std::string_view name);
 // - emoji sheets, each drawn when first shown: "Emoji/Animals" with "Animals/0" to "Animals/31",
 //   one "Emoji/<set>" for each tile set with "<set>/0" to "<set>/31", and "Emoji" with the icons
 //   "Icons/hint", "Icons/shuffle", "Icons/undo", "Icons/time", "Icons/coin", "Icons/star",
-//   "Icons/heart", "Icons/home", "Icons/sparkles", "Icons/gift", "Icons/trophy", "Icons/paw";
-//   and "Emoji/Pets" with "Pets/<id>" for every pet of the catalogue.
+//   "Icons/heart", "Icons/home", "Icons/sparkles", "Icons/gift", "Icons/trophy", "Icons/paw",
+//   "Icons/tick", ...; and "Emoji/Pets" with "Pets/<id>" for every pet of the catalogue.
 void RegisterArt(engine::World& world);
 
 }  // namespace pawpair::content

@@ -1,8 +1,8 @@
 #include "content/home_scene.h"
 
+#include "content/home_island.h"
 #include "content/ui_kit.h"
 #include "content/wheel_frames.h"
-#include "engine/camera/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/home/home_decor.h"
@@ -24,10 +24,15 @@ using ui::kTop;
 constexpr float kTopRowY = -90;
 constexpr float kCornerButton = 112;
 constexpr float kRoundButton = 136;
-constexpr float kRoundRowY = -470;
+constexpr float kRoundRowY = -330;
 constexpr float kRoundSpacing = 220;
-// Below the round buttons' labels on every screen: its trees reach at most 320 up.
-constexpr float kMeadowHeight = 340;
+// The pet shop's button sits under the coins, a round button with its name under it.
+constexpr Vector2 kPetButtonAt{-350, -250};
+constexpr float kPetButton = 120;
+// The grass along the bottom edge, in front of the island: its blades reach at most 100 up, below
+// the island's nearest edge.
+constexpr float kMeadowHeight = 40;
+constexpr Vector2 kGrassSize{70, 70};
 
 void AddMeadow(GameObject& canvas) {
     GameObject& meadow = canvas.CreateChild("Meadow");
@@ -36,10 +41,10 @@ void AddMeadow(GameObject& canvas) {
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta({0, kMeadowHeight});
     rect.SetAnchoredPosition({0, 0});
-    auto& ground = ui::AddStretched(meadow, "Ground").AddComponent<Image>();
-    ground.SetColor(palette::kGreen.WithAlpha(0.45f));
-    ground.SetRaycastTarget(false);
-    ui::AddStretched(meadow, "Decor").AddComponent<HomeDecor>();
+    // The trees stand on the island, behind its pets.
+    auto& decor = ui::AddStretched(meadow, "Decor").AddComponent<HomeDecor>();
+    decor.treeCount = 0;
+    decor.grassSize = kGrassSize;
 }
 
 void AddTopRow(GameObject& canvas, HomeScene& home) {
@@ -50,6 +55,10 @@ void AddTopRow(GameObject& canvas, HomeScene& home) {
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
     ui::AddIconButton(canvas, "SettingButton", "gear", palette::kCream, kTop, {350, kTopRowY},
                       kCornerButton, ui::On(home, &HomeScene::OpenSetting));
+    ui::AddIconButton(canvas, "PetButton", "paw", palette::kPink, kTop, kPetButtonAt, kPetButton,
+                      ui::On(home, &HomeScene::OpenPet));
+    ui::AddLabel(canvas, "PetButtonLabel", "Pets", 40, palette::kInk, kTop,
+                 {kPetButtonAt.x, kPetButtonAt.y - 95}, {200, 60});
 }
 
 // A round button with its name in small words under it.
@@ -58,7 +67,7 @@ void AddRoundChoice(GameObject& canvas, const char* name, const char* icon, cons
     ui::AddIconButton(canvas, name, icon, color, kCentre, {x, kRoundRowY}, kRoundButton,
                       std::move(onClick));
     ui::AddLabel(canvas, std::string{name} + "Label", words, 40, palette::kInk, kCentre,
-                 {x, kRoundRowY - 110}, {200, 60});
+                 {x, kRoundRowY - 105}, {200, 60});
 }
 
 }  // namespace
@@ -67,32 +76,27 @@ void BuildHomeScene(GameObject& root) {
     auto& home = root.AddComponent<HomeScene>();
     // The difficulty buttons would otherwise launch Leisure, which has no scene.
     home.gameMode = GameMode::Time;
-    GameObject& eye = root.CreateChild("Main Camera");
-    eye.transform().SetLocalPosition({0, 0, -10});
-    eye.AddComponent<Camera>();
+    AddHomeIsland(root);
 
     GameObject& canvas = ui::AddCanvas(root, "Canvas", 0);
-    auto& backdrop = ui::AddStretched(canvas, "Backdrop").AddComponent<Image>();
-    backdrop.SetColor(palette::kMint);
-    backdrop.SetRaycastTarget(false);
     AddMeadow(canvas);
     AddTopRow(canvas, home);
     AddWheelButton(canvas, home);
 
-    ui::AddImage(canvas, "Paw", "Icons/paw", Color::White(), kCentre, {0, 600}, {220, 220})
+    ui::AddImage(canvas, "Paw", "Icons/paw", Color::White(), kCentre, {0, 640}, {200, 200})
         .SetRaycastTarget(false);
-    ui::AddLabel(canvas, "Title", "Pawpair", 150, palette::kInk, kCentre, {0, 410}, {820, 200},
+    ui::AddLabel(canvas, "Title", "Pawpair", 150, palette::kInk, kCentre, {0, 460}, {820, 200},
                  TextAlignment::MiddleCenter, true);
     ui::AddLabel(canvas, "Subtitle", "Pick two, make a pair!", 56, palette::kInk.WithAlpha(0.7f),
-                 kCentre, {0, 290}, {820, 90});
+                 kCentre, {0, 345}, {820, 90});
 
     const ui::Button resume =
-        ui::AddButton(canvas, "PlayButton", "Continue", palette::kBlue, kCentre, {0, 120},
+        ui::AddButton(canvas, "PlayButton", "Continue", palette::kBlue, kCentre, {0, 190},
                       ui::kWideButton, ui::On(home, &HomeScene::OnContinueClick));
     home.playButton = resume.button.gameObject();
-    ui::AddButton(canvas, "NormalButton", "Normal", palette::kGreen, kCentre, {0, -70},
+    ui::AddButton(canvas, "NormalButton", "Normal", palette::kGreen, kCentre, {0, 22},
                   ui::kWideButton, ui::On(home, &HomeScene::OnDynamic));
-    ui::AddButton(canvas, "HardButton", "Hard", palette::kOrange, kCentre, {0, -260},
+    ui::AddButton(canvas, "HardButton", "Hard", palette::kOrange, kCentre, {0, -146},
                   ui::kWideButton, ui::On(home, &HomeScene::OnClassic));
 
     AddRoundChoice(canvas, "TutorialButton", "book", "Tutorial", palette::kYellow, -kRoundSpacing,

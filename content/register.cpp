@@ -2,6 +2,7 @@
 
 #include "content/art.h"
 #include "content/frames.h"
+#include "content/pets.h"
 #include "content/popups.h"
 #include "content/scenes.h"
 #include "content/sorting_layers.h"
@@ -9,15 +10,21 @@
 #include "content/tiles.h"
 #include "content/tutorial_frames.h"
 #include "content/wheel_frames.h"
+#include "content/ui_kit.h"
 #include "game/meta/popups/save_failure_popup.h"
 
 namespace pawpair::content {
+
+engine::Color ScreenBackground() {
+    return ui::palette::kMint;
+}
 
 void Register(engine::World& world) {
     RegisterSortingLayers(world);
     RegisterArt(world);
     RegisterSounds();
     RegisterTiles();
+    RegisterPets();
     RegisterFrames();
     RegisterPopups();
     RegisterTutorialFrames();

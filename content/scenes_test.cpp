@@ -18,6 +18,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/routine/routines.h"
@@ -221,7 +222,25 @@ TEST_F(TimeModeSceneTest, TheHomeScreensControlsFitEveryScreenApartAndEachActs) 
                     << name << " and " << controls[j].first;
             }
         }
-        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "WheelButton", "PlayButton",
+        // The pets walk in view, under every control: the walkable ground, and a pet standing
+        // at its far side, are on the screen below the lowest control.
+        float lowestControl = static_cast<float>(height);
+        for (const auto& [name, box] : controls) {
+            lowestControl = std::min(lowestControl, box.minY);
+        }
+        const auto* ground = FindNamed(home->gameObject(), "Island")->GetComponent<NavSurface>();
+        ASSERT_NE(ground, nullptr);
+        EXPECT_NE(ground->layer, kDefaultLayer) << "the pets' layer";
+        const Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (const GroundPoint corner : ground->mesh().polygons().at(0)) {
+            const Vector3 foot = camera->WorldToScreenPoint({corner.x, 0, corner.z});
+            const Vector3 head = camera->WorldToScreenPoint({corner.x, 0.6f, corner.z});
+            EXPECT_TRUE(foot.x >= 0 && foot.x <= static_cast<float>(width) && foot.y >= 0)
+                << corner.x << ", " << corner.z;
+            EXPECT_LT(head.y, lowestControl) << corner.x << ", " << corner.z;
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "PetButton", "WheelButton", "PlayButton",
                                                    "NormalButton", "HardButton", "TutorialButton",
                                                    "RateButton", "ShareButton"}));
     }

@@ -29,7 +29,8 @@ void Animator::AddInteger(const std::string& name, int32_t initial) {
     SelectPose();
 }
 
-void Animator::AddPose(const std::string& name, std::vector<AnimatorCondition> conditions) {
+void Animator::AddPose(const std::string& name, std::vector<AnimatorCondition> conditions,
+                       double holdSeconds) {
     for (const AnimatorCondition& condition : conditions) {
         if (FindIn(parameters_, condition.parameter) == nullptr) {
             Log::Error("Animator::AddPose : pose \"" + name +
@@ -38,7 +39,7 @@ void Animator::AddPose(const std::string& name, std::vector<AnimatorCondition> c
             return;
         }
     }
-    poses_.push_back({name, std::move(conditions)});
+    poses_.push_back({name, std::move(conditions), holdSeconds});
     SelectPose();
 }
 
@@ -64,7 +65,11 @@ int32_t Animator::GetInteger(const std::string& name) const {
 }
 
 void Animator::Update() {
+    const bool wasHeld = isHeld();
     poseTime_ += Time::deltaTime();
+    if (wasHeld && !isHeld()) {
+        SelectPose();
+    }
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const {
@@ -82,7 +87,14 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
     return false;
 }
 
+bool Animator::isHeld() const {
+    return poseHold_ > 0 && !HasElapsed(poseTime_, poseHold_);
+}
+
 void Animator::SelectPose() {
+    if (isHeld()) {
+        return;
+    }
     auto chosen = std::find_if(poses_.begin(), poses_.end(), [this](const Pose& pose) {
         return std::all_of(pose.conditions.begin(), pose.conditions.end(),
                            [this](const AnimatorCondition& c) { return Holds(c); });
@@ -91,6 +103,7 @@ void Animator::SelectPose() {
     if (next != pose_) {
         pose_ = next;
         poseTime_ = 0;
+        poseHold_ = chosen != poses_.end() ? chosen->holdSeconds : 0;
     }
 }
 

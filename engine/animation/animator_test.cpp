@@ -68,6 +68,44 @@ TEST(Animator, PoseTimeCountsGameTimeFromEnteringThePose) {
     EXPECT_NEAR(animator.poseTime(), 0.1, 1e-4);
 }
 
+// A walker writes walk or idle every frame; a jump set in between still plays its whole length.
+TEST(Animator, AHeldPoseOutlastsOtherWritesForItsHold) {
+    HeadlessDriver driver;
+    Animator& animator = driver.world().CreateObject("pet").AddComponent<Animator>();
+    animator.AddInteger("animation");
+    animator.AddPose("Walk", {{"animation", Compare::Equals, 2}});
+    animator.AddPose("Jump", {{"animation", Compare::Equals, 3}}, 0.5);
+    animator.AddPose("Idle");
+    auto walkFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            animator.SetInteger("animation", 2);
+            driver.Step();
+        }
+    };
+    animator.SetInteger("animation", 3);
+    EXPECT_EQ(animator.pose(), "Jump");
+    EXPECT_EQ(animator.poseHold(), 0.5);
+    walkFor(10);
+    animator.SetInteger("animation", 3);  // again while held: the jump goes on, not over
+    walkFor(19);
+    EXPECT_EQ(animator.pose(), "Jump");
+    EXPECT_NEAR(animator.poseTime(), 29 / 60.0, 1e-4);
+    walkFor(1);
+    EXPECT_EQ(animator.pose(), "Walk") << "the table is read again as the hold ends";
+    EXPECT_EQ(animator.poseHold(), 0);
+
+    // Still selected after its hold, it stays without starting over; left, it can start again.
+    animator.SetInteger("animation", 3);
+    driver.RunFrames(40);
+    animator.SetInteger("animation", 3);
+    EXPECT_EQ(animator.pose(), "Jump");
+    EXPECT_NEAR(animator.poseTime(), 40 / 60.0, 1e-4);
+    animator.SetInteger("animation", 0);
+    EXPECT_EQ(animator.pose(), "Idle");
+    animator.SetInteger("animation", 3);
+    EXPECT_EQ(animator.poseTime(), 0);
+}
+
 TEST(Animator, UndeclaredParametersAreReportedAndChangeNothing) {
     auto object = GameObject::Create("pet");
     Animator& animator = object->AddComponent<Animator>();

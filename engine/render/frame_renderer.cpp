@@ -90,9 +90,32 @@ void FrameRenderer::BuildFrame() {
 }
 
 void FrameRenderer::AddWorldItems() {
+    std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    for (const Camera* camera : cameras) {
+        frame_.views.push_back(MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
+    }
+    std::vector<DrawViewpoint> viewpoints;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        viewpoints.push_back(
+            {cameras[i]->transform().rotation(), [&view = frame_.views[i]](Vector3 world) {
+                 const Vector3 screen = ProjectToScreen(view, world);
+                 return Vector2{screen.x, screen.y};
+             }});
+    }
+    // What faces a camera turns to the first one that draws its layer.
+    auto viewpointFor = [&](int layer) -> const DrawViewpoint* {
+        for (size_t i = 0; i < cameras.size(); ++i) {
+            if (cameras[i]->cullingMask.Contains(layer)) {
+                return &viewpoints[i];
+            }
+        }
+        return nullptr;
+    };
+
     std::vector<DrawItem> drawn;
     std::vector<int> objectLayers;  // of each drawn item's object, for the cameras' masks
-    DrawContext context{world_.Service<TextureRegistry>(), world_.Service<Fonts>(), drawn};
+    DrawContext context{world_.Service<TextureRegistry>(), world_.Service<Fonts>(), drawn, nullptr};
     std::vector<const Renderer*> renderers;
     for (const Scene* scene : {&world_.activeScene(), &world_.persistentScene()}) {
         for (size_t i = 0; i < scene->rootCount(); ++i) {
@@ -101,8 +124,10 @@ void FrameRenderer::AddWorldItems() {
     }
     for (const Renderer* renderer : renderers) {
         if (renderer->isActiveAndEnabled()) {
+            const int layer = renderer->gameObject().layer();
+            context.viewpoint = viewpointFor(layer);
             renderer->Draw(context);
-            objectLayers.resize(drawn.size(), renderer->gameObject().layer());
+            objectLayers.resize(drawn.size(), layer);
         }
     }
     const SortingLayers& layers = world_.Service<SortingLayers>();
@@ -110,8 +135,6 @@ void FrameRenderer::AddWorldItems() {
         item.layerRank = layers.RankOf(item.sortingLayer);
     }
 
-    std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
     // Keys are sorted rather than the items, which are large; the last view takes the items.
     struct SortKey {
         int layerRank;
@@ -120,10 +143,10 @@ void FrameRenderer::AddWorldItems() {
         size_t index;
     };
     std::vector<SortKey> keys;
-    for (const Camera* camera : cameras) {
-        const auto viewIndex = static_cast<uint32_t>(frame_.views.size());
-        const DrawView& view = frame_.views.emplace_back(
-            MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
+    for (size_t c = 0; c < cameras.size(); ++c) {
+        const Camera* camera = cameras[c];
+        const auto viewIndex = static_cast<uint32_t>(c);
+        const DrawView& view = frame_.views[c];
         keys.clear();
         for (size_t i = 0; i < drawn.size(); ++i) {
             if (!camera->cullingMask.Contains(objectLayers[i])) {
@@ -141,7 +164,7 @@ void FrameRenderer::AddWorldItems() {
             }
             return a.depth > b.depth;
         });
-        const bool lastView = camera == cameras.back();
+        const bool lastView = c + 1 == cameras.size();
         for (const SortKey& key : keys) {
             DrawItem& seen = lastView ? frame_.items.emplace_back(std::move(drawn[key.index]))
                                       : frame_.items.emplace_back(drawn[key.index]);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
@@ -157,6 +160,122 @@ TEST(Material, GreysFromHalfIntensityOnly) {
             material.SetFloat(f.name, f.value);
         }
         EXPECT_EQ(material.greyed(), c.greyed) << ::testing::PrintToString(c.floats);
+    }
+}
+
+// A pet on an island seen from above at an angle keeps its face square to the camera whichever
+// way it turns, and shows it mirrored while it walks to the left.
+TEST_F(RenderScene, AModelFacingTheCameraLooksWhereItWalks) {
+    camera.orthographic = false;
+    camera.transform().SetLocalPosition({0, 6, -8});
+    camera.transform().SetLocalEulerAngles({35, 0, 0});
+    auto& pet = Place<ModelRenderer>(world, "pet", {0, 0, 1});
+    pet.SetBillboard("cat", {0.2f, 0.2f});
+    pet.facesCamera = true;
+    struct Walk {
+        const char* name;
+        Vector3 forward;
+        bool mirrored;
+    };
+    for (const Walk& walk :
+         {Walk{"right", {1, 0, 0.3f}, false}, Walk{"left", {-1, 0, -0.4f}, true},
+          Walk{"away after left", {0.02f, 0, 1}, true}, Walk{"right again", {1, 0, 0}, false},
+          Walk{"towards after right", {-0.02f, 0, -1}, false}}) {
+        SCOPED_TRACE(walk.name);
+        pet.transform().SetLocalRotation(Quaternion::LookRotation(walk.forward));
+        const DrawList& frame = Frame();
+        ASSERT_EQ(frame.items.size(), 1u);
+        const Corners& quad = std::get<QuadDraw>(frame.items[0].shape).corners;
+        const DrawView& view = frame.views[0];
+        for (const Vector3& corner : quad) {
+            EXPECT_NEAR(Dot(corner - view.position, view.forward),
+                        Dot(quad[0] - view.position, view.forward), 1e-4f)
+                << "in a plane square to the view";
+        }
+        const Vector3 lowerLeft = ProjectToScreen(view, quad[0]);
+        const Vector3 lowerRight = ProjectToScreen(view, quad[1]);
+        const Vector3 upperLeft = ProjectToScreen(view, quad[3]);
+        EXPECT_EQ(lowerRight.x < lowerLeft.x, walk.mirrored);
+        EXPECT_NEAR(lowerLeft.y, lowerRight.y, 1e-2f);
+        EXPECT_NEAR(std::abs(lowerRight.x - lowerLeft.x), upperLeft.y - lowerLeft.y, 0.05f)
+            << "as wide as high, not edge-on";
+    }
+}
+
+// Each pose moves the drawn face by shares of its height, alike at 0.2 units and at 150, and
+// leaves the object where game code put it.
+TEST_F(RenderScene, PosesMoveTheDrawnFacesByTheirMotion) {
+    for (const float size : {0.2f, 150.0f}) {
+        SCOPED_TRACE(size);
+        GameObject& object = world.CreateObject("pet");
+        object.transform().SetLocalPosition({1, -2, 0});
+        auto& animator = object.AddComponent<Animator>();
+        animator.AddInteger("animation");
+        animator.AddPose("Walk", {{"animation", AnimatorCompare::Equals, 2}});
+        animator.AddPose("Jump", {{"animation", AnimatorCompare::Equals, 3}}, 0.5);
+        animator.AddPose("Wiggle", {{"animation", AnimatorCompare::Equals, 4}});
+        animator.AddPose("Turn", {{"animation", AnimatorCompare::Equals, 5}});
+        animator.AddPose("Idle");
+        auto& model = object.AddComponent<ModelRenderer>();
+        model.SetBillboard("cat", {size, size});
+        model.SetPoseMotion("Walk", ModelMotion::Hop);
+        model.SetPoseMotion("Jump", ModelMotion::Jump);
+        model.SetPoseMotion("Wiggle", ModelMotion::Wiggle);
+        model.SetPoseMotion("Turn", ModelMotion::Turn);
+        const float ground = -2 - size / 2;
+
+        struct Seen {
+            float highest = 0;  // lift of the lower edge, in heights
+            float lowestAtEnd = 0;
+            float shortest = 1;  // height drawn, in heights
+            float steepest = 0;  // rise of the lower edge, in heights
+            bool mirrored = false;
+            bool mirroredAtEnd = false;
+        };
+        auto watch = [&](int32_t value, int frames) {
+            animator.SetInteger("animation", value);
+            Seen seen;
+            for (int i = 0; i < frames; ++i) {
+                const DrawList& frame = Frame();
+                const Corners& quad = std::get<QuadDraw>(frame.items.at(0).shape).corners;
+                const float lift = (std::min(quad[0].y, quad[1].y) - ground) / size;
+                seen.highest = std::max(seen.highest, lift);
+                seen.lowestAtEnd = lift;
+                seen.shortest = std::min(seen.shortest, (quad[3].y - quad[0].y) / size);
+                seen.steepest = std::max(seen.steepest, std::abs(quad[1].y - quad[0].y) / size);
+                seen.mirroredAtEnd = quad[1].x < quad[0].x;
+                seen.mirrored = seen.mirrored || seen.mirroredAtEnd;
+            }
+            return seen;
+        };
+        const Seen idle = watch(0, 30);
+        EXPECT_NEAR(idle.highest, 0, 1e-4f);
+        EXPECT_NEAR(idle.shortest, 1, 1e-4f);
+        EXPECT_FALSE(idle.mirrored);
+
+        const Seen walk = watch(2, 40);  // two hops, ending on the ground
+        EXPECT_GT(walk.highest, 0.08f);
+        EXPECT_LT(walk.highest, 0.2f);
+        EXPECT_LT(walk.shortest, 0.95f) << "squashed as it lands";
+        EXPECT_NEAR(walk.lowestAtEnd, 0, 1e-3f);
+
+        const Seen jump = watch(3, 40);  // its 0.5 s and a little more
+        EXPECT_GT(jump.highest, 0.5f);
+        EXPECT_NEAR(jump.lowestAtEnd, 0, 1e-3f);
+        EXPECT_NEAR(jump.shortest, 0.8f, 0.02f) << "crouched before, and on landing";
+
+        const Seen wiggle = watch(4, 30);
+        EXPECT_GT(wiggle.steepest, 0.15f);
+        EXPECT_FALSE(wiggle.mirrored);
+
+        const Seen turn = watch(5, 90);  // a look each way in its first 1.1 s
+        EXPECT_TRUE(turn.mirrored);
+        EXPECT_FALSE(turn.mirroredAtEnd);
+        EXPECT_NEAR(turn.highest, 0, 1e-4f);
+
+        EXPECT_TRUE(Near(object.transform().position(), {1, -2, 0}));
+        Destroy(object);
+        driver.Step();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,22 @@ namespace pawpair::engine {
 class RendererHost;
 class Transform;
 
+// The eye a renderer is drawn for, for what turns to face it: a camera, or the canvas hosting it.
+struct DrawViewpoint {
+    // Its x runs to the right of the picture, y up and z into it.
+    Quaternion rotation = Quaternion::Identity();
+    // A world point to screen pixels.
+    std::function<Vector2(Vector3)> toScreen;
+};
+
 // What a renderer may read while it adds its items to the frame.
 struct DrawContext {
     const TextureRegistry& textures;
     const Fonts& fonts;
     std::vector<DrawItem>& items;
+    // The first live camera that takes the renderer's layer, or the hosting canvas; null when no
+    // one looks.
+    const DrawViewpoint* viewpoint;
 };
 
 // A component that draws in the world. Every frame the FrameRenderer asks each renderer that is

@@ -53,9 +53,13 @@ struct ToScreenSpace {
 
 void DrawHostedRenderer(const Renderer& renderer, UiDrawContext& context) {
     std::vector<DrawItem> drawn;
-    DrawContext world{context.textures, context.fonts, drawn};
-    renderer.Draw(world);
     const Transform& space = context.canvas.transform();
+    const Canvas& canvas = context.canvas;
+    // The canvas is the picture: its plane faces the viewer, x to the right.
+    const DrawViewpoint viewpoint{space.rotation(),
+                                  [&canvas](Vector3 point) { return canvas.WorldToScreen(point); }};
+    DrawContext world{context.textures, context.fonts, drawn, &viewpoint};
+    renderer.Draw(world);
     const Vector3 origin = space.position();
     const Vector3 forward = space.rotation().Rotate({0, 0, 1});
     for (DrawItem& item : drawn) {

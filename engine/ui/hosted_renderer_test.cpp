@@ -140,9 +140,15 @@ TEST_P(HostedInEveryMode, ModelsAndTextMeshesLandWhereTheirGraphicsWould) {
     auto& price = Place(card, "price", {0, -150}, {300, 60}).AddComponent<TextMesh>();
     price.SetText("300");
     price.SetCharacterSize(40);
+    // A pet turned to walk left and a little into the canvas still shows its face, mirrored.
+    GameObject& pet = Place(canvas.gameObject(), "pet", {-200, 300}, {200, 200});
+    pet.transform().SetLocalRotation(Quaternion::LookRotation({-1, 0, 0.3f}));
+    auto& petModel = pet.AddComponent<ModelRenderer>();
+    petModel.SetBillboard("cat", {200, 200});
+    petModel.facesCamera = true;
 
     const DrawList& frame = Frame();
-    ASSERT_THAT(Sources(frame), ElementsAre("slot", "holder", "label", "price"));
+    ASSERT_THAT(Sources(frame), ElementsAre("slot", "holder", "label", "price", "pet"));
     const Corners& slot = QuadCorners(frame.items[0]);
     const Corners& model = QuadCorners(frame.items[1]);
     for (size_t i = 0; i < slot.size(); ++i) {
@@ -152,6 +158,9 @@ TEST_P(HostedInEveryMode, ModelsAndTextMeshesLandWhereTheirGraphicsWould) {
     const auto& priceText = std::get<TextDraw>(frame.items[3].shape);
     EXPECT_NEAR(priceText.style.size, labelText.style.size, 1e-3f);
     EXPECT_TRUE(Near(Middle(priceText.box), Middle(labelText.box), 1e-2f));
+    const Corners& petQuad = QuadCorners(frame.items[4]);
+    EXPECT_TRUE(Near(petQuad[0], {270 - 100 + 50, 480 + 150 - 50, 0}, 1e-2f)) << "mirrored";
+    EXPECT_TRUE(Near(petQuad[2], {270 - 100 - 50, 480 + 150 + 50, 0}, 1e-2f));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -137,6 +138,37 @@ TEST_F(Interface, ClickNeedsTheReleaseOverThePressedControlAndBubblesUpFromLabel
     EXPECT_THAT(journal, ElementsAre("shuffle down"));
 }
 
+// Cells fill rows as wide as the grid allows, centred and hung from its top; switched-off
+// children take no cell.
+TEST_F(Interface, AGridPlacesItsActiveChildrenInRowsThatFitItsWidth) {
+    GameObject& grid = canvas.gameObject().CreateChild("Grid");
+    grid.AddComponent<RectTransform>().SetSizeDelta({340, 400});
+    auto& layout = grid.AddComponent<GridLayout>();
+    layout.cellSize = {100, 50};
+    layout.spacing = {20, 10};
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& cell = grid.CreateChild("Cell" + std::to_string(i));
+        cells.push_back(&cell.AddComponent<RectTransform>());
+    }
+    grid.GetChild(1).SetActive(false);
+    driver.Step();
+    const Vector2 expected[] = {{-120, 175}, {0, 175}, {120, 175}, {-120, 115}};
+    size_t placed = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i == 1) {
+            continue;
+        }
+        SCOPED_TRACE(i);
+        const Rect rect = cells[i]->rect();
+        EXPECT_EQ(rect.size(), (Vector2{100, 50}));
+        const Vector2 centre = CentreOf(cells[i]->worldCorners());
+        EXPECT_NEAR(centre.x - 540, expected[placed].x, 1e-3f);
+        EXPECT_NEAR(centre.y - 960, expected[placed].y, 1e-3f);
+        ++placed;
+    }
+}
+
 TEST_F(Interface, HoverFollowsTheMouseWithNoButtonHeld) {
     GameObject& button = Control(canvas.gameObject(), "wheel", {0, -700}, {300, 120});
     input.InjectPointer(PointerPhase::Moved, Screen({0, -700}));
@@ -239,6 +271,53 @@ TEST_F(Interface, CameraCanvasPlacesControlsAtWorldPositions) {
         << "canvas units are screen pixels at scale 1";
     Tap({expected.x, expected.y});
     EXPECT_THAT(journal, ElementsAre("dock down", "dock up", "dock click"));
+}
+
+// A shop that switches the scene's camera off must leave the canvases of that camera showing and
+// taking taps where they were.
+TEST_F(Interface, CameraCanvasKeepsDrawingWhenItsCameraGoes) {
+    struct Case {
+        const char* name;
+        void (*remove)(GameObject& camera);
+    };
+    const Case cases[] = {
+        {"disabled", [](GameObject& camera) { camera.GetComponent<Camera>()->SetEnabled(false); }},
+        {"inactive", [](GameObject& camera) { camera.SetActive(false); }},
+        {"destroyed", [](GameObject& camera) { Destroy(camera); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& cameraObject = world.CreateObject("Main Camera");
+        cameraObject.transform().SetLocalPosition({0, 0, -10});
+        cameraObject.transform().SetLocalEulerAngles({30, 0, 0});
+        Camera& camera = cameraObject.AddComponent<Camera>();
+        camera.orthographic = false;
+        canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(&camera);
+        canvas.SetPlaneDistance(10);
+        GameObject& button = Control(canvas.gameObject(), "pets", {300, -700}, {200, 200});
+        const Image& image = *button.GetComponent<Image>();
+        driver.Step();
+        const Corners before = image.ScreenCorners(canvas);
+
+        const WeakRef<GameObject> cameraLeft = cameraObject;
+        c.remove(cameraObject);
+        driver.Step();
+        const DrawList& frame = world.Service<FrameRenderer>().lastFrame();
+        ASSERT_EQ(frame.items.size(), 1u);
+        const Corners& drawn = std::get<QuadDraw>(frame.items[0].shape).corners;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_TRUE(Near(drawn[i], before[i], 0.5f)) << "corner " << i;
+        }
+        journal.clear();
+        Tap(CentreOf(before));
+        EXPECT_THAT(journal, ElementsAre("pets down", "pets up", "pets click"));
+        Destroy(button);
+        if (GameObject* left = cameraLeft.Get()) {
+            Destroy(*left);
+        }
+        driver.Step();
+    }
 }
 
 TEST_F(Interface, ASwayingImageLeansItsTopEdgeAndKeepsItsFoot) {

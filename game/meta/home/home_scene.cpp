@@ -14,6 +14,7 @@
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/meta/pets/pet_ui.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 #include "game/presentation/dialogs/pause_ui.h"
 #include "game/services/analytics.h"
@@ -216,6 +217,16 @@ void HomeScene::OpenSetting() {
         return;
     }
     stack->Show<PauseUI>();
+}
+
+void HomeScene::OpenPet() {
+    Analytics::LogEvent(kOpenPetShopEvent);
+    framework::StackUI* stack = framework::StackUI::Instance();
+    if (stack == nullptr) {
+        Report::Error("HomeScene::OpenPet", "no StackUI to show the pet shop on");
+        return;
+    }
+    stack->Show<PetUI>();
 }
 
 void HomeScene::OnSettingClick(engine::GameObject& dialog) {

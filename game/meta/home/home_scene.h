@@ -23,6 +23,7 @@ class HomeScene final : public framework::BaseScene {
     static constexpr const char* kMiniGameEvent = "MiniGame";
     static constexpr const char* kClassicGameEvent = "ClassicGame";
     static constexpr const char* kPreviousSceneOption = "previousScene";
+    static constexpr const char* kOpenPetShopEvent = "Open_Shop_Pet";
 
     // The difficulty last chosen here.
     DifficultLevel difficultLevel = DifficultLevel::Normal;
@@ -68,6 +69,8 @@ class HomeScene final : public framework::BaseScene {
     void OpenWheel();
     // The rate-and-share dialog on the home screen's frame stack.
     void OpenSetting();
+    // The pet shop (PetUI) on this screen's frame stack.
+    void OpenPet();
     void OnSettingClick(engine::GameObject& dialog);
     void OnCloseDialogClick(engine::GameObject& dialog);
     void rate();

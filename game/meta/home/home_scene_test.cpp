@@ -24,6 +24,7 @@
 #include "game/framework/scene/i_scene.h"
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/meta/pets/pet_ui.h"
 #include "game/meta/tutorial/tutorial2.h"
 #include "game/presentation/dialogs/pause_ui.h"
 
@@ -77,6 +78,11 @@ class HomeSceneTest : public ::testing::Test {
         engine::Resources::RegisterTemplate("PauseUI/PauseUI", [] {
             auto frame = engine::GameObject::Create("PauseUI");
             frame->AddComponent<PauseUI>();
+            return frame;
+        });
+        engine::Resources::RegisterTemplate("PetUI/PetUI", [] {
+            auto frame = engine::GameObject::Create("PetUI");
+            frame->AddComponent<PetUI>();
             return frame;
         });
         engine::Resources::RegisterTemplate("Tutorial2/Tutorial2", [] {
@@ -349,6 +355,19 @@ TEST_F(HomeSceneTest, LoadingTheSavedGameLowersItsFlagAndResumesIt) {
     EXPECT_EQ(Launches().front().options.Get<DifficultLevel>("difficultLevel"),
               DifficultLevel::Hard);
     EXPECT_EQ(Launches().front().options.Get<bool>("isSavedGame"), true);
+}
+
+TEST_F(HomeSceneTest, ThePetShopOpensAfterItsEventIsLogged) {
+    Settings::SetHasDemo(true);
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
+    analytics.events.clear();
+    home->OpenPet();
+    EXPECT_THAT(analytics.events, ElementsAre("Open_Shop_Pet"));
+    const framework::StackUI* stack = framework::StackUI::Instance();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->FrameCount(), 1u);
+    EXPECT_NE(dynamic_cast<PetUI*>(stack->Current()), nullptr);
 }
 
 TEST_F(HomeSceneTest, SettingsRateAndShareOfferTheDialogAndTheStorePage) {

@@ -1,0 +1,145 @@
+#include "game/meta/pets/pet_item.h"
+
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "engine/routine/routines.h"
+#include "game/common/report.h"
+#include "game/flow/settings.h"
+#include "game/meta/pets/enemy_mover.h"
+#include "game/meta/pets/pet_resource.h"
+#include "game/meta/pets/pets_view.h"
+#include "game/services/analytics.h"
+
+namespace pawpair {
+
+namespace {
+
+// A whole number of seconds from 5 to 9.
+float IdleWait() {
+    return static_cast<float>(engine::Random::Range(5, 10));
+}
+
+}  // namespace
+
+void PetItem::UpdateUI(View& owner, const std::any& data) {
+    Item::UpdateUI(owner, data);
+    auto* const* pet = std::any_cast<PetData*>(&data);
+    if (pet == nullptr || *pet == nullptr) {
+        Report::Error("PetItem::UpdateUI", "the data is not a pet");
+        return;
+    }
+    petData = *pet;
+    petsView = dynamic_cast<PetsView*>(&owner);
+    if (avatar) {
+        engine::Destroy(*avatar);
+    }
+    avatar = {};
+    animator = {};
+    const engine::Template* model = engine::Resources::LoadTemplate(petData->Model);
+    if (model == nullptr) {
+        Report::Error("PetItem::UpdateUI", "no model " + petData->Model + " for " + petData->id);
+    } else if (engine::GameObject* made = engine::Instantiate(*model, parent.Get())) {
+        made->transform().SetLocalPosition({0, 0, 0});
+        avatar = *made;
+        if (auto* found = made->GetComponent<engine::Animator>()) {
+            animator = *found;
+        }
+    }
+    if (engine::Text* label = petName.Get()) {
+        label->SetText(petData->Name);
+    }
+    if (engine::Text* label = cost.Get()) {
+        label->SetText(std::to_string(petData->Cost));
+    }
+    if (button) {
+        button->SetName(kBuyButtonPrefix + petData->id);
+    }
+    if (useButton) {
+        useButton->SetName(kUseButtonPrefix + petData->id);
+    }
+    UpdateUI();
+}
+
+void PetItem::UpdateUI() {
+    if (petData == nullptr) {
+        return;
+    }
+    if (button) {
+        button->SetActive(!petData->Unlocked());
+    }
+    if (tick) {
+        tick->SetActive(petData->Used());
+    }
+}
+
+void PetItem::Use() {
+    if (petData == nullptr) {
+        return;
+    }
+    if (!petData->Unlocked()) {
+        Unlock();
+        return;
+    }
+    if (petData->Used()) {
+        petData->UnUse();
+        UpdateUI();
+        return;
+    }
+    MakeRoom();
+    petData->Use();
+    UpdateUI();
+    SetAnimation(EnemyMover::kCheer);
+}
+
+void PetItem::Unlock() {
+    if (petData == nullptr || !Settings::SpendCoin(petData->Cost)) {
+        return;
+    }
+    petData->Unlock(false);
+    SetAnimation(EnemyMover::kCheer);
+    MakeRoom();
+    petData->Use();
+    UpdateUI();
+    Analytics::LogEvent(kBuyEventPrefix + petData->id);
+}
+
+void PetItem::MakeRoom() {
+    PetsView* list = petsView.Get();
+    if (list == nullptr || list->PetUsedCount() < count) {
+        return;
+    }
+    const std::vector<PetData*> used = PetResource::Instance().GetPetUsedDatas();
+    if (used.empty()) {
+        return;
+    }
+    used.back()->UnUse();
+    list->UpdateUI();
+}
+
+void PetItem::Start() {
+    engine::Routines::Start(*this, IdlePoses());
+}
+
+engine::Routine PetItem::IdlePoses() {
+    co_await engine::WaitSeconds(IdleWait());
+    while (true) {
+        const float wait = IdleWait();
+        constexpr int32_t kPoses[] = {EnemyMover::kIdle, EnemyMover::kIdleTwo,
+                                      EnemyMover::kIdleThree};
+        if (animator) {
+            SetAnimation(kPoses[engine::Random::Range(0, 3)]);
+        }
+        co_await engine::WaitSeconds(wait);
+    }
+}
+
+void PetItem::SetAnimation(int32_t value) {
+    if (engine::Animator* controller = animator.Get()) {
+        controller->SetInteger(EnemyMover::kAnimation, value);
+    }
+}
+
+}  // namespace pawpair

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/text.h"
+#include "game/meta/pets/pet_data.h"
+#include "game/presentation/dialogs/item.h"
+
+namespace pawpair {
+
+class PetsView;
+
+// One card of the pet shop: the pet's model, its name and price, the buy button while it is not
+// owned and the tick while it is in use. Pressing the card (`Use`) buys, withdraws or puts to use;
+// at most `count` pets are out at once, the last in catalogue order going back first.
+class PetItem final : public Item {
+  public:
+    // Scripts press the buttons of a pet by these names followed by its id.
+    static constexpr const char* kBuyButtonPrefix = "BuyButton_";
+    static constexpr const char* kUseButtonPrefix = "UseButton_";
+    static constexpr const char* kBuyEventPrefix = "Buy_";
+
+    // Shows `data` (the pet's PetData*): a fresh model under `parent`, the name and price, and the
+    // buttons named for the pet.
+    void UpdateUI(View& owner, const std::any& data) override;
+    // The buy button while the pet is locked, the tick while it is in use.
+    void UpdateUI() override;
+
+    // The card's action: buys a locked pet, withdraws one in use, puts an owned one to use.
+    void Use();
+    // Buys the pet when the coins suffice (nothing at all when they do not) and puts it to use.
+    void Unlock();
+
+    PetData* petData = nullptr;
+    engine::WeakRef<PetsView> petsView;
+    engine::WeakRef<engine::GameObject> avatar;
+    engine::WeakRef<engine::GameObject> parent;
+    engine::WeakRef<engine::Text> petName;
+    engine::WeakRef<engine::Text> cost;
+    engine::WeakRef<engine::GameObject> button;
+    // The control that runs Use, named "UseButton_<id>".
+    engine::WeakRef<engine::GameObject> useButton;
+    engine::WeakRef<engine::GameObject> tick;
+    engine::WeakRef<engine::Animator> animator;
+    // The most pets in use at once.
+    int32_t count = 5;
+
+  protected:
+    void Start() override;
+
+  private:
+    // Withdraws the last pet in use when `count` are out, and redraws the whole list.
+    void MakeRoom();
+    void SetAnimation(int32_t value);
+    engine::Routine IdlePoses();
+};
+
+}  // namespace pawpair
