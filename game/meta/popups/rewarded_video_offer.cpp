@@ -14,12 +14,8 @@ namespace {
 
 constexpr const char* kOrigin = "OfferRewardedVideo";
 
-bool ShowVideo(const RewardedVideoOffer& offer) {
-    AdsCenter* ads = AdsCenter::Instance();
-    if (ads == nullptr) {
-        Report::Error(kOrigin, "no AdsCenter to show " + offer.placement);
-        return false;
-    }
+// The completion as the offer allows it: only while its owner lives and its level is in its state.
+std::function<void()> GuardedApply(const RewardedVideoOffer& offer) {
     // Weak references only: the video may outlive the scene that offered it.
     engine::WeakRef<GameManager> game;
     if (offer.levelState) {
@@ -28,20 +24,30 @@ bool ShowVideo(const RewardedVideoOffer& offer) {
         }
     }
     const bool hasOwner = static_cast<bool>(offer.owner);
-    ads->ShowReward(
-        offer.placement,
-        [offer, game, hasOwner] {
-            if (hasOwner && !offer.owner) {
-                return;
-            }
-            if (offer.levelState && (!game || game->state() != *offer.levelState)) {
-                return;
-            }
-            if (offer.apply) {
-                offer.apply();
-            }
-        },
-        nullptr);
+    return [offer, game, hasOwner] {
+        if (hasOwner && !offer.owner) {
+            return;
+        }
+        if (offer.levelState && (!game || game->state() != *offer.levelState)) {
+            return;
+        }
+        if (offer.apply) {
+            offer.apply();
+        }
+    };
+}
+
+bool ShowVideo(const RewardedVideoOffer& offer) {
+    if (!offer.placement) {
+        Media::Show(Ads::Type::Rewarded, GuardedApply(offer), nullptr);
+        return true;
+    }
+    AdsCenter* ads = AdsCenter::Instance();
+    if (ads == nullptr) {
+        Report::Error(kOrigin, "no AdsCenter to show " + *offer.placement);
+        return false;
+    }
+    ads->ShowReward(*offer.placement, GuardedApply(offer), nullptr);
     return true;
 }
 

@@ -13,8 +13,9 @@ namespace pawpair {
 // One use of something for a rewarded video: a booster whose count is 0, the lose dialog's
 // revive, the lucky wheel's spin.
 struct RewardedVideoOffer {
-    // The placement reported to analytics ("Search_Pair", "Revive", ...).
-    std::string placement;
+    // The placement reported to analytics ("Search_Pair", "Revive", ...); none for a video shown
+    // without the video reports (the lucky wheel logs its own event).
+    std::optional<std::string> placement;
     // True: ask first, "WATCH" / "NO" under "You must see the ad to use it". False: show the
     // video at once (the revive, whose button already says what it costs).
     bool askFirst = true;

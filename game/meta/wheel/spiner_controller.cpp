@@ -15,7 +15,6 @@
 #include "game/meta/popups/rewarded_video_offer.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
-#include "game/services/ads/video_placements.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -54,7 +53,7 @@ void SpinerController::Run() {
         return;
     }
     RewardedVideoOffer offer;
-    offer.placement = kWheelPlacement;
+    // No placement: the spin is reported by its own event, not by the video reports.
     offer.askFirst = false;
     offer.owner = *this;
     offer.apply = [wheel = engine::WeakRef<SpinerController>{*this}] {

@@ -36,6 +36,7 @@
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/services/ads/ads_center.h"
+#include "game/services/ads/ads_test_support.h"
 
 namespace pawpair {
 namespace {
@@ -239,6 +240,8 @@ class WheelTest : public ::testing::Test {
     testing::TestGameServices services;
     ScriptedVideo& video = services.runServices().Install(std::make_unique<ScriptedVideo>());
     CustomEvents& events = services.runServices().Install(std::make_unique<CustomEvents>());
+    testing::RecordedEvents& reports =
+        services.runServices().Install(std::make_unique<testing::RecordedEvents>());
     framework::StackUI* stack = nullptr;
     EventCounter* wheelDone = nullptr;
     EventCounter* petChanged = nullptr;
@@ -258,6 +261,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     SpinWithVideo(wheel);
     EXPECT_FALSE(wheel.button->gameObject().activeSelf());
     EXPECT_THAT(events.names, ElementsAre("Watch_Video_Wheel"));
+    EXPECT_TRUE(reports.events.empty()) << "the wheel's video goes without the video reports";
     const SoundManager& sounds = *SoundManager::Instance();
     EXPECT_THAT(Played(), ElementsAre(sounds.prizeWheel));
     // Kept until it is granted.

@@ -340,7 +340,7 @@ TEST_F(Boosters, AnOfferWithoutALevelAppliesOnceWhileItsOwnerLives) {
         video->loaded = true;
         engine::GameObject& wheel = view->gameObject().CreateChild("Wheel");
         int spins = 0;
-        ASSERT_TRUE(OfferRewardedVideo({.placement = "Wheel",
+        ASSERT_TRUE(OfferRewardedVideo({.placement = std::nullopt,
                                         .askFirst = true,
                                         .owner = wheel.AddComponent<Wheel>(),
                                         .levelState = std::nullopt,

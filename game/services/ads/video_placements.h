@@ -8,6 +8,5 @@ inline constexpr const char* kHintPlacement = "Search_Pair";
 inline constexpr const char* kShufflePlacement = "Shuffle";
 inline constexpr const char* kRevertPlacement = "revert";
 inline constexpr const char* kRevivePlacement = "Revive";
-inline constexpr const char* kWheelPlacement = "Wheel";
 
 }  // namespace pawpair
