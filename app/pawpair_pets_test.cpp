@@ -66,7 +66,7 @@ TEST_F(PawpairPets, APetBoughtInTheShopWalksOnTheIslandAndIsDraggedWhereTheFinge
 
     ASSERT_EQ(dumps[3]["walkers"].size(), 1u);
     const nlohmann::json& dropped = dumps[3]["walkers"][0];
-    EXPECT_EQ(dropped["pose"], "Cheer");
+    EXPECT_EQ(dropped["pose"], 3) << "the cheer";
     EXPECT_EQ(dropped["held"], false);
     // The middle of its body stands a little above the ground point under the finger.
     EXPECT_NEAR(dropped["at"][0].get<double>(), 400, 8);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/pets.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
@@ -68,7 +69,7 @@ nlohmann::ordered_json WalkersState(engine::World& world) {
              {"at", pet.at ? nlohmann::ordered_json::array(
                                  {hundredth(pet.at->x), hundredth(height - pet.at->y)})
                            : nlohmann::ordered_json(nullptr)},
-             {"pose", pet.pose},
+             {"pose", content::PetPoseValue(pet.pose)},
              {"held", pet.held}});
     }
     return walkers;

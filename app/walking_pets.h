@@ -28,7 +28,7 @@ struct WalkingPet {
 std::vector<WalkingPet> WalkingPets(engine::World& world);
 
 // The dump's `pets` ({"owned", "used"}: ids in catalogue order) and `walkers` ([{"pet", "at"
-// ([x, y] screenshot pixels, or null), "pose", "held"}]).
+// ([x, y] screenshot pixels, or null), "pose" (the "animation" value shown), "held"}]).
 nlohmann::ordered_json PetsState();
 nlohmann::ordered_json WalkersState(engine::World& world);
 

@@ -33,6 +33,21 @@ constexpr Vector2 kCellSpacing{16, 14};
 constexpr Vector2 kPanelSize{800, 1780};
 constexpr Vector2 kGridSize{760, 1480};
 constexpr double kCheerSeconds = 0.6;
+
+struct PetPose {
+    const char* name;
+    int32_t value;
+    ModelMotion motion;
+    double holdSeconds;
+};
+// The cheer of a pet bought, put to use or dropped plays out although the walker writes walk or
+// idle every frame.
+constexpr PetPose kPetPoses[] = {{"Walk", EnemyMover::kWalk, ModelMotion::Hop, 0},
+                                 {"Cheer", EnemyMover::kCheer, ModelMotion::Jump, kCheerSeconds},
+                                 {"Stretch", EnemyMover::kIdleTwo, ModelMotion::Wiggle, 0},
+                                 {"Look", EnemyMover::kIdleThree, ModelMotion::Turn, 0}};
+// Whatever else "animation" holds.
+constexpr const char* kIdlePose = "Idle";
 // A 0.2-unit pet at scale 2.25 stands 144 units tall on its card.
 constexpr float kAvatarScale = 320;
 
@@ -50,24 +65,12 @@ std::unique_ptr<GameObject> BuildPetModel(const PetData& pet) {
     renderer.facesCamera = true;
     auto& animator = root->AddComponent<Animator>();
     animator.AddInteger(EnemyMover::kAnimation);
-    struct Pose {
-        const char* name;
-        int32_t value;
-        ModelMotion motion;
-        double holdSeconds;
-    };
-    // The cheer of a pet bought, put to use or dropped plays out although the walker writes walk
-    // or idle every frame.
-    const Pose poses[] = {{"Walk", EnemyMover::kWalk, ModelMotion::Hop, 0},
-                          {"Cheer", EnemyMover::kCheer, ModelMotion::Jump, kCheerSeconds},
-                          {"Stretch", EnemyMover::kIdleTwo, ModelMotion::Wiggle, 0},
-                          {"Look", EnemyMover::kIdleThree, ModelMotion::Turn, 0}};
-    for (const Pose& pose : poses) {
+    for (const PetPose& pose : kPetPoses) {
         animator.AddPose(pose.name, {{EnemyMover::kAnimation, AnimatorCompare::Equals, pose.value}},
                          pose.holdSeconds);
         renderer.SetPoseMotion(pose.name, pose.motion);
     }
-    animator.AddPose("Idle");
+    animator.AddPose(kIdlePose);
     return root;
 }
 
@@ -123,6 +126,15 @@ std::unique_ptr<GameObject> BuildPetUI() {
 }
 
 }  // namespace
+
+int32_t PetPoseValue(const std::string& pose) {
+    for (const PetPose& shown : kPetPoses) {
+        if (pose == shown.name) {
+            return shown.value;
+        }
+    }
+    return EnemyMover::kIdle;
+}
 
 void RegisterPets() {
     for (const PetData& pet : PetResource::Instance().petDatas) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace pawpair::content {
 
 // Registers a model for every pet of the catalogue, "Models/Pets/<id>": a standing billboard of
@@ -10,5 +13,8 @@ namespace pawpair::content {
 // "PetUI/PetItem": the pet's model, name, price button "BuyButton_<id>", the card itself as
 // "UseButton_<id>", the in-use tick, and the frame's "CloseButton".
 void RegisterPets();
+
+// The value of "animation" that a pet model's pose shows (0 for "Idle" and any other).
+int32_t PetPoseValue(const std::string& pose);
 
 }  // namespace pawpair::content
