@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
+#include "game/common/prefs_store.h"
 #include "game/common/report.h"
 #include "game/flow/settings.h"
 #include "game/meta/pets/enemy_mover.h"
@@ -95,10 +96,20 @@ void PetItem::Use() {
 }
 
 void PetItem::Unlock() {
-    if (petData == nullptr || !Settings::SpendCoin(petData->Cost)) {
+    if (petData == nullptr) {
         return;
     }
-    petData->Unlock(false);
+    // The coins and the pet go to the store together: a kill never keeps one without the other.
+    bool bought = false;
+    PrefsStore::WriteTogether([&] {
+        bought = Settings::SpendCoin(petData->Cost);
+        if (bought) {
+            petData->Unlock(false);
+        }
+    });
+    if (!bought) {
+        return;
+    }
     SetAnimation(EnemyMover::kCheer);
     MakeRoom();
     petData->Use();
