@@ -37,48 +37,16 @@
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/services/ads/ads_center.h"
 #include "game/services/ads/ads_test_support.h"
+#include "game/services/ads/scripted_video_test_support.h"
 
 namespace pawpair {
 namespace {
 
+using testing::ScriptedVideo;
+
 using ::testing::ElementsAre;
 
 constexpr const char* kCooldownKey = "FIRST_DAY_CDWHEEL_COUNT_DOWN";
-
-// A video SDK whose one video loads at once when `fill` is set and ends when the test says.
-class ScriptedVideo final : public engine::RewardedVideoSdk {
-  public:
-    void Initialize(const std::string&) override {}
-    void Subscribe(engine::RewardedVideoEvents subscribed) override {
-        events = std::move(subscribed);
-    }
-    void LoadAd(const engine::AdRequest&, const std::string&) override {
-        if (fill && events.loaded) {
-            loaded = true;
-            events.loaded();
-        }
-    }
-    bool IsLoaded() const override { return loaded; }
-    void Show() override {
-        if (loaded) {
-            loaded = false;
-            ++shows;
-        }
-    }
-    void End(bool watched) {
-        if (watched && events.rewarded) {
-            events.rewarded();
-        }
-        if (events.closed) {
-            events.closed();
-        }
-    }
-
-    bool fill = true;
-    bool loaded = false;
-    int shows = 0;
-    engine::RewardedVideoEvents events;
-};
 
 struct CustomEvents final : engine::AnalyticsService {
     void CustomEvent(const std::string& name, const engine::EventParameters&) override {
