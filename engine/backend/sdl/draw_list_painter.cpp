@@ -11,6 +11,10 @@ namespace pawpair::engine {
 namespace {
 
 constexpr int kDiscSegments = 12;
+// How far, in pixels, an item's pixels may lie outside its corners: linear filtering reaches a
+// pixel past a scaled or turned copy, whole-pixel placement rounds by half of one and an
+// exact-size copy may be a pixel larger.
+constexpr int kMargin = 3;
 
 SDL_Color ToSdl(Color color) {
     const Rgba8 c = ToRgba8(color);
@@ -138,7 +142,7 @@ void DrawListPainter::Begin(const DrawList& list) {
 void DrawListPainter::Paint(const DrawList& list) {
     Begin(list);
     ++paintedFrames_;
-    settled_ = true;
+    unsettled_.clear();
     const SDL_Color clear = ToSdl(background_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
@@ -157,7 +161,7 @@ bool DrawListPainter::PaintParts(const DrawList& list, const std::vector<SDL_Rec
     }
     Begin(list);
     ++paintedFrames_;
-    settled_ = true;
+    unsettled_.clear();
     cut_ = false;
     const SDL_Color clear = ToSdl(background_);
     for (const SDL_Rect& part : parts) {
@@ -193,9 +197,6 @@ void DrawListPainter::NoteUncuttable(const SDL_FRect& reach) {
 }
 
 std::vector<SDL_Rect> DrawListPainter::Bounds(const DrawList& list) {
-    // Linear filtering reaches a pixel past a scaled or turned copy, whole-pixel placement
-    // rounds by half of one and an exact-size copy may be a pixel larger.
-    constexpr float kMargin = 3;
     Begin(list);
     measuring_ = true;
     std::vector<SDL_Rect> bounds;
@@ -207,10 +208,10 @@ std::vector<SDL_Rect> DrawListPainter::Bounds(const DrawList& list) {
             bounds.push_back({});
             continue;
         }
-        const int left = static_cast<int>(std::floor(reached_.x - kMargin));
-        const int top = static_cast<int>(std::floor(reached_.y - kMargin));
-        const int right = static_cast<int>(std::ceil(reached_.x + reached_.w + kMargin));
-        const int bottom = static_cast<int>(std::ceil(reached_.y + reached_.h + kMargin));
+        const int left = static_cast<int>(std::floor(reached_.x)) - kMargin;
+        const int top = static_cast<int>(std::floor(reached_.y)) - kMargin;
+        const int right = static_cast<int>(std::ceil(reached_.x + reached_.w)) + kMargin;
+        const int bottom = static_cast<int>(std::ceil(reached_.y + reached_.h)) + kMargin;
         bounds.push_back({left, top, right - left, bottom - top});
     }
     Flush();
@@ -531,7 +532,8 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
             drawn = copy;
             from = nullptr;
         } else {
-            settled_ = false;
+            unsettled_.push_back({exact.x - kMargin, exact.y - kMargin, exact.w + 2 * kMargin,
+                                  exact.h + 2 * kMargin});
         }
     }
     if (from && (exact.w != from->w || exact.h != from->h)) {

@@ -35,7 +35,9 @@ class DrawListPainter {
                     const std::vector<SDL_Rect>& parts);
     // False when painting the last list again would give other pixels: art was drawn scaled
     // while its exact-size copy is made for the next paint.
-    bool settled() const { return settled_; }
+    bool settled() const { return unsettled_.empty(); }
+    // Where, in renderer pixels, the last paint drew such art.
+    const std::vector<SDL_Rect>& unsettled() const { return unsettled_; }
     // Where each item of the list would put its pixels, in renderer pixels, a few pixels wide
     // of the exact place for filtering and rounding; an empty rectangle for an item that draws
     // nothing. Nothing is drawn.
@@ -98,7 +100,7 @@ class DrawListPainter {
 
     const DrawList* list_ = nullptr;
     uint64_t paintedFrames_ = 0;
-    bool settled_ = true;
+    std::vector<SDL_Rect> unsettled_;
     float scaleX_ = 1;  // renderer pixels per draw-list pixel
     float scaleY_ = 1;
     bool measuring_ = false;

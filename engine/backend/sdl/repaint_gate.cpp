@@ -65,9 +65,11 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 bool RepaintGate::NeedsPaint(const DrawList& list, const Surroundings& surroundings) {
     const bool trusted = shown_ && surroundings == surroundings_;
-    if (trusted && SamePicture(list, list_)) {
+    if (trusted && spoiled_.empty() && SamePicture(list, list_)) {
         return false;
     }
+    spoiledBefore_ = std::move(spoiled_);
+    spoiled_.clear();
     previous_.reset();
     if (trusted && bounds_) {
         previous_ = std::move(list_);
@@ -86,6 +88,12 @@ std::optional<std::vector<SDL_Rect>> RepaintGate::ChangedParts(
     if (shown_ && previous_) {
         const SDL_Rect output{0, 0, surroundings_.outputWidth, surroundings_.outputHeight};
         parts = ChangedArea(*previous_, previousBounds_, list_, bounds, output);
+        for (const SDL_Rect& spoiled : spoiledBefore_) {
+            SDL_Rect inside;
+            if (parts && SDL_IntersectRect(&spoiled, &output, &inside) == SDL_TRUE) {
+                parts->push_back(inside);
+            }
+        }
         int64_t area = 0;
         for (const SDL_Rect& part : parts.value_or(std::vector<SDL_Rect>{})) {
             area += static_cast<int64_t>(part.w) * part.h;
@@ -95,8 +103,13 @@ std::optional<std::vector<SDL_Rect>> RepaintGate::ChangedParts(
         }
     }
     previous_.reset();
+    spoiledBefore_.clear();
     bounds_ = bounds;
     return parts;
+}
+
+void RepaintGate::Spoil(const std::vector<SDL_Rect>& parts) {
+    spoiled_.insert(spoiled_.end(), parts.begin(), parts.end());
 }
 
 void RepaintGate::Notice(const SDL_WindowEvent& event) {

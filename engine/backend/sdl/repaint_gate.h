@@ -37,6 +37,9 @@ class RepaintGate {
     std::optional<std::vector<SDL_Rect>> ChangedParts(const std::vector<SDL_Rect>& bounds);
     // The shown pixels are not to be trusted: the next frame paints.
     void Invalidate() { shown_ = false; }
+    // The frame shown is not yet what its list paints in these parts (renderer pixels): the
+    // next frame paints them again.
+    void Spoil(const std::vector<SDL_Rect>& parts);
     // Invalidates on the window events after which the window may not show the last frame.
     void Notice(const SDL_WindowEvent& event);
 
@@ -48,6 +51,8 @@ class RepaintGate {
     // The frame shown before list_, while it is known what it showed where.
     std::optional<DrawList> previous_;
     std::vector<SDL_Rect> previousBounds_;
+    std::vector<SDL_Rect> spoiled_;        // of the frame shown
+    std::vector<SDL_Rect> spoiledBefore_;  // of previous_, to be painted with list_
 };
 
 // Whether two lists draw the same picture: all but their frame numbers are equal, except that a

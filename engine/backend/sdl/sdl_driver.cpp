@@ -276,9 +276,8 @@ void SdlDriver::PaintFrame(const DrawList& list) {
         changedParts_.reset();
     }
     paintedThisFrame_ = true;
-    if (!painter_->settled()) {
-        gate_.Invalidate();
-    }
+    // Art drawn scaled is drawn again once its exact-size copy exists.
+    gate_.Spoil(painter_->unsettled());
 }
 
 void SdlDriver::Present() {
