@@ -29,8 +29,9 @@ class DrawListPainter {
     // Paints the list again in `parts` only (renderer pixels) over a target that shows the
     // frame before it everywhere else: each part is cleared and every item whose `bounds`
     // (Bounds, one per item) touch it is drawn in it, cut at its edges. False, the target then
-    // being unfinished, when an item that the renderer samples differently when cut (art
-    // scaled by a copy, textured triangles) crosses a part's edge: the caller paints it all.
+    // being unfinished, when a draw that the renderer samples differently when cut (art scaled
+    // by a copy, textured triangles it takes for one) crosses a part's edge: the caller then
+    // paints it all.
     bool PaintParts(const DrawList& list, const std::vector<SDL_Rect>& bounds,
                     const std::vector<SDL_Rect>& parts);
     // False when painting the last list again would give other pixels: art was drawn scaled
@@ -60,7 +61,7 @@ class DrawListPainter {
     // Takes the list's scale to the renderer's pixels.
     void Begin(const DrawList& list);
     void PaintItem(const DrawItem& item);
-    // Measuring: the point is taken into `bounds_` instead of being drawn.
+    // Measuring: the point is taken into what the item reaches instead of being drawn.
     void Reach(SDL_FPoint point);
     // Painting parts: notes a draw the renderer samples otherwise when it is cut, landing
     // within `reach` (renderer pixels).
