@@ -11,6 +11,10 @@ namespace pawpair::engine {
 namespace {
 
 constexpr int kDiscSegments = 12;
+// How far, in pixels, an item's pixels may lie outside its corners: linear filtering reaches a
+// pixel past a scaled or turned copy, whole-pixel placement rounds by half of one and an
+// exact-size copy may be a pixel larger.
+constexpr int kMargin = 3;
 
 SDL_Color ToSdl(Color color) {
     const Rgba8 c = ToRgba8(color);
@@ -20,6 +24,35 @@ SDL_Color ToSdl(Color color) {
 Color Luminance(Color color) {
     const float y = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     return {y, y, y, color.a};
+}
+
+// The rectangle around the points.
+template <typename Points, typename Position>
+SDL_FRect Around(const Points& points, Position position) {
+    float left = position(points[0]).x;
+    float top = position(points[0]).y;
+    float right = left;
+    float bottom = top;
+    for (const auto& point : points) {
+        const SDL_FPoint p = position(point);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// Whether the corners (in order round the quad) make a rectangle with sides along the axes.
+template <typename Corners>
+bool Upright(const Corners& c) {
+    constexpr float kSlack = 0.01f;  // pixels
+    const auto same = [](float a, float b) { return std::abs(a - b) < kSlack; };
+    const auto& [p0, p1, p2, p3] = c;
+    return (same(p0.position.y, p1.position.y) && same(p2.position.y, p3.position.y) &&
+            same(p0.position.x, p3.position.x) && same(p1.position.x, p2.position.x)) ||
+           (same(p0.position.x, p1.position.x) && same(p2.position.x, p3.position.x) &&
+            same(p0.position.y, p3.position.y) && same(p1.position.y, p2.position.y));
 }
 
 float Distance(SDL_FPoint a, SDL_FPoint b) {
@@ -93,10 +126,8 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, 
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void DrawListPainter::Paint(const DrawList& list) {
+void DrawListPainter::Begin(const DrawList& list) {
     list_ = &list;
-    ++paintedFrames_;
-    settled_ = true;
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -106,31 +137,118 @@ void DrawListPainter::Paint(const DrawList& list) {
     scaleY_ = list.screenHeight > 0
                   ? static_cast<float>(outputHeight) / static_cast<float>(list.screenHeight)
                   : 1;
+}
+
+void DrawListPainter::Paint(const DrawList& list) {
+    Begin(list);
+    ++paintedFrames_;
+    unsettled_.clear();
     const SDL_Color clear = ToSdl(background_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : list.items) {
-        if (item.color.a <= 0 ||
-            (item.space == DrawSpace::World && item.view >= list.views.size())) {
-            continue;
-        }
-        const ItemPaint paint{item, ToSdl(item.greyed ? Luminance(item.color) : item.color)};
-        std::visit(
-            [&](const auto& shape) {
-                using Shape = std::decay_t<decltype(shape)>;
-                if constexpr (std::is_same_v<Shape, QuadDraw>) {
-                    PaintQuad(paint, shape);
-                } else if constexpr (std::is_same_v<Shape, LineDraw>) {
-                    PaintLine(paint, shape);
-                } else {
-                    PaintText(paint, shape);
-                }
-            },
-            item.shape);
+        PaintItem(item);
     }
     Flush();
     list_ = nullptr;
+}
+
+bool DrawListPainter::PaintParts(const DrawList& list, const std::vector<SDL_Rect>& bounds,
+                                 const std::vector<SDL_Rect>& parts) {
+    if (bounds.size() != list.items.size()) {
+        return false;
+    }
+    Begin(list);
+    ++paintedFrames_;
+    unsettled_.clear();
+    cut_ = false;
+    const SDL_Color clear = ToSdl(background_);
+    for (const SDL_Rect& part : parts) {
+        part_ = &part;
+        SDL_RenderSetClipRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (size_t i = 0; i < list.items.size() && !cut_; ++i) {
+            if (SDL_HasIntersection(&bounds[i], &part) == SDL_TRUE) {
+                PaintItem(list.items[i]);
+            }
+        }
+        Flush();
+        if (cut_) {
+            break;
+        }
+    }
+    part_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_ = nullptr;
+    return !cut_;
+}
+
+void DrawListPainter::NoteUncuttable(const SDL_FRect& reach) {
+    if (part_ != nullptr &&
+        (reach.x < static_cast<float>(part_->x) || reach.y < static_cast<float>(part_->y) ||
+         reach.x + reach.w > static_cast<float>(part_->x + part_->w) ||
+         reach.y + reach.h > static_cast<float>(part_->y + part_->h))) {
+        cut_ = true;
+    }
+}
+
+std::vector<SDL_Rect> DrawListPainter::Bounds(const DrawList& list) {
+    Begin(list);
+    measuring_ = true;
+    std::vector<SDL_Rect> bounds;
+    bounds.reserve(list.items.size());
+    for (const DrawItem& item : list.items) {
+        reachedAny_ = false;
+        PaintItem(item);
+        if (!reachedAny_) {
+            bounds.push_back({});
+            continue;
+        }
+        const int left = static_cast<int>(std::floor(reached_.x)) - kMargin;
+        const int top = static_cast<int>(std::floor(reached_.y)) - kMargin;
+        const int right = static_cast<int>(std::ceil(reached_.x + reached_.w)) + kMargin;
+        const int bottom = static_cast<int>(std::ceil(reached_.y + reached_.h)) + kMargin;
+        bounds.push_back({left, top, right - left, bottom - top});
+    }
+    Flush();
+    measuring_ = false;
+    list_ = nullptr;
+    return bounds;
+}
+
+void DrawListPainter::Reach(SDL_FPoint point) {
+    if (!reachedAny_) {
+        reached_ = {point.x, point.y, 0, 0};
+        reachedAny_ = true;
+        return;
+    }
+    const float left = std::min(reached_.x, point.x);
+    const float top = std::min(reached_.y, point.y);
+    reached_ = {left, top, std::max(reached_.x + reached_.w, point.x) - left,
+                std::max(reached_.y + reached_.h, point.y) - top};
+}
+
+void DrawListPainter::PaintItem(const DrawItem& item) {
+    if (item.color.a <= 0 || (item.space == DrawSpace::World && item.view >= list_->views.size())) {
+        return;
+    }
+    const ItemPaint paint{item, ToSdl(item.greyed ? Luminance(item.color) : item.color)};
+    std::visit(
+        [&](const auto& shape) {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Shape, QuadDraw>) {
+                PaintQuad(paint, shape);
+            } else if constexpr (std::is_same_v<Shape, LineDraw>) {
+                PaintLine(paint, shape);
+            } else {
+                PaintText(paint, shape);
+            }
+        },
+        item.shape);
 }
 
 std::optional<SDL_FPoint> DrawListPainter::ToPixels(const DrawItem& item, Vector3 p) const {
@@ -207,6 +325,9 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
         }
         AddQuad(texture, corners, paint.color, true);
         return;
+    }
+    if (texture) {
+        NoteUncuttable(Around(pixels, [](SDL_FPoint p) { return p; }));
     }
     Use(texture);
     std::vector<int> corners;
@@ -331,8 +452,20 @@ void DrawListPainter::PaintText(const ItemPaint& paint, const TextDraw& text) {
 
 void DrawListPainter::AddQuad(SDL_Texture* texture, const QuadCorners& corners, SDL_Color color,
                               bool art) {
+    if (measuring_) {
+        // A copy, straight or turned, covers the quad's corners.
+        for (const QuadCorner& corner : corners) {
+            Reach(corner.position);
+        }
+        return;
+    }
     if (CopyRectangle(texture, corners, color, art) || CopyTurned(texture, corners, color)) {
         return;
+    }
+    // SDL's software renderer takes two triangles that make an upright rectangle for a copy,
+    // which it scales; other triangles are filled pixel by pixel wherever they are cut.
+    if (texture && Upright(corners)) {
+        NoteUncuttable(Around(corners, [](const QuadCorner& c) { return c.position; }));
     }
     Use(texture);
     int vertex[4];
@@ -399,8 +532,13 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
             drawn = copy;
             from = nullptr;
         } else {
-            settled_ = false;
+            unsettled_.push_back({exact.x - kMargin, exact.y - kMargin, exact.w + 2 * kMargin,
+                                  exact.h + 2 * kMargin});
         }
+    }
+    if (from && (exact.w != from->w || exact.h != from->h)) {
+        NoteUncuttable({static_cast<float>(exact.x), static_cast<float>(exact.y),
+                        static_cast<float>(exact.w), static_cast<float>(exact.h)});
     }
     SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(drawn, color.a);
@@ -467,6 +605,9 @@ void DrawListPainter::Use(SDL_Texture* texture) {
 }
 
 int DrawListPainter::AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv) {
+    if (measuring_) {
+        Reach(position);
+    }
     vertices_.push_back({position, color, uv});
     return static_cast<int>(vertices_.size()) - 1;
 }
@@ -476,7 +617,7 @@ void DrawListPainter::AddTriangle(int a, int b, int c) {
 }
 
 void DrawListPainter::Flush() {
-    if (!indices_.empty()) {
+    if (!indices_.empty() && !measuring_) {
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));

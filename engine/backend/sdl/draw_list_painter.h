@@ -26,9 +26,23 @@ class DrawListPainter {
     Color background() const { return background_; }
     // Clears the target and draws the list; the caller presents it.
     void Paint(const DrawList& list);
+    // Paints the list again in `parts` only (renderer pixels) over a target that shows the
+    // frame before it everywhere else: each part is cleared and every item whose `bounds`
+    // (Bounds, one per item) touch it is drawn in it, cut at its edges. False, the target then
+    // being unfinished, when a draw that the renderer samples differently when cut (art scaled
+    // by a copy, textured triangles it takes for one) crosses a part's edge: the caller then
+    // paints it all.
+    bool PaintParts(const DrawList& list, const std::vector<SDL_Rect>& bounds,
+                    const std::vector<SDL_Rect>& parts);
     // False when painting the last list again would give other pixels: art was drawn scaled
     // while its exact-size copy is made for the next paint.
-    bool settled() const { return settled_; }
+    bool settled() const { return unsettled_.empty(); }
+    // Where, in renderer pixels, the last paint drew such art.
+    const std::vector<SDL_Rect>& unsettled() const { return unsettled_; }
+    // Where each item of the list would put its pixels, in renderer pixels, a few pixels wide
+    // of the exact place for filtering and rounding; an empty rectangle for an item that draws
+    // nothing. Nothing is drawn.
+    std::vector<SDL_Rect> Bounds(const DrawList& list);
 
   private:
     // A corner of a textured quad: where it lands, in renderer pixels, and what it samples.
@@ -44,6 +58,14 @@ class DrawListPainter {
         SDL_Color color;  // greyed already when the item is
     };
 
+    // Takes the list's scale to the renderer's pixels.
+    void Begin(const DrawList& list);
+    void PaintItem(const DrawItem& item);
+    // Measuring: the point is taken into what the item reaches instead of being drawn.
+    void Reach(SDL_FPoint point);
+    // Painting parts: notes a draw the renderer samples otherwise when it is cut, landing
+    // within `reach` (renderer pixels).
+    void NoteUncuttable(const SDL_FRect& reach);
     std::optional<SDL_FPoint> ToPixels(const DrawItem& item, Vector3 point) const;
     void PaintQuad(const ItemPaint& paint, const QuadDraw& quad);
     void PaintLine(const ItemPaint& paint, const LineDraw& line);
@@ -79,9 +101,14 @@ class DrawListPainter {
 
     const DrawList* list_ = nullptr;
     uint64_t paintedFrames_ = 0;
-    bool settled_ = true;
+    std::vector<SDL_Rect> unsettled_;
     float scaleX_ = 1;  // renderer pixels per draw-list pixel
     float scaleY_ = 1;
+    bool measuring_ = false;
+    const SDL_Rect* part_ = nullptr;  // painting parts: the one being painted
+    bool cut_ = false;                // an uncuttable draw crossed the part's edge
+    SDL_FRect reached_{};             // measuring: what the item's points span so far
+    bool reachedAny_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/repaint_gate.h"
 
+#include "engine/backend/sdl/changed_area.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -62,13 +64,52 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 }
 
 bool RepaintGate::NeedsPaint(const DrawList& list, const Surroundings& surroundings) {
-    if (shown_ && surroundings == surroundings_ && SamePicture(list, list_)) {
+    const bool trusted = shown_ && surroundings == surroundings_;
+    if (trusted && spoiled_.empty() && SamePicture(list, list_)) {
         return false;
     }
+    spoiledBefore_ = std::move(spoiled_);
+    spoiled_.clear();
+    previous_.reset();
+    if (trusted && bounds_) {
+        previous_ = std::move(list_);
+        previousBounds_ = std::move(*bounds_);
+    }
+    bounds_.reset();
     shown_ = true;
     list_ = list;
     surroundings_ = surroundings;
     return true;
+}
+
+std::optional<std::vector<SDL_Rect>> RepaintGate::ChangedParts(
+    const std::vector<SDL_Rect>& bounds) {
+    std::optional<std::vector<SDL_Rect>> parts;
+    if (shown_ && previous_) {
+        const SDL_Rect output{0, 0, surroundings_.outputWidth, surroundings_.outputHeight};
+        parts = ChangedArea(*previous_, previousBounds_, list_, bounds, output);
+        for (const SDL_Rect& spoiled : spoiledBefore_) {
+            SDL_Rect inside;
+            if (parts && SDL_IntersectRect(&spoiled, &output, &inside) == SDL_TRUE) {
+                parts->push_back(inside);
+            }
+        }
+        int64_t area = 0;
+        for (const SDL_Rect& part : parts.value_or(std::vector<SDL_Rect>{})) {
+            area += static_cast<int64_t>(part.w) * part.h;
+        }
+        if (2 * area >= static_cast<int64_t>(output.w) * output.h) {
+            parts.reset();
+        }
+    }
+    previous_.reset();
+    spoiledBefore_.clear();
+    bounds_ = bounds;
+    return parts;
+}
+
+void RepaintGate::Spoil(const std::vector<SDL_Rect>& parts) {
+    spoiled_.insert(spoiled_.end(), parts.begin(), parts.end());
 }
 
 void RepaintGate::Notice(const SDL_WindowEvent& event) {

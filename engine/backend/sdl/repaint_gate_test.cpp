@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/backend/sdl/repaint_gate.h"
 
@@ -121,6 +123,71 @@ TEST(RepaintGate, ACountdownBarShrinkingEveryFrameRepaintsOnlyAsItsEdgeMovesOnSc
     }
     EXPECT_GE(paints, 2);
     EXPECT_LE(paints, 4);
+}
+
+// Where each item of Frame() puts its pixels, as the painter would say.
+std::vector<SDL_Rect> BoundsOf(const DrawList& list) {
+    std::vector<SDL_Rect> bounds;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        bounds.push_back({static_cast<int>(i) * 100, 10, 40, 40});
+    }
+    return bounds;
+}
+
+TEST(RepaintGate, AFrameIsPresentedOnlyWhereItsItemsChangedOrWereLeftUnsettled) {
+    using Parts = std::optional<std::vector<SDL_Rect>>;
+    const auto rects = [](const Parts& parts) {
+        std::vector<std::array<int, 4>> out;
+        for (const SDL_Rect& r : parts.value_or(std::vector<SDL_Rect>{})) {
+            out.push_back({r.x, r.y, r.w, r.h});
+        }
+        return out;
+    };
+    RepaintGate gate;
+    DrawList frame = Frame();
+    ASSERT_TRUE(gate.NeedsPaint(frame, kAround));
+    // Nothing was shown before the first frame.
+    EXPECT_EQ(gate.ChangedParts(BoundsOf(frame)), std::nullopt);
+
+    // The line moves: its old place and its new one, joined as they overlap.
+    DrawList moved = frame;
+    std::get<LineDraw>(moved.items[1].shape).points[1].x = 3;
+    std::vector<SDL_Rect> movedBounds = BoundsOf(moved);
+    movedBounds[1].x += 20;
+    ASSERT_TRUE(gate.NeedsPaint(moved, kAround));
+    EXPECT_EQ(rects(gate.ChangedParts(movedBounds)),
+              (std::vector<std::array<int, 4>>{{100, 10, 60, 40}}));
+
+    // Art drawn scaled is painted again where it lies, though nothing else changed.
+    gate.Spoil({{300, 10, 40, 40}});
+    ASSERT_TRUE(gate.NeedsPaint(moved, kAround));
+    EXPECT_EQ(rects(gate.ChangedParts(movedBounds)),
+              (std::vector<std::array<int, 4>>{{300, 10, 40, 40}}));
+    EXPECT_FALSE(gate.NeedsPaint(moved, kAround));
+
+    // An item gone, the label that follows it keeps its place in the list: only the gone one's.
+    DrawList fewer = moved;
+    fewer.items.erase(fewer.items.begin() + 1);
+    std::vector<SDL_Rect> fewerBounds = movedBounds;
+    fewerBounds.erase(fewerBounds.begin() + 1);
+    ASSERT_TRUE(gate.NeedsPaint(fewer, kAround));
+    EXPECT_EQ(rects(gate.ChangedParts(fewerBounds)),
+              (std::vector<std::array<int, 4>>{{120, 10, 40, 40}}));
+
+    // Half the window or more, another view, an uncovered window: all of it.
+    DrawList big = fewer;
+    big.items[0].color.r = 0.5f;
+    std::vector<SDL_Rect> bigBounds = fewerBounds;
+    bigBounds[0] = {0, 0, 540, 500};
+    ASSERT_TRUE(gate.NeedsPaint(big, kAround));
+    EXPECT_EQ(gate.ChangedParts(bigBounds), std::nullopt);
+    DrawList turned = big;
+    turned.views[0].viewProjection[12] = 1;
+    ASSERT_TRUE(gate.NeedsPaint(turned, kAround));
+    EXPECT_EQ(gate.ChangedParts(bigBounds), std::nullopt);
+    gate.Invalidate();
+    ASSERT_TRUE(gate.NeedsPaint(turned, kAround));
+    EXPECT_EQ(gate.ChangedParts(bigBounds), std::nullopt);
 }
 
 TEST(RepaintGate, AWindowUncoveredOrResizedPaintsAgainButFocusAndMovesDoNot) {

@@ -184,6 +184,7 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         Log::Info(std::string{"SdlDriver : drawing with the "} + info.name + " renderer");
+        presentsParts_ = window_ && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     return true;
 }
@@ -234,7 +235,7 @@ bool SdlDriver::Step() {
     world_->Step(seconds);
     if (paintedThisFrame_) {
         paintedThisFrame_ = false;
-        SDL_RenderPresent(renderer_);
+        Present();
         ++framesPresented_;
         if (logFirstFrame_) {
             logFirstFrame_ = false;
@@ -262,11 +263,37 @@ void SdlDriver::PaintFrame(const DrawList& list) {
     if (!gate_.NeedsPaint(list, surroundings)) {
         return;
     }
-    painter_->Paint(list);
-    paintedThisFrame_ = true;
-    if (!painter_->settled()) {
-        gate_.Invalidate();
+    changedParts_.reset();
+    std::vector<SDL_Rect> bounds;
+    if (presentsParts_) {
+        bounds = painter_->Bounds(list);
+        changedParts_ = gate_.ChangedParts(bounds);
     }
+    // The window keeps its pixels between frames, so the parts that changed are all that need
+    // painting.
+    if (!changedParts_ || !painter_->PaintParts(list, bounds, *changedParts_)) {
+        painter_->Paint(list);
+        changedParts_.reset();
+    }
+    paintedThisFrame_ = true;
+    // Art drawn scaled is drawn again once its exact-size copy exists.
+    gate_.Spoil(painter_->unsettled());
+}
+
+void SdlDriver::Present() {
+    if (changedParts_) {
+        SDL_RenderFlush(renderer_);
+        if (changedParts_->empty() ||
+            SDL_UpdateWindowSurfaceRects(window_, changedParts_->data(),
+                                         static_cast<int>(changedParts_->size())) == 0) {
+            return;
+        }
+        // Whole frames from now on.
+        presentsParts_ = false;
+        Log::Warning(std::string{"SdlDriver::Present : cannot present a part of the window: "} +
+                     SDL_GetError());
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlDriver::ApplyVSync() {
@@ -479,10 +506,14 @@ PixelImage SdlDriver::Capture(const DrawList& list) {
     painter_->Paint(list);
     // The target now holds this list, which the next frame must not take for the shown one.
     gate_.Invalidate();
+    return Pixels();
+}
+
+PixelImage SdlDriver::Pixels() {
     PixelImage image{outputWidth_, outputHeight_};
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
                              outputWidth_ * 4) != 0) {
-        Log::Error(std::string{"SdlDriver::Capture : cannot read the pixels: "} + SDL_GetError());
+        Log::Error(std::string{"SdlDriver::Pixels : cannot read the pixels: "} + SDL_GetError());
     }
     return image;
 }

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/backend.h"
 #include "engine/backend/pixel_image.h"
@@ -45,8 +47,8 @@ struct SdlSettings {
 // draw list and plays its sounds. The mouse and the first touch drive the primary pointer; Escape
 // is the back key; F11 toggles full screen. Losing focus or being minimised pauses the
 // application and coming back resumes it; closing the window quits. A window frame that would
-// look like the one shown is neither painted nor presented (RepaintGate); offscreen, every frame
-// is painted.
+// look like the one shown is neither painted nor presented (RepaintGate), and one that does is
+// presented only where it changed; offscreen, every frame is painted.
 class SdlDriver final : public Backend {
   public:
     static constexpr float kOffscreenFrameSeconds = 1.0f / 60.0f;
@@ -83,6 +85,8 @@ class SdlDriver final : public Backend {
     void SetBackground(Color color) override { painter_->SetBackground(color); }
     // The pixels of a draw list as this driver draws it; always painted.
     PixelImage Capture(const DrawList& list);
+    // What the target holds now, as the painter left it.
+    PixelImage Pixels();
     // The latest frame's.
     std::optional<PixelImage> Capture() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
@@ -104,6 +108,8 @@ class SdlDriver final : public Backend {
     // reports the display's size, and the game would be laid out for pixels nobody sees.
     void SetFullscreen(bool full);
     void PaintFrame(const DrawList& list);
+    // The frame painted last, to the window: only its changed parts when they are known.
+    void Present();
     void SyncScreenSize();
     void ApplyVSync();
 
@@ -128,6 +134,10 @@ class SdlDriver final : public Backend {
     int outputHeight_ = 0;
     int appliedVSync_ = -1;
     bool paintedThisFrame_ = false;
+    // The software renderer draws into the window's own pixels, which can be sent to the
+    // screen a part at a time.
+    bool presentsParts_ = false;
+    std::optional<std::vector<SDL_Rect>> changedParts_;  // of the frame painted; none: all of it
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;

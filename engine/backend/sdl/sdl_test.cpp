@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_mixer.h"
 #include "engine/backend/art.h"
 #include "engine/backend/sdl/emoji_sheet.h"
+#include "engine/backend/sdl/repaint_gate.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/backend/sdl/sdl_mixer.h"
 #include "engine/backend/sdl/shape_art.h"
@@ -282,6 +284,106 @@ TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
     EXPECT_FALSE(painter.settled());
     painter.Paint(List({scaled}));
     EXPECT_TRUE(painter.settled());
+}
+
+// A still scene with a few things moving over it, frame by frame: a walker at its own size, a
+// turning tile, a label, a line, a quad that jumps far from where it was and one that vanishes.
+std::vector<DrawList> MovingScene(const std::function<DrawList(std::vector<DrawItem>)>& list) {
+    std::vector<DrawList> frames;
+    for (int f = 0; f < 6; ++f) {
+        const auto step = static_cast<float>(f);
+        DrawItem sky = Quad({0, 0}, {200, 185});  // the top strip is the background
+        sky.color = {0.2f, 0.4f, 0.8f, 1};
+        // Seen in perspective: triangles over the whole scene.
+        DrawItem ground = Quad({}, {});
+        QuadDraw& groundQuad = std::get<QuadDraw>(ground.shape);
+        groundQuad.texture = "halves";
+        groundQuad.corners = {Vector3{10, 10, 0}, Vector3{190, 25, 0}, Vector3{160, 130, 0},
+                              Vector3{35, 120, 0}};
+        DrawItem walker = Quad({20 + 7 * step, 40 + 2 * step}, {52 + 7 * step, 72 + 2 * step});
+        std::get<QuadDraw>(walker.shape).texture = "walker";
+        const float radians = 0.3f * step;
+        const Vector3 across{std::cos(radians) * 15, std::sin(radians) * 15, 0};
+        const Vector3 up{-std::sin(radians) * 15, std::cos(radians) * 15, 0};
+        const Vector3 centre{140, 150, 0};
+        DrawItem tile = Quad({}, {});
+        QuadDraw& tileQuad = std::get<QuadDraw>(tile.shape);
+        tileQuad.texture = "halves";
+        tileQuad.corners = {centre - across - up, centre + across - up, centre + across + up,
+                            centre - across + up};
+        DrawItem label = Quad({30 + 3 * step, 150}, {110 + 3 * step, 180});
+        label.shape = TextDraw{.text = "Paw " + std::to_string(f),
+                               .style = {.font = {}, .size = 22, .bold = true},
+                               .alignment = TextAlignment::MiddleCenter,
+                               .box = std::get<QuadDraw>(label.shape).corners};
+        DrawItem line;
+        line.space = DrawSpace::Screen;
+        line.color = {1, 0.9f, 0.2f, 1};
+        line.shape =
+            LineDraw{.points = {{100, 20 + 4 * step, 0}, {130, 35, 0}, {170, 20, 0}}, .width = 5};
+        DrawItem jumper = f < 3 ? Quad({150, 60}, {170, 80}) : Quad({step, 180}, {20 + step, 195});
+        jumper.color = {0.9f, 0.2f, 0.3f, 0.7f};
+        std::vector<DrawItem> items{sky, ground, walker, tile, label, line, jumper};
+        if (f < 2) {
+            DrawItem blink = Quad({60, 100}, {80, 110});
+            blink.color = {1, 1, 1, 1};
+            items.insert(items.begin() + 3, blink);
+        }
+        frames.push_back(list(std::move(items)));
+    }
+    return frames;
+}
+
+TEST_F(Offscreen, PaintingOnlyTheChangedPartsGivesThePicturePaintedWhole) {
+    ASSERT_TRUE(driver);
+    PixelImage halves{64, 64};
+    PixelImage walker{32, 32};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            halves.At(x, y) = x < 32 ? Rgba8{255, 255, 255, 255} : Rgba8{40, 160, 60, 255};
+            if (x < 32 && y < 32) {
+                // A disc with soft edges, see-through around it.
+                const float r =
+                    std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f);
+                walker.At(x, y) = {250, 200, 120,
+                                   static_cast<uint8_t>(std::clamp(14 - r, 0.0f, 1.0f) * 255)};
+            }
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("halves", halves));
+    ASSERT_TRUE(driver->textures().Add("walker", walker));
+    DrawListPainter& painter = driver->painter();
+    const RepaintGate::Surroundings around{kSize, kSize, Color::Black(),
+                                           driver->textures().version()};
+    RepaintGate gate;
+    const std::vector<DrawList> frames = MovingScene([this](auto items) { return List(items); });
+    int partial = 0;
+    for (size_t f = 0; f < frames.size(); ++f) {
+        SCOPED_TRACE(f);
+        const DrawList& frame = frames[f];
+        const PixelImage whole = driver->Capture(frame);
+        // The target shows the frame before, as a window keeps it.
+        if (f > 0) {
+            painter.Paint(frames[f - 1]);
+        }
+        ASSERT_TRUE(gate.NeedsPaint(frame, around));
+        const std::vector<SDL_Rect> bounds = painter.Bounds(frame);
+        const auto parts = gate.ChangedParts(bounds);
+        EXPECT_EQ(parts.has_value(), f > 0);
+        if (!parts || !painter.PaintParts(frame, bounds, *parts)) {
+            continue;
+        }
+        ++partial;
+        const PixelImage painted = driver->Pixels();
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                wrong += painted.At(x, y) != whole.At(x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_EQ(partial, static_cast<int>(frames.size()) - 1);
 }
 
 TEST_F(Offscreen, ShapesPaintedAwayFromTheMainThreadAreMeasuredAndDrawnAtFirstUse) {
