@@ -102,8 +102,18 @@ TEST_F(PawpairScreenShapes, EveryControlStaysOnTheScreenClearOfTheBoardAndOfTheO
 }
 
 // The home screen of a player who has seen the tutorial and not yet chosen a way of playing, and
-// the lucky wheel opened from it.
-TEST_F(PawpairScreenShapes, TheHomeScreenKeepsEveryControlOnTheScreenAndClearOfTheOthers) {
+// the frames its buttons open over it (the pet shop's cards hold their buy buttons, so it has a
+// check of its own).
+TEST_F(PawpairScreenShapes, TheHomeScreenAndItsFramesKeepEveryControlOnTheScreenAndClear) {
+    struct Opened {
+        const char* button;
+        const char* frame;
+        std::vector<std::string> controls;
+    };
+    const Opened frames[] = {
+        {"WheelButton", "WheelUI", {"SpinButton", "CloseButton"}},
+        {"SettingButton", "PauseUI", {"RateButton", "ShareButton", "CloseButton"}},
+        {"TutorialButton", "Demo", {"PlayTutorialButton", "CloseButton"}}};
     for (const auto& [width, height] : kShapes) {
         const std::string shape = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE("Home at " + shape);
@@ -113,12 +123,16 @@ TEST_F(PawpairScreenShapes, TheHomeScreenKeepsEveryControlOnTheScreenAndClearOfT
         EXPECT_GE(dump["controls"].size(), 6u) << dump["controls"];
         EXPECT_EQ(LayoutFaults(dump, width, height), std::vector<std::string>{});
 
-        const nlohmann::json wheel =
-            DumpAt({{"DEMO_KEY", 1}}, {}, shape, "press WheelButton\nwait 0.5\n");
-        ASSERT_FALSE(wheel.is_null());
-        EXPECT_EQ(wheel["frames"], nlohmann::json::array({"WheelUI"}));
-        EXPECT_EQ(wheel["controls"], nlohmann::json::array({"SpinButton", "CloseButton"}));
-        EXPECT_EQ(LayoutFaults(wheel, width, height), std::vector<std::string>{});
+        for (const Opened& opened : frames) {
+            SCOPED_TRACE(opened.frame);
+            const nlohmann::json over =
+                DumpAt({{"DEMO_KEY", 1}}, {}, shape,
+                       std::string{"press "} + opened.button + "\nwait 0.5\n");
+            ASSERT_FALSE(over.is_null());
+            EXPECT_EQ(over["frames"], nlohmann::json::array({opened.frame}));
+            EXPECT_EQ(over["controls"], nlohmann::json(opened.controls));
+            EXPECT_EQ(LayoutFaults(over, width, height), std::vector<std::string>{});
+        }
     }
 }
 

@@ -107,7 +107,7 @@ void BuildHomeScene(GameObject& root) {
                    ui::On(home, &HomeScene::ShareIntent));
 
     // Frames open over everything else.
-    GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
+    GameObject& frames = ui::AddFrameCanvas(root);
     ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
 }
 

@@ -77,9 +77,9 @@ TEST_F(PetsContentTest, TheShopShowsACardForEveryPetInAGridOnTheScreenOnEverySha
     const std::vector<PetData>& pets = PetResource::Instance().petDatas;
     const std::pair<int, int> shapes[] = {{540, 960}, {1080, 2340}, {1536, 2048},
                                           {360, 640}, {960, 540},   {1280, 720}};
-    // The frame canvas of the home screen, scaled by the screen's height.
+    // The frame canvas of the home screen.
     engine::GameObject& home = driver.world().CreateObject("Home");
-    engine::GameObject& frames = ui::AddCanvas(home, "FrameCanvas", 100);
+    engine::GameObject& frames = ui::AddFrameCanvas(home);
     auto& homeStack = ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
     const auto& canvas = *frames.GetComponent<engine::Canvas>();
     engine::ScopedLogCapture log;

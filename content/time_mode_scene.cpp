@@ -342,7 +342,7 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameSc
 
 // Frames open over everything else; the cover over them for the first frames of the run.
 void BuildFrames(GameObject& root) {
-    GameObject& frames = ui::AddCanvas(root, "FrameCanvas", 100);
+    GameObject& frames = ui::AddFrameCanvas(root);
     ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
     GameObject& cover = ui::AddCanvas(root, "CoverCanvas", 200);
     Image& image =

@@ -46,6 +46,12 @@ GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOr
     return MakeCanvas(parent.CreateChild(name), sortingOrder);
 }
 
+GameObject& AddFrameCanvas(GameObject& parent) {
+    GameObject& frames = AddCanvas(parent, "FrameCanvas", 100);
+    frames.GetComponent<CanvasScaler>()->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    return frames;
+}
+
 GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,
                        Vector2 position, Vector2 size) {
     GameObject& object = parent.CreateChild(name);

@@ -48,6 +48,10 @@ inline constexpr engine::Vector2 kSmallButton{300, 130};
 // strip of the screen's height is the same number of canvas units on every screen.
 engine::GameObject& AddCanvas(engine::GameObject& parent, const std::string& name,
                               int sortingOrder);
+// The canvas of a scene's frame stack, over everything else: laid out at 1080 x 1920 and scaled so
+// that the reference fits inside the screen (by the height on a 9:16 phone and wider screens, by
+// the width on a taller phone), so a frame laid out within it keeps its close button on screen.
+engine::GameObject& AddFrameCanvas(engine::GameObject& parent);
 // Makes `object` such a canvas, scaled by `matchWidthOrHeight` (0 the width, 1 the height).
 engine::GameObject& MakeCanvas(engine::GameObject& object, int sortingOrder,
                                float matchWidthOrHeight = 1);

@@ -14,9 +14,12 @@ void CanvasScaler::SetMatchWidthOrHeight(float weight) {
 }
 
 float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
-    const float widthScale = std::log2(static_cast<float>(screenWidth) / referenceResolution_.x);
-    const float heightScale = std::log2(static_cast<float>(screenHeight) / referenceResolution_.y);
-    return std::exp2(Lerp(widthScale, heightScale, matchWidthOrHeight_));
+    const float widthFit = static_cast<float>(screenWidth) / referenceResolution_.x;
+    const float heightFit = static_cast<float>(screenHeight) / referenceResolution_.y;
+    if (screenMatchMode_ == ScreenMatchMode::Expand) {
+        return std::min(widthFit, heightFit);
+    }
+    return std::exp2(Lerp(std::log2(widthFit), std::log2(heightFit), matchWidthOrHeight_));
 }
 
 }  // namespace pawpair::engine

@@ -188,6 +188,7 @@ struct ScalerCase {
     int height;
     float match;
     float scaleFactor;
+    CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class ScalerFigures : public Interface, public ::testing::WithParamInterface<ScalerCase> {};
@@ -196,6 +197,7 @@ TEST_P(ScalerFigures, CanvasMeasuresTheScreenOverTheScaleFactor) {
     const ScalerCase& c = GetParam();
     world.Service<engine::Screen>().SetSize(c.width, c.height);
     canvas.GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(c.match);
+    canvas.GetComponent<CanvasScaler>()->SetScreenMatchMode(c.mode);
     driver.Step();
     EXPECT_NEAR(canvas.scaleFactor(), c.scaleFactor, 1e-4f);
     const Rect rect = canvas.GetComponent<RectTransform>()->rect();
@@ -203,7 +205,9 @@ TEST_P(ScalerFigures, CanvasMeasuresTheScreenOverTheScaleFactor) {
     EXPECT_NEAR(rect.height, static_cast<float>(c.height) / c.scaleFactor, 0.05f);
 }
 
-// Reference 1080 x 1920. The weight blends width and height scales geometrically.
+// Reference 1080 x 1920. The weight blends width and height scales geometrically; Expand takes the
+// smaller fit, whatever the weight, so the reference lies inside the canvas.
+constexpr auto kExpand = CanvasScaler::ScreenMatchMode::Expand;
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScalerFigures,
     ::testing::Values(ScalerCase{"Reference", 1080, 1920, 0.5f, 1},
@@ -213,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalerCase{"TallPhoneThreeEighths", 1080, 2400, 0.375f, 1.087280f},
                       ScalerCase{"TabletByWidth", 1536, 2048, 0, 1.422222f},
                       ScalerCase{"TabletByHeight", 1536, 2048, 1, 1.066667f},
-                      ScalerCase{"TabletHalfway", 1536, 2048, 0.5f, 1.231681f}),
+                      ScalerCase{"TabletHalfway", 1536, 2048, 0.5f, 1.231681f},
+                      ScalerCase{"TallPhoneExpanded", 1080, 2400, 1, 1, kExpand},
+                      ScalerCase{"TabletExpanded", 1536, 2048, 0, 1.066667f, kExpand},
+                      ScalerCase{"LandscapeExpanded", 1920, 1080, 0, 0.5625f, kExpand}),
     [](const auto& param) { return std::string{param.param.name}; });
 
 TEST_F(Interface, AnchorsKeepControlsInPlaceWhenTheScreenChanges) {
