@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,49 +121,60 @@ std::vector<uint8_t> PixelsOf(SdlDriver& driver, const std::string& spriteName) 
     return {bytes, bytes + static_cast<size_t>(image.width()) * image.height() * 4};
 }
 
-// Every emoji is drawn by the emoji font (a glyph it lacks is left out with a warning), and the 31
-// kinds of each set look different from one another.
-TEST(Content, TheAnimalsOfTheThirtyOneKindsOfEverySetLookDifferent) {
-    BackendSettings settings;
-    settings.kind = BackendKind::Offscreen;
-    settings.fonts = Fonts();
-    std::unique_ptr<Backend> backend = OpenBackend(settings);
-    ASSERT_TRUE(backend);
-    // A sheet is drawn when first shown, so its warnings come with the first sprite drawn.
-    ScopedLogCapture log;
-    RegisterArt(backend->world());
+// The art painted offscreen, with what the painting logs: a sheet is drawn when first shown, so
+// its warnings (a glyph the font lacks is left out with one) come with the first sprite drawn.
+class EmojiArt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        BackendSettings settings;
+        settings.kind = BackendKind::Offscreen;
+        settings.fonts = Fonts();
+        backend = OpenBackend(settings);
+        ASSERT_TRUE(backend);
+        log.emplace();
+        RegisterArt(backend->world());
+    }
+    // The different pictures the sprites make (an empty one for a sprite that draws nothing).
+    std::set<std::vector<uint8_t>> Looks(const std::vector<std::string>& sprites) {
+        std::set<std::vector<uint8_t>> looks;
+        for (const std::string& sprite : sprites) {
+            looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), sprite));
+        }
+        return looks;
+    }
+
+    std::unique_ptr<Backend> backend;
+    std::optional<ScopedLogCapture> log;  // from the art's registration on
+};
+
+// Every emoji is drawn by the emoji font, and the 31 kinds of each set look different from one
+// another.
+TEST_F(EmojiArt, TheAnimalsOfTheThirtyOneKindsOfEverySetLookDifferent) {
     std::vector<std::function<std::string(int)>> sets{AnimalSprite};
     for (const char* set : kTileSets) {
         sets.push_back([set](int kind) { return TileSprite(set, kind); });
     }
     for (const auto& sprite : sets) {
         SCOPED_TRACE(sprite(1));
-        std::set<std::vector<uint8_t>> looks;
+        std::vector<std::string> kinds;
         for (int kind = 1; kind < kAnimalKinds; ++kind) {
-            looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), sprite(kind)));
+            kinds.push_back(sprite(kind));
         }
-        EXPECT_EQ(looks.size(), 31u);
+        EXPECT_EQ(Looks(kinds).size(), 31u);
     }
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+    EXPECT_TRUE(log->Lines().empty()) << log->Lines().front().message;
 }
 
 // Each pet of the catalogue is an emoji the font draws, and no two pets look alike.
-TEST(Content, EveryPetIsDrawnAndLooksLikeNoOther) {
-    BackendSettings settings;
-    settings.kind = BackendKind::Offscreen;
-    settings.fonts = Fonts();
-    std::unique_ptr<Backend> backend = OpenBackend(settings);
-    ASSERT_TRUE(backend);
-    ScopedLogCapture log;
-    RegisterArt(backend->world());
-    std::set<std::vector<uint8_t>> looks;
-    const std::vector<PetData>& pets = PetResource::Instance().petDatas;
-    for (const PetData& pet : pets) {
-        looks.insert(PixelsOf(dynamic_cast<SdlDriver&>(*backend), PetSprite(pet.id)));
+TEST_F(EmojiArt, EveryPetIsDrawnAndLooksLikeNoOther) {
+    std::vector<std::string> pets;
+    for (const PetData& pet : PetResource::Instance().petDatas) {
+        pets.push_back(PetSprite(pet.id));
     }
+    const std::set<std::vector<uint8_t>> looks = Looks(pets);
     EXPECT_EQ(looks.size(), pets.size());
     EXPECT_FALSE(looks.contains({}));
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+    EXPECT_TRUE(log->Lines().empty()) << log->Lines().front().message;
 }
 
 // The theme follows the level, so each theme meets the one before it (the last meets the first
