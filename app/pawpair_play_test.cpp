@@ -126,8 +126,9 @@ TEST_F(PawpairPlay, PauseAndTheExitQuestionHoldTheBoardAndLeadBackIntoTheGame) {
     EXPECT_EQ(seen[4]["scene"], "Home");
     EXPECT_EQ(seen[4]["hasSave"], 1);
     EXPECT_EQ(seen[4]["controls"],
-              nlohmann::json::array({"SettingButton", "PetButton", "WheelButton", "PlayButton", "NormalButton",
-                                     "HardButton", "TutorialButton", "RateButton", "ShareButton"}));
+              nlohmann::json::array({"SettingButton", "PetButton", "WheelButton", "PlayButton",
+                                     "NormalButton", "HardButton", "TutorialButton", "RateButton",
+                                     "ShareButton"}));
     EXPECT_EQ(seen[5]["scene"], "TimeModeScene");
     EXPECT_EQ(seen[5]["state"], "EnterLevel");
     EXPECT_EQ(seen[5]["level"], 1);

@@ -9,8 +9,8 @@
 #include "content/sounds.h"
 #include "content/tiles.h"
 #include "content/tutorial_frames.h"
-#include "content/wheel_frames.h"
 #include "content/ui_kit.h"
+#include "content/wheel_frames.h"
 #include "game/meta/popups/save_failure_popup.h"
 
 namespace pawpair::content {

@@ -240,9 +240,9 @@ TEST_F(TimeModeSceneTest, TheHomeScreensControlsFitEveryScreenApartAndEachActs) 
                 << corner.x << ", " << corner.z;
             EXPECT_LT(head.y, lowestControl) << corner.x << ", " << corner.z;
         }
-        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "PetButton", "WheelButton", "PlayButton",
-                                                   "NormalButton", "HardButton", "TutorialButton",
-                                                   "RateButton", "ShareButton"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"SettingButton", "PetButton", "WheelButton",
+                                                   "PlayButton", "NormalButton", "HardButton",
+                                                   "TutorialButton", "RateButton", "ShareButton"}));
     }
 }
 
