@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/backend/sdl/sdl_pixels.h"
-#include "engine/backend/sdl/utf8.h"
+#include "engine/core/utf8.h"
 #include "engine/core/log.h"
 
 namespace pawpair::engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/sdl/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace pawpair::engine {
 

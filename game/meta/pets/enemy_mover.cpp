@@ -87,7 +87,6 @@ void EnemyMover::Update() {
         SetAnimation(kWalk);
         return;
     }
-    constexpr int32_t kIdlePoses[] = {kIdle, kIdleTwo, kIdleThree};
     SetAnimation(kIdlePoses[animationRandom >= 0 && animationRandom < 3 ? animationRandom : 0]);
 }
 

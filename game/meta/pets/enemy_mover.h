@@ -25,6 +25,8 @@ class EnemyMover final : public Mover, public engine::TriggerListener {
     static constexpr int32_t kCheer = 3;
     static constexpr int32_t kIdleTwo = 4;
     static constexpr int32_t kIdleThree = 5;
+    // The three idle poses, one drawn at a time (by `animationRandom` here, by the shop's cards).
+    static constexpr int32_t kIdlePoses[] = {kIdle, kIdleTwo, kIdleThree};
     static constexpr const char* kAnimation = "animation";
     // Random points tried for one new destination; when none is far enough on the ground the pet
     // keeps walking to the one it had.

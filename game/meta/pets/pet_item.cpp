@@ -138,10 +138,8 @@ engine::Routine PetItem::IdlePoses() {
     co_await engine::WaitSeconds(IdleWait());
     while (true) {
         const float wait = IdleWait();
-        constexpr int32_t kPoses[] = {EnemyMover::kIdle, EnemyMover::kIdleTwo,
-                                      EnemyMover::kIdleThree};
         if (animator) {
-            SetAnimation(kPoses[engine::Random::Range(0, 3)]);
+            SetAnimation(EnemyMover::kIdlePoses[engine::Random::Range(0, 3)]);
         }
         co_await engine::WaitSeconds(wait);
     }

@@ -6,9 +6,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
@@ -118,40 +120,6 @@ Parsed Parse(const nlohmann::json& entry, const std::set<std::string>& seen) {
     return {.pet = std::move(pet), .fault = {}};
 }
 
-// Decodes one code point at `at`, advancing it; none for malformed UTF-8.
-std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int length = 0;
-    char32_t point = 0;
-    if (lead < 0x80) {
-        length = 1;
-        point = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (at + length > text.size()) {
-        return std::nullopt;
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    at += length;
-    return point;
-}
-
 bool IsPictograph(char32_t c) {
     return (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
 }
@@ -163,25 +131,22 @@ bool IsModifier(char32_t c) {
 }  // namespace
 
 bool IsSingleEmoji(std::string_view text) {
-    size_t at = 0;
+    const std::vector<char32_t> points = engine::DecodeUtf8(text);
     bool wantPictograph = true;
-    while (at < text.size()) {
-        const std::optional<char32_t> c = NextCodePoint(text, at);
-        if (!c) {
-            return false;
-        }
+    for (const char32_t c : points) {
+        // Malformed UTF-8 decodes as U+FFFD, which is none of these.
         if (wantPictograph) {
-            if (!IsPictograph(*c)) {
+            if (!IsPictograph(c)) {
                 return false;
             }
             wantPictograph = false;
-        } else if (*c == 0x200D) {
+        } else if (c == 0x200D) {
             wantPictograph = true;
-        } else if (!IsModifier(*c)) {
+        } else if (!IsModifier(c)) {
             return false;
         }
     }
-    return at > 0 && !wantPictograph;
+    return !points.empty() && !wantPictograph;
 }
 
 PetResource& PetResource::Instance() {

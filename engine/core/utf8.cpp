@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace pawpair::engine {
 namespace {
