@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_numbers.h"
 #include "game/common/report.h"
 
 namespace pawpair {
@@ -38,19 +39,6 @@ bool IdIsWellFormed(const std::string& id) {
         }
     }
     return true;
-}
-
-std::optional<int32_t> CostOf(const nlohmann::json& value) {
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto cost = value.get<uint64_t>();
-        return cost <= uint64_t{kMax} ? std::optional{static_cast<int32_t>(cost)} : std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto cost = value.get<int64_t>();
-        return cost >= 0 && cost <= kMax ? std::optional{static_cast<int32_t>(cost)} : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 // A positive finite number, or `fallback` when the entry does not give one.
@@ -97,7 +85,8 @@ Parsed Parse(const nlohmann::json& entry, const std::set<std::string>& seen) {
         return {.pet = {}, .fault = "has no name"};
     }
     if (const auto cost = entry.find("cost"); cost != entry.end()) {
-        const std::optional<int32_t> value = CostOf(*cost);
+        const std::optional<int32_t> value =
+            WholeNumberIn(*cost, 0, std::numeric_limits<int32_t>::max());
         if (!value) {
             return {.pet = {},
                     .fault = "needs a whole cost from 0 to " +

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_numbers.h"
 #include "game/common/report.h"
 
 namespace pawpair {
@@ -17,27 +18,10 @@ namespace {
 
 constexpr const char* kOrigin = "SpinerResource::Instance";
 
-// A whole number within [lowest, highest].
-std::optional<int64_t> WholeIn(const nlohmann::json& value, int64_t lowest, int64_t highest) {
-    int64_t number = 0;
-    if (value.is_number_unsigned()) {
-        const auto unsignedNumber = value.get<uint64_t>();
-        if (unsignedNumber > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            return std::nullopt;
-        }
-        number = static_cast<int64_t>(unsignedNumber);
-    } else if (value.is_number_integer()) {
-        number = value.get<int64_t>();
-    } else {
-        return std::nullopt;
-    }
-    return number >= lowest && number <= highest ? std::optional{number} : std::nullopt;
-}
-
-std::optional<int64_t> FieldIn(const nlohmann::json& entry, const char* name, int64_t lowest,
-                               int64_t highest) {
+std::optional<int32_t> FieldIn(const nlohmann::json& entry, const char* name, int32_t lowest,
+                               int32_t highest) {
     const auto field = entry.find(name);
-    return field == entry.end() ? std::nullopt : WholeIn(*field, lowest, highest);
+    return field == entry.end() ? std::nullopt : WholeNumberIn(*field, lowest, highest);
 }
 
 int HexDigit(char c) {
@@ -89,22 +73,22 @@ ReadPrize MakePrize(const nlohmann::json& entry) {
         kind != entry.end() && kind->is_string() ? kind->get<std::string>() : std::string{};
     std::shared_ptr<SpinerBonus> prize;
     if (kindName == "CoinBonus") {
-        const std::optional<int64_t> value =
+        const std::optional<int32_t> value =
             FieldIn(entry, "value", 1, std::numeric_limits<int32_t>::max());
         if (!value) {
             return {nullptr, "needs a whole value from 1 to " +
                                  std::to_string(std::numeric_limits<int32_t>::max())};
         }
         auto coins = std::make_shared<CoinBonus>();
-        coins->value = static_cast<int32_t>(*value);
+        coins->value = *value;
         prize = coins;
     } else if (kindName == "PetBonus") {
         prize = std::make_shared<PetBonus>();
     } else {
         return {nullptr, "has an unknown kind"};
     }
-    const std::optional<int64_t> upper = FieldIn(entry, "angleMin", kLowestSpinAngle, -1);
-    const std::optional<int64_t> lower = FieldIn(entry, "angleMax", kLowestSpinAngle, -1);
+    const std::optional<int32_t> upper = FieldIn(entry, "angleMin", kLowestSpinAngle, -1);
+    const std::optional<int32_t> lower = FieldIn(entry, "angleMax", kLowestSpinAngle, -1);
     if (!upper || !lower || *lower > *upper) {
         return {nullptr, "needs angleMax up to angleMin, whole numbers from " +
                              std::to_string(kLowestSpinAngle) + " to -1"};
@@ -119,8 +103,8 @@ ReadPrize MakePrize(const nlohmann::json& entry) {
     if (!amountColor) {
         return {nullptr, "has no colour \"#RRGGBB\""};
     }
-    prize->angleMin = static_cast<int32_t>(*upper);
-    prize->angleMax = static_cast<int32_t>(*lower);
+    prize->angleMin = *upper;
+    prize->angleMax = *lower;
     prize->icon = icon->get<std::string>();
     prize->color = *amountColor;
     return {prize, {}};

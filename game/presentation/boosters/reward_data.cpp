@@ -12,6 +12,7 @@
 
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_numbers.h"
 #include "game/common/report.h"
 #include "game/flow/settings.h"
 
@@ -45,18 +46,7 @@ std::shared_ptr<const RewardData> MakeKind(const std::string& kind, int32_t coun
 
 // A count of at least 1 that fits the stored 32-bit counts.
 std::optional<int32_t> CountOf(const nlohmann::json& value) {
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto count = value.get<uint64_t>();
-        return count >= 1 && count <= uint64_t{kMax} ? std::optional{static_cast<int32_t>(count)}
-                                                     : std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto count = value.get<int64_t>();
-        return count >= 1 && count <= kMax ? std::optional{static_cast<int32_t>(count)}
-                                           : std::nullopt;
-    }
-    return std::nullopt;
+    return WholeNumberIn(value, 1, std::numeric_limits<int32_t>::max());
 }
 
 // Why the entry cannot be granted, or none when it can.
