@@ -92,6 +92,19 @@ Image& AddImage(GameObject& parent, const std::string& name, const std::string& 
     return image;
 }
 
+Image& AddWedge(GameObject& parent, const std::string& name, Color color, float share,
+                bool clockwise) {
+    auto& wedge = AddStretched(parent, name).AddComponent<Image>();
+    wedge.SetSprite("Shapes/Circle");
+    wedge.SetColor(color);
+    wedge.SetFillMethod(FillMethod::Radial360);
+    wedge.SetFillOrigin(2);  // the top
+    wedge.SetFillClockwise(clockwise);
+    wedge.SetFillAmount(share);
+    wedge.SetRaycastTarget(false);
+    return wedge;
+}
+
 Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                Color color, Vector2 anchor, Vector2 position, Vector2 size, TextAlignment alignment,
                bool bold) {

@@ -63,6 +63,10 @@ engine::GameObject& AddStretched(engine::GameObject& parent, const std::string& 
 engine::Image& AddImage(engine::GameObject& parent, const std::string& name,
                         const std::string& sprite, engine::Color color, engine::Vector2 anchor,
                         engine::Vector2 position, engine::Vector2 size);
+// A slice of a disc covering its parent: `share` of a whole turn from the top, clockwise or
+// counter-clockwise, taking no pointer. A wheel's segment is one, turned into its place.
+engine::Image& AddWedge(engine::GameObject& parent, const std::string& name, engine::Color color,
+                        float share, bool clockwise);
 // Takes no pointer, so the control under it does.
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                        float fontSize, engine::Color color, engine::Vector2 anchor,

@@ -48,14 +48,8 @@ constexpr float kSegmentStart = 0.5f;
 SpinerItem& AddSegment(GameObject& disc, int index) {
     GameObject& segment = ui::AddStretched(disc, "Segment" + std::to_string(index));
     TurnZ(segment, -kWheelSegmentDegrees * static_cast<float>(index) - kSegmentStart);
-    auto& wedge = ui::AddStretched(segment, "Wedge").AddComponent<Image>();
-    wedge.SetSprite("Shapes/Circle");
-    wedge.SetColor(kSegmentColors[index % std::size(kSegmentColors)]);
-    wedge.SetFillMethod(FillMethod::Radial360);
-    wedge.SetFillOrigin(2);  // the top
-    wedge.SetFillClockwise(true);
-    wedge.SetFillAmount(kWheelSegmentDegrees / 360);
-    wedge.SetRaycastTarget(false);
+    ui::AddWedge(segment, "Wedge", kSegmentColors[index % std::size(kSegmentColors)],
+                 kWheelSegmentDegrees / 360, true);
 
     GameObject& middle = ui::AddStretched(segment, "Middle");
     TurnZ(middle, -kWheelSegmentDegrees / 2);

@@ -26,6 +26,7 @@ using content::ui::AddIconButton;
 using content::ui::AddImage;
 using content::ui::AddLabel;
 using content::ui::AddRibbon;
+using content::ui::AddWedge;
 
 // An orthographic camera at z = -10 looking along +z, tagged main.
 engine::Camera& MakeCamera(engine::World& world, float orthographicSize);

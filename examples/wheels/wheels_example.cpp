@@ -45,13 +45,7 @@ GameObject& AddWheel(GameObject& canvas, const std::string& name, float x) {
         GameObject& slice = AddControl(disc, "cell " + std::to_string(cell + 1), centre, {0, 0},
                                        {kDiscSize, kDiscSize});
         slice.transform().SetLocalEulerAngles({0, 0, 60.0f * static_cast<float>(cell)});
-        Image& wedge =
-            AddImage(slice, "wedge", "Shapes/Circle", kCellColors[cell % std::size(kCellColors)],
-                     centre, {0, 0}, {kDiscSize, kDiscSize});
-        wedge.SetFillMethod(FillMethod::Radial360);
-        wedge.SetFillOrigin(2);  // the top
-        wedge.SetFillClockwise(false);
-        wedge.SetFillAmount(1.0f / kCells);
+        AddWedge(slice, "wedge", kCellColors[cell % std::size(kCellColors)], 1.0f / kCells, false);
         GameObject& middle = AddControl(slice, "middle", centre, {0, 0}, {kDiscSize, kDiscSize});
         middle.transform().SetLocalEulerAngles({0, 0, 30});
         AddLabel(middle, "number", std::to_string(cell + 1), 64, Color::White(), centre,
