@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"

@@ -12,7 +12,7 @@
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/home/demo.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/tutorial2.h"
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/presentation/dialogs/coin_ui.h"

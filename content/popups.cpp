@@ -8,10 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/color.h"
 #include "engine/resources/resources.h"
-#include "game/meta/popups/gdpr_popup.h"
-#include "game/meta/popups/notification_popup.h"
-#include "game/meta/popups/rate_me_popup.h"
-#include "game/meta/popups/setting_ui.h"
+#include "game/presentation/popups/gdpr_popup.h"
+#include "game/presentation/popups/notification_popup.h"
+#include "game/presentation/popups/rate_me_popup.h"
+#include "game/presentation/popups/setting_ui.h"
 
 namespace pawpair::content {
 namespace {

@@ -12,10 +12,10 @@
 #include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/meta/popups/gdpr_popup.h"
-#include "game/meta/popups/notification_popup.h"
-#include "game/meta/popups/rate_me_popup.h"
-#include "game/meta/popups/setting_ui.h"
+#include "game/presentation/popups/gdpr_popup.h"
+#include "game/presentation/popups/notification_popup.h"
+#include "game/presentation/popups/rate_me_popup.h"
+#include "game/presentation/popups/setting_ui.h"
 #include "game/presentation/dialogs/pause_ui.h"
 
 namespace pawpair::content {

@@ -11,7 +11,7 @@
 #include "content/tutorial_frames.h"
 #include "content/ui_kit.h"
 #include "content/wheel_frames.h"
-#include "game/meta/popups/save_failure_popup.h"
+#include "game/presentation/popups/save_failure_popup.h"
 
 namespace pawpair::content {
 

@@ -19,7 +19,7 @@
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"

@@ -12,7 +12,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
-#include "game/meta/popups/rewarded_video_offer.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/services/analytics.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/common/event_type.h"
 #include "game/framework/ui/ripple_button.h"
-#include "game/meta/timers/time_count_down.h"
+#include "game/common/timers/time_count_down.h"
 
 namespace pawpair {
 

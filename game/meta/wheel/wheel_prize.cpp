@@ -7,7 +7,7 @@
 
 #include "game/common/prefs_store.h"
 #include "game/common/report.h"
-#include "game/meta/timers/time_count_down.h"
+#include "game/common/timers/time_count_down.h"
 #include "game/meta/wheel/wheel_button.h"
 
 namespace pawpair {

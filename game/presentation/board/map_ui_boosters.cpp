@@ -4,7 +4,7 @@
 
 #include "game/common/game_state.h"
 #include "game/flow/game_manager.h"
-#include "game/meta/popups/rewarded_video_offer.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/presentation/board/map_ui.h"
 
 namespace pawpair {

@@ -7,7 +7,7 @@
 #include "game/common/report.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
-#include "game/meta/popups/rewarded_video_offer.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 #include "game/services/ads/video_placements.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
-#include "game/meta/popups/rate_me_popup.h"
+#include "game/presentation/popups/rate_me_popup.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"

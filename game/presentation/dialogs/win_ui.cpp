@@ -6,7 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/meta/popups/rate_me_popup.h"
+#include "game/presentation/popups/rate_me_popup.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 #include "game/presentation/dialogs/reward_popup.h"
 

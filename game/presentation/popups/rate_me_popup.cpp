@@ -1,4 +1,4 @@
-#include "game/meta/popups/rate_me_popup.h"
+#include "game/presentation/popups/rate_me_popup.h"
 
 #include "game/flow/settings.h"
 #include "game/services/analytics.h"

@@ -1,4 +1,4 @@
-#include "game/meta/timers/time_count_down.h"
+#include "game/common/timers/time_count_down.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "game/meta/popups/save_failure_popup.h"
+#include "game/presentation/popups/save_failure_popup.h"
 
 #include "engine/core/world.h"
 #include "game/common/report.h"
 #include "game/common/save_failure_notice.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/meta/popups/notification_popup.h"
+#include "game/presentation/popups/notification_popup.h"
 
 namespace pawpair {
 namespace {

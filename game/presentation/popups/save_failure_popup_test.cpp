@@ -1,4 +1,4 @@
-#include "game/meta/popups/save_failure_popup.h"
+#include "game/presentation/popups/save_failure_popup.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,8 +14,8 @@
 #include "engine/store/key_value_store.h"
 #include "game/common/prefs_store.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/meta/popups/notification_popup.h"
-#include "game/meta/popups/notification_popup_test_support.h"
+#include "game/presentation/popups/notification_popup.h"
+#include "game/presentation/popups/notification_popup_test_support.h"
 
 namespace pawpair {
 namespace {

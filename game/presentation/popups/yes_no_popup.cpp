@@ -1,4 +1,4 @@
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 #include <utility>
 

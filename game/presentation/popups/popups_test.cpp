@@ -13,10 +13,10 @@
 #include "game/common/game_services_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/meta/popups/gdpr_popup.h"
-#include "game/meta/popups/notification_popup.h"
-#include "game/meta/popups/notification_popup_test_support.h"
-#include "game/meta/popups/rate_me_popup.h"
+#include "game/presentation/popups/gdpr_popup.h"
+#include "game/presentation/popups/notification_popup.h"
+#include "game/presentation/popups/notification_popup_test_support.h"
+#include "game/presentation/popups/rate_me_popup.h"
 
 namespace pawpair {
 namespace {

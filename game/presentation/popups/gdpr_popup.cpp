@@ -1,4 +1,4 @@
-#include "game/meta/popups/gdpr_popup.h"
+#include "game/presentation/popups/gdpr_popup.h"
 
 #include "engine/platform/platform.h"
 #include "game/common/game_services.h"

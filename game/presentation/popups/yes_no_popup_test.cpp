@@ -1,5 +1,5 @@
-#include "game/meta/popups/yes_no_popup.h"
-#include "game/meta/popups/yes_no_popup_test_support.h"
+#include "game/presentation/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup_test_support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/meta/popups/notification_popup.h"
+#include "game/presentation/popups/notification_popup.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/ui/ripple_button.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::testing {
 

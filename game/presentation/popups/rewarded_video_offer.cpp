@@ -1,11 +1,11 @@
-#include "game/meta/popups/rewarded_video_offer.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 
 #include <memory>
 #include <utility>
 
 #include "game/common/report.h"
 #include "game/flow/game_manager.h"
-#include "game/meta/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup.h"
 #include "game/services/ads/ads_center.h"
 #include "game/services/ads/media.h"
 

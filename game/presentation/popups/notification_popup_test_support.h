@@ -4,7 +4,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "game/framework/ui/ripple_button.h"
-#include "game/meta/popups/notification_popup.h"
+#include "game/presentation/popups/notification_popup.h"
 
 namespace pawpair::testing {
 
