@@ -9,7 +9,7 @@
 
 #include "app/board_demo_level.h"
 #include "app/board_demo_options.h"
-#include "engine/core/random.h"
+#include "engine/core/rng.h"
 #include "game/board/board.h"
 
 namespace pawpair::board_demo {
@@ -54,9 +54,9 @@ void PrintPath(std::ostream& out, const std::vector<Cell>& path) {
 
 int Run(const DemoOptions& options) {
     const uint64_t seed = options.seed.value_or(std::random_device{}());
-    engine::Random::Seed(seed);
+    engine::Rng random{seed};
     const LevelSetup setup = SetupLevel(options.difficulty, options.level);
-    Matrix board = CoreGame::CreateMatrix(setup.rows, setup.cols, setup.kindCount);
+    Matrix board = CoreGame::CreateMatrix(setup.rows, setup.cols, setup.kindCount, random);
     const std::unique_ptr<IGameStrategy> strategy = StrategyFactory::CreateInstance(setup.strategy);
 
     std::cout << "Pawpair board demo: " << DifficultyName(options.difficulty) << ", level "

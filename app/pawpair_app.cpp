@@ -21,6 +21,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/platform/adjustable_clock.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/wall_clock.h"
@@ -103,6 +104,10 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         return kExitCannotStart;
     }
     engine::World& world = backend->world();
+    // The world's streams deal the levels.
+    if (options.seed) {
+        world.Service<engine::RandomStreams>().Seed(*options.seed);
+    }
     engine::SdkClock& adClock = options.headless ? static_cast<engine::SdkClock&>(frameClock)
                                                  : engine::WallSdkClock::Shared();
     engine::LocalAdSettings ads;

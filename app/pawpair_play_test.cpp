@@ -1,6 +1,7 @@
 // The game played as a person plays it: scripts of taps and presses on the headless program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -56,13 +57,13 @@ std::string TapsOfAPair(const Matrix& board) {
 
 class PawpairPlay : public testing::PawpairRun {
   protected:
-    // The dumps of a headless Normal game playing `script`.
-    std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true) {
+    // The dumps of a headless Normal game playing `script`, with that seed unless it is null.
+    std::vector<nlohmann::json> Play(const std::string& script, const char* seed = "5") {
         std::vector<std::string> args{"--headless",           "--play",           "normal",
                                       "--data-dir",           dataDir().string(), "--script",
                                       Script(script).string()};
-        if (seeded) {
-            args.insert(args.end(), {"--seed", "5"});
+        if (seed != nullptr) {
+            args.insert(args.end(), {"--seed", seed});
         }
         const testing::Outcome run = RunApp(args);
         EXPECT_EQ(run.code, kExitOk) << run.err;
@@ -91,7 +92,7 @@ TEST_F(PawpairPlay, APairTappedGoesAndAGameLeftByQuittingResumesAtItsLevelAndSco
         EXPECT_EQ(store->GetInt("HAS_SAVE0", 0), 1);
     }
 
-    const std::vector<nlohmann::json> resumed = Play("wait 1\ndump\nquit\n", false);
+    const std::vector<nlohmann::json> resumed = Play("wait 1\ndump\nquit\n", nullptr);
     ASSERT_EQ(resumed.size(), 1u);
     EXPECT_EQ(resumed[0]["level"], 1);
     EXPECT_EQ(resumed[0]["score"], 100);
@@ -171,6 +172,39 @@ TEST_F(PawpairPlay, AGameLeftForHomeContinuesAtItsLevelAndScore) {
     EXPECT_EQ(seen[1]["scene"], "Home");
     EXPECT_EQ(seen[1]["saveMode"], 0);
     EXPECT_EQ(seen[1]["hasSave"], 1);
+}
+
+// Taps that make no pair select a tile and move the selection, and draw nothing from the level's
+// stream: the shuffle after them deals what it deals without them.
+TEST_F(PawpairPlay, TapsThatMakeNoPairLeaveTheShuffleAsASeedDealsIt) {
+    const std::string shuffle = "press ShuffleButton\nwait 0.1\ndump\nquit\n";
+    const std::vector<nlohmann::json> untouched = Play("wait 1\ndump\n" + shuffle, "7");
+    ASSERT_EQ(untouched.size(), 2u);
+    const Matrix dealt = BoardOf(untouched[0]);
+    const Matrix shuffled = BoardOf(untouched[1]);
+    EXPECT_NE(shuffled, dealt);
+    EXPECT_EQ(untouched[1]["boosters"]["shuffle"], 9);
+    fs::remove_all(dataDir());
+
+    // Three tiles of three kinds: no two of them make a pair.
+    std::string taps;
+    std::vector<int32_t> kinds;
+    for (int32_t r = 1; r < dealt.Rows() - 1 && kinds.size() < 3; ++r) {
+        for (int32_t c = 1; c < dealt.Cols() - 1 && kinds.size() < 3; ++c) {
+            const int32_t kind = dealt.At(r, c);
+            if (kind > 0 && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+                kinds.push_back(kind);
+                taps += "tapcell " + std::to_string(r) + " " + std::to_string(c) + "\n";
+            }
+        }
+    }
+    ASSERT_EQ(kinds.size(), 3u);
+    const std::vector<nlohmann::json> tapped =
+        Play("wait 1\n" + taps + "wait 0.3\ndump\n" + shuffle, "7");
+    ASSERT_EQ(tapped.size(), 2u);
+    EXPECT_EQ(BoardOf(tapped[0]), dealt);
+    EXPECT_NE(tapped[0]["selected"], nullptr) << "the taps were taken";
+    EXPECT_EQ(BoardOf(tapped[1]), shuffled);
 }
 
 // Plays every pair of a board of `tiles` tiles as a player who finds them.

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/random.h"
+#include "engine/core/rng.h"
 #include "game/board/board.h"
 
 namespace pawpair {
@@ -16,8 +16,8 @@ constexpr int32_t kRows = 15;
 constexpr int32_t kCols = 10;
 
 Matrix FullHardBoard() {
-    engine::Random::Seed(1);
-    return CoreGame::CreateMatrix(kRows, kCols);
+    engine::Rng random{1};
+    return CoreGame::CreateMatrix(kRows, kCols, random);
 }
 
 // A full board with no pair: every tile on the outer ring of the interior (which could reach
@@ -41,8 +41,8 @@ Matrix DeadFullHardBoard() {
 Matrix PlayedOutDeadHardBoard(benchmark::State& state) {
     const NormalStrategy normal;
     for (uint64_t seed = 1; seed < 1000; ++seed) {
-        engine::Random::Seed(seed);
-        Matrix board = CoreGame::CreateMatrix(kRows, kCols);
+        engine::Rng random{seed};
+        Matrix board = CoreGame::CreateMatrix(kRows, kCols, random);
         int32_t tiles = (kRows - 2) * (kCols - 2);
         for (auto pair = CoreGame::GetAvailablePair(board); !pair.empty();
              pair = CoreGame::GetAvailablePair(board)) {
@@ -120,9 +120,9 @@ void BM_GetAvailablePair_DeadPlayedOutBoard(benchmark::State& state) {
 BENCHMARK(BM_GetAvailablePair_DeadPlayedOutBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateMatrix_Hard(benchmark::State& state) {
-    engine::Random::Seed(7);
+    engine::Rng random{7};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CoreGame::CreateMatrix(kRows, kCols));
+        benchmark::DoNotOptimize(CoreGame::CreateMatrix(kRows, kCols, random));
     }
 }
 BENCHMARK(BM_CreateMatrix_Hard)->Unit(benchmark::kMicrosecond);

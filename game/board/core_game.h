@@ -2,24 +2,34 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/rng.h"
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
 
 namespace pawpair {
 
-// The stateless rules of the board: dealing a random board and deciding whether two tiles can be
-// joined by a path of at most three straight segments through empty cells. In the helpers x is a
-// row index and y a column index.
+// The stateless rules of the board: dealing a random board, reshuffling a dead one, and deciding
+// whether two tiles can be joined by a path of at most three straight segments through empty
+// cells. Whatever is drawn at random comes from the stream handed in, so a copy of the stream
+// deals and reshuffles the same again. In the helpers x is a row index and y a column index.
 class CoreGame {
   public:
     // A row x col board (border ring included) filled with random pairs of kinds 1 to
     // kindCount - 1, at most 2 x ceil((kindCount / 4) / 2) tiles of a kind; with an odd interior
     // one cell stays empty. Throws std::invalid_argument when the sizes leave no room for the
     // border ring or the board needs more pairs than the kinds can supply.
-    static Matrix CreateMatrix(int32_t row, int32_t col, int32_t kindCount);
-    static Matrix CreateMatrix(int32_t row, int32_t col);
+    static Matrix CreateMatrix(int32_t row, int32_t col, int32_t kindCount, engine::Rng& random);
+    static Matrix CreateMatrix(int32_t row, int32_t col, engine::Rng& random);
+
+    // One pass of the reshuffle of a dead board: each interior cell holding more than notBarrier,
+    // in row-major order, is swapped with even odds with its partner, the first such cell in
+    // row-major order that lies in a later row or a later column. Returns the swaps made, in
+    // order; the board holds their result.
+    static std::vector<std::pair<Cell, Cell>> ReshufflePass(Matrix& matrix, int32_t notBarrier,
+                                                            engine::Rng& random);
 
     // How many pairs CreateMatrix can place with kindCount.
     static int64_t PairCapacity(int32_t kindCount);

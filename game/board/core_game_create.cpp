@@ -2,7 +2,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/random.h"
 #include "game/board/consts.h"
 #include "game/board/core_game.h"
 
@@ -26,8 +25,9 @@ std::vector<Cell> InteriorCells(int32_t row, int32_t col) {
 
 // Writes kind into a free cell drawn at random and takes that cell off the list, which keeps its
 // order so that a seeded deal replays exactly.
-void PlaceOnRandomFreeCell(Matrix& matrix, std::vector<Cell>& freeCells, int32_t kind) {
-    const int32_t index = engine::Random::Range(0, static_cast<int32_t>(freeCells.size()));
+void PlaceOnRandomFreeCell(Matrix& matrix, std::vector<Cell>& freeCells, int32_t kind,
+                           engine::Rng& random) {
+    const int32_t index = random.Range(0, static_cast<int32_t>(freeCells.size()));
     const Cell cell = freeCells[static_cast<size_t>(index)];
     matrix(cell.row, cell.col) = kind;
     freeCells.erase(freeCells.begin() + index);
@@ -43,7 +43,7 @@ int64_t CoreGame::PairCapacity(int32_t kindCount) {
     return (int64_t{kindCount} - 1) * pairsPerKind;
 }
 
-Matrix CoreGame::CreateMatrix(int32_t row, int32_t col, int32_t kindCount) {
+Matrix CoreGame::CreateMatrix(int32_t row, int32_t col, int32_t kindCount, engine::Rng& random) {
     if (row < 2 || col < 2) {
         throw std::invalid_argument("CoreGame::CreateMatrix : a " + SizeText(row, col) +
                                     " board has no room for its empty border ring");
@@ -61,21 +61,21 @@ Matrix CoreGame::CreateMatrix(int32_t row, int32_t col, int32_t kindCount) {
     std::vector<int32_t> tally(static_cast<size_t>(std::max(kindCount, 0)) + 1, 0);
     std::vector<Cell> freeCells = InteriorCells(row, col);
     for (int64_t placed = 0; placed < pairCount;) {
-        const int32_t kind = engine::Random::Range(1, kindCount);
+        const int32_t kind = random.Range(1, kindCount);
         int32_t& count = tally[static_cast<size_t>(kind)];
         if (count >= cap) {
             continue;
         }
         count += 2;
-        PlaceOnRandomFreeCell(matrix, freeCells, kind);
-        PlaceOnRandomFreeCell(matrix, freeCells, kind);
+        PlaceOnRandomFreeCell(matrix, freeCells, kind, random);
+        PlaceOnRandomFreeCell(matrix, freeCells, kind, random);
         ++placed;
     }
     return matrix;
 }
 
-Matrix CoreGame::CreateMatrix(int32_t row, int32_t col) {
-    return CreateMatrix(row, col, Consts::kindNum);
+Matrix CoreGame::CreateMatrix(int32_t row, int32_t col, engine::Rng& random) {
+    return CreateMatrix(row, col, Consts::kindNum, random);
 }
 
 }  // namespace pawpair

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/rng.h"
 #include "game/board/board_test_support.h"
 #include "game/board/consts.h"
 #include "game/board/core_game.h"
@@ -29,8 +29,8 @@ TEST_P(CreateMatrixDeal, FillsTheInteriorWithCappedPairs) {
     const DealCase& deal = GetParam();
     const int32_t interior = (deal.row - 2) * (deal.col - 2);
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        engine::Random::Seed(seed);
-        const Matrix matrix = CoreGame::CreateMatrix(deal.row, deal.col, deal.kindCount);
+        engine::Rng random{seed};
+        const Matrix matrix = CoreGame::CreateMatrix(deal.row, deal.col, deal.kindCount, random);
         ASSERT_EQ(matrix.Rows(), deal.row);
         ASSERT_EQ(matrix.Cols(), deal.col);
         EXPECT_TRUE(BorderIsEmpty(matrix)) << testing::PrintToString(matrix);
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CreateMatrix, AtCapacityEveryKindFillsUp) {
-    engine::Random::Seed(3);
-    const Matrix matrix = CoreGame::CreateMatrix(4, 9, 8);
+    engine::Rng random{3};
+    const Matrix matrix = CoreGame::CreateMatrix(4, 9, 8, random);
     std::map<int32_t, int32_t> tilesOfKind;
     for (int32_t r = 1; r <= 2; ++r) {
         for (int32_t c = 1; c <= 7; ++c) {
@@ -83,13 +83,14 @@ TEST(CreateMatrix, AtCapacityEveryKindFillsUp) {
               (std::map<int32_t, int32_t>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}));
 }
 
-TEST(CreateMatrix, SeedReplaysTheDealAndTheShortFormUsesKindNum) {
-    engine::Random::Seed(11);
-    const Matrix first = CoreGame::CreateMatrix(15, 10, Consts::kindNum);
-    engine::Random::Seed(11);
-    EXPECT_EQ(CoreGame::CreateMatrix(15, 10), first);
-    engine::Random::Seed(12);
-    EXPECT_NE(CoreGame::CreateMatrix(15, 10), first);
+TEST(CreateMatrix, AStreamReplaysTheDealAndTheShortFormUsesKindNum) {
+    engine::Rng random{11};
+    engine::Rng copy = random;
+    const Matrix first = CoreGame::CreateMatrix(15, 10, Consts::kindNum, random);
+    EXPECT_EQ(CoreGame::CreateMatrix(15, 10, copy), first);
+    EXPECT_EQ(copy, random) << "both deals drew the same numbers";
+    engine::Rng other{12};
+    EXPECT_NE(CoreGame::CreateMatrix(15, 10, other), first);
 }
 
 TEST(CreateMatrix, RefusesWhatItCannotDeal) {
@@ -99,6 +100,7 @@ TEST(CreateMatrix, RefusesWhatItCannotDeal) {
         int32_t kindCount;
         const char* why;
     };
+    engine::Rng random{1};
     for (const Case& c :
          {Case{6, 6, 8, "16 cells need 8 pairs, 7 kinds of one pair give 7"},
           Case{15, 10, 19, "52 pairs against 18 kinds of two pairs"},
@@ -106,7 +108,7 @@ TEST(CreateMatrix, RefusesWhatItCannotDeal) {
           Case{8, 7, -5, "negative kind count"}, Case{1, 7, 32, "no room for the border ring"},
           Case{0, 0, 32, "empty board"}}) {
         try {
-            CoreGame::CreateMatrix(c.row, c.col, c.kindCount);
+            CoreGame::CreateMatrix(c.row, c.col, c.kindCount, random);
             ADD_FAILURE() << "dealt a board: " << c.why;
         } catch (const std::invalid_argument& error) {
             EXPECT_NE(std::string{error.what()}.find("CoreGame::CreateMatrix"), std::string::npos)
@@ -116,8 +118,9 @@ TEST(CreateMatrix, RefusesWhatItCannotDeal) {
 }
 
 TEST(CreateMatrix, BoardsWithNoPairToPlaceNeedNoKinds) {
+    engine::Rng random{1};
     for (const auto& [row, col] : {std::pair{2, 2}, {3, 3}, {2, 9}}) {
-        const Matrix matrix = CoreGame::CreateMatrix(row, col, -5);
+        const Matrix matrix = CoreGame::CreateMatrix(row, col, -5, random);
         EXPECT_EQ(matrix, Matrix(row, col));
     }
 }

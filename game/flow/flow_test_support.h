@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routines.h"
@@ -51,6 +52,9 @@ class RecordingMapUI final : public IMapUI {
     float lastFill = 0;
 };
 
+// The run's seed of the test worlds.
+inline constexpr uint64_t kDealSeed = 7;
+
 // The launch options a home scene passes.
 inline GeneralOptions LaunchOptions(DifficultLevel difficulty, bool isSavedGame) {
     GeneralOptions options;
@@ -65,6 +69,8 @@ inline GeneralOptions LaunchOptions(DifficultLevel difficulty, bool isSavedGame)
 class FlowWorld : public AudioWorld {
   public:
     FlowWorld() {
+        // The same boards in every run of a test.
+        driver.world().Service<engine::RandomStreams>().Seed(kDealSeed);
         if (const SoundManager* sounds = SoundManager::Instance()) {
             RegisterCatalogueClips(*sounds);
         }

@@ -8,7 +8,6 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/board/base_util.h"
@@ -20,6 +19,7 @@
 #include "game/common/report.h"
 #include "game/common/scene_names.h"
 #include "game/flow/game_scene.h"
+#include "game/flow/level_streams.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/scene/scene_manager.h"
@@ -125,7 +125,8 @@ engine::Routine GameManager::LeaveForHomeWhenSwitched() {
 }
 
 bool GameManager::DealLevel(int32_t kindCount) {
-    std::optional<Matrix> board = DealBoard(kindCount);
+    engine::Rng random = NextDeal();
+    std::optional<Matrix> board = DealBoard(kindCount, random);
     if (!board) {
         // The guided game has no other board: without its layout there is nothing to play here,
         // and the failure has been logged.
@@ -137,7 +138,7 @@ bool GameManager::DealLevel(int32_t kindCount) {
     PlaceBoard(std::move(*board));
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     if (currentPairCellIds.empty()) {
-        ResetMap();
+        ResetMap(random);
     }
     SetStrategyForLevel();
     InitializeMapUI();
@@ -167,18 +168,23 @@ std::vector<Cell> GameManager::DoPair(Matrix& board, const Cell& cell1, const Ce
 }
 
 void GameManager::ResetMap() {
+    engine::Rng random = NextDeal();
+    ResetMap(random);
+}
+
+void GameManager::ResetMap(engine::Rng& random) {
     if (!matrix) {
         return;
     }
     bool mended = false;
     for (int pass = 0; pass < kMaxReshufflePasses && !mended; ++pass) {
-        mended = ReshufflePass();
+        mended = ReshufflePass(random);
     }
     if (!mended) {
         Report::Warning("GameManager::ResetMap", "no pair after " +
                                                      std::to_string(kMaxReshufflePasses) +
                                                      " passes, dealing a fresh board");
-        if (!ReplaceDeadBoard()) {
+        if (!ReplaceDeadBoard(random)) {
             Report::Error("GameManager::ResetMap", "no fresh board has a pair either");
         }
     }
@@ -190,38 +196,19 @@ void GameManager::ResetMap() {
     engine::Log::Info("Reset map");
 }
 
-bool GameManager::ReshufflePass() {
-    Matrix& board = *matrix;
-    const int32_t lastRow = board.Rows() - 2;
-    const int32_t lastCol = board.Cols() - 2;
-    for (int32_t r = 1; r <= lastRow; ++r) {
-        for (int32_t c = 1; c <= lastCol; ++c) {
-            if (board(r, c) <= notBarrier) {
-                continue;
-            }
-            // The partner is the first tile in row-major order that lies in a later row or a later
-            // column, which includes tiles of earlier rows in later columns.
-            std::optional<Cell> partner;
-            for (int32_t r2 = 1; r2 <= lastRow && !partner; ++r2) {
-                for (int32_t c2 = 1; c2 <= lastCol; ++c2) {
-                    if (board(r2, c2) > notBarrier && (r2 > r || c2 > c)) {
-                        partner = Cell{r2, c2};
-                        break;
-                    }
-                }
-            }
-            if (partner && engine::Random::Range(0, 2) == 0) {
-                Swap(Cell{r, c}, *partner);
-            }
+bool GameManager::ReshufflePass(engine::Rng& random) {
+    for (const auto& [cell1, cell2] : CoreGame::ReshufflePass(*matrix, notBarrier, random)) {
+        if (IMapUI* view = mapUI.Get()) {
+            view->SwapCard(cell1, cell2);
         }
     }
-    currentPairCellIds = CoreGame::GetAvailablePair(board);
+    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     return !currentPairCellIds.empty();
 }
 
-bool GameManager::ReplaceDeadBoard() {
+bool GameManager::ReplaceDeadBoard(engine::Rng& random) {
     for (int deal = 0; deal < kMaxFallbackDeals; ++deal) {
-        std::optional<Matrix> board = DealBoard(KindCount());
+        std::optional<Matrix> board = DealBoard(KindCount(), random);
         if (!board) {
             return false;
         }
@@ -354,12 +341,16 @@ int32_t GameManager::AnimalCount() const {
     return themes != nullptr ? themes->AnimalCount(level) : Consts::kindNum;
 }
 
-std::optional<Matrix> GameManager::DealBoard(int32_t kindCount) const {
+engine::Rng GameManager::NextDeal() {
+    return engine::WorldOf(*this).Service<LevelStreams>().NextDeal(difficultLevel, level);
+}
+
+std::optional<Matrix> GameManager::DealBoard(int32_t kindCount, engine::Rng& random) const {
     try {
         if (difficultLevel == DifficultLevel::Tutorial) {
             return BoardData::Instance().Matrix();
         }
-        return CoreGame::CreateMatrix(row, col, kindCount);
+        return CoreGame::CreateMatrix(row, col, kindCount, random);
     } catch (const std::exception& error) {
         Report::Error("GameManager::DealBoard",
                       "no board for level " + std::to_string(level) + " : " + error.what());

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/rng.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routines.h"
 #include "game/board/cell.h"
@@ -218,9 +219,13 @@ class GameManager : public engine::Component, public StateMachineOwner {
     int32_t KindCount() const;
     // Entries of the level's theme: the kind count bound of its board.
     int32_t AnimalCount() const;
-    // The tutorial layout, or a random board of row x col with `kindCount`; none when it cannot be
-    // made, which has been logged.
-    std::optional<Matrix> DealBoard(int32_t kindCount) const;
+    // The stream of the level's next deal: its first board, a reshuffle, a fresh board.
+    engine::Rng NextDeal();
+    // The tutorial layout, or a random board of row x col with `kindCount` drawn from `random`;
+    // none when it cannot be made, which has been logged.
+    std::optional<Matrix> DealBoard(int32_t kindCount, engine::Rng& random) const;
+    // ResetMap drawing from `random`.
+    void ResetMap(engine::Rng& random);
     // Replaces the board's contents, so that every holder of the shared matrix sees the new one.
     void PlaceBoard(Matrix board);
     void SetStrategyForLevel();
@@ -247,9 +252,9 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // Home, once the scene switch under way is over: the guided game without its layout.
     static engine::Routine LeaveForHomeWhenSwitched();
     // One pass of swaps over the interior; true when the board then has a pair.
-    bool ReshufflePass();
+    bool ReshufflePass(engine::Rng& random);
     // Deals fresh boards for the level until one has a pair; false when none had.
-    bool ReplaceDeadBoard();
+    bool ReplaceDeadBoard(engine::Rng& random);
 
     // The game's fields that SaveGame stores, without the checks.
     void WriteGame();

@@ -17,7 +17,6 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/sdk/analytics/json_lines_analytics.h"
@@ -37,10 +36,7 @@ using testing::PlayPairNow;
 
 class GameManagerTest : public ::testing::Test, protected testing::FlowWorld {
   protected:
-    GameManagerTest() {
-        engine::Random::Seed(7);
-        Settings::SetSaveMode(0);
-    }
+    GameManagerTest() { Settings::SetSaveMode(0); }
 
     // Clears the level pair by pair as the board view would; false if it got stuck.
     bool ClearBoard() {

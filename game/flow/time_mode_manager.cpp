@@ -121,10 +121,11 @@ void TimeModeManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOp
     SetTimeNum(Settings::TimeNum());
     matchTime = ResumedLevelTime();
     remainTime = matchTime;
-    if (std::optional<Matrix> board = DealBoard(KindCount())) {
+    engine::Rng random = NextDeal();
+    if (std::optional<Matrix> board = DealBoard(KindCount(), random)) {
         PlaceBoard(std::move(*board));
         if (CoreGame::GetAvailablePair(*matrix).empty()) {
-            ResetMap();
+            ResetMap(random);
         }
         InitializeMapUI();
         currentPairCellIds = CoreGame::GetAvailablePair(*matrix);

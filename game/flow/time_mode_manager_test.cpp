@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "game/board/core_game.h"
 #include "game/flow/flow_test_support.h"
@@ -31,7 +30,6 @@ struct PauseFrame : framework::MonoFrame {};
 class TimeModeTest : public ::testing::Test, protected testing::FlowWorld {
   protected:
     TimeModeTest() {
-        engine::Random::Seed(11);
         Settings::SetSaveMode(0);
         engine::Resources::RegisterTemplate("PauseFrame/PauseFrame", [] {
             auto frame = engine::GameObject::Create("PauseFrame");
@@ -227,8 +225,9 @@ TEST_F(TimeModeTest, EachLevelDealsKindsOfItsOwnTheme) {
 }
 
 TEST_F(TimeModeTest, TheSmallestThemeTheCatalogueTakesDealsAHardBoard) {
-    EXPECT_NO_THROW((void)CoreGame::CreateMatrix(15, 10, ThemeResource::kMinimumSprites));
-    EXPECT_THROW((void)CoreGame::CreateMatrix(15, 10, ThemeResource::kMinimumSprites - 1),
+    engine::Rng random{1};
+    EXPECT_NO_THROW((void)CoreGame::CreateMatrix(15, 10, ThemeResource::kMinimumSprites, random));
+    EXPECT_THROW((void)CoreGame::CreateMatrix(15, 10, ThemeResource::kMinimumSprites - 1, random),
                  std::invalid_argument);
 }
 

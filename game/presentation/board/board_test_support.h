@@ -7,6 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random_streams.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/model_renderer.h"
@@ -93,6 +94,8 @@ inline void RegisterTestDialogs() {
 class BoardWorld : public AudioWorld {
   public:
     BoardWorld() {
+        // The same boards in every run of a test.
+        driver.world().Service<engine::RandomStreams>().Seed(kDealSeed);
         if (const SoundManager* sounds = SoundManager::Instance()) {
             RegisterCatalogueClips(*sounds);
         }
