@@ -52,7 +52,7 @@ const GameManager* RunningManager(engine::World& world) {
 }
 
 const MapUI* BoardViewOf(const GameManager* manager) {
-    return manager != nullptr ? dynamic_cast<const MapUI*>(manager->mapUI.Get()) : nullptr;
+    return manager != nullptr ? dynamic_cast<const MapUI*>(manager->mapUI()) : nullptr;
 }
 
 std::optional<engine::Vector2> CellScreenPoint(engine::World& world, Cell cell) {
@@ -66,12 +66,12 @@ std::optional<engine::Vector2> CellScreenPoint(engine::World& world, Cell cell) 
 std::vector<Cell> PairTaps(engine::World& world) {
     const GameManager* manager = RunningManager(world);
     const MapUI* view = BoardViewOf(manager);
-    if (manager == nullptr || view == nullptr || !manager->matrix ||
+    if (manager == nullptr || view == nullptr || !manager->level().matrix() ||
         manager->state() != GameState::EnterLevel || manager->IsPause() ||
-        manager->remainTime <= 0) {
+        manager->level().remainTime() <= 0) {
         return {};
     }
-    const Matrix& board = *manager->matrix;
+    const Matrix& board = *manager->level().matrix();
     // A selected tile with a partner needs only the partner's tap; a tap on another pair's first
     // tile moves a selection without one.
     if (const std::optional<Cell>& selected = view->firstSelectCell()) {
@@ -101,21 +101,22 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
         return;
     }
     dump["state"] = StateName(manager->state());
-    dump["difficulty"] = ToString(manager->difficultLevel);
-    dump["level"] = manager->level;
-    dump["score"] = manager->score;
-    dump["remainTime"] = manager->remainTime;
-    dump["matchTime"] = manager->matchTime;
+    const Level& level = manager->level();
+    dump["difficulty"] = ToString(manager->difficultLevel());
+    dump["level"] = level.level();
+    dump["score"] = level.score();
+    dump["remainTime"] = level.remainTime();
+    dump["matchTime"] = level.matchTime();
     dump["boosters"]["time"] = manager->TimeNum();
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
-        dump["undoDepth"] = manager->matrixCache().size();
+        dump["undoDepth"] = level.matrixCache().size();
         if (const std::optional<engine::Rect> board = view->BoardScreenRect()) {
             dump["boardRect"] = ScreenshotRect(world, *board);
         }
     }
-    if (manager->matrix) {
-        dump["board"] = BoardJson(*manager->matrix);
+    if (const std::shared_ptr<const Matrix> board = level.matrix()) {
+        dump["board"] = BoardJson(*board);
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
         EXPECT_EQ(view->countdownText->gameObject().name(), "CountdownText");
         ASSERT_TRUE(view->countDownBar);
         EXPECT_NE(view->countDownBar->fillMethod(), FillMethod::None);
-        EXPECT_LT(manager->remainTime, manager->matchTime) << "the clock runs";
+        EXPECT_LT(manager->level().remainTime(), manager->level().matchTime()) << "the clock runs";
 
         const ScreenBox board = BoardOnScreen(*view, *camera);
         EXPECT_GT(board.maxY - board.minY, static_cast<float>(c.height) * 0.4f)
@@ -432,15 +432,16 @@ TEST(TimeModeSceneShot, ADeadBoardShowsTheShuffleNoticeUntilItsTilesChange) {
     backend->Step();
     EXPECT_FALSE(Draws(world, ShuffleNotice::kText));
 
-    Matrix& board = *manager->matrix;
+    Matrix board = *manager->level().matrix();
     int32_t kind = 0;
     for (int32_t r = 1; r < board.Rows() - 1; ++r) {
         for (int32_t c = 1; c < board.Cols() - 1; ++c) {
             board(r, c) = ++kind;
         }
     }
-    view->Initialize(manager->matrix, *manager,
-                     static_cast<int>(manager->GetGameStrategy(manager->level)));
+    pawpair::testing::LevelOf(*manager).PlaceBoard(board);
+    view->Initialize(manager->level().matrix(), *manager,
+                     static_cast<int>(manager->GetGameStrategy(manager->level().level())));
     manager->FinishMatching();
     backend->Step();
     EXPECT_EQ(manager->state(), GameState::ResetMap);

@@ -15,4 +15,15 @@ std::string ToString(DifficultLevel level) {
     return std::to_string(static_cast<int32_t>(level));
 }
 
+std::string GameName(DifficultLevel level) {
+    switch (level) {
+        case DifficultLevel::Normal:
+        case DifficultLevel::Tutorial:
+            return "mini";
+        case DifficultLevel::Hard:
+            return "classic";
+    }
+    return "unknow";
+}
+
 }  // namespace pawpair

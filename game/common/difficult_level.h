@@ -11,4 +11,8 @@ enum class DifficultLevel : int32_t { Normal = 0, Hard = 1, Tutorial = 2 };
 // like the names of GameMode.
 std::string ToString(DifficultLevel level);
 
+// The name of the game a difficulty plays, the prefix of its levels' analytics events: "mini" for
+// Normal and the tutorial, "classic" for Hard, "unknow" for any other value.
+std::string GameName(DifficultLevel level);
+
 }  // namespace pawpair

@@ -7,7 +7,7 @@
 namespace pawpair {
 namespace {
 
-constexpr std::array<std::pair<EventType, std::string_view>, 26> kNames{{
+constexpr std::array<std::pair<EventType, std::string_view>, 27> kNames{{
     {EventType::NONE, "NONE"},
     {EventType::ON_LANGUAGE_CHANGED, "ON_LANGUAGE_CHANGED"},
     {EventType::GDPR_CHANGED, "GDPR_CHANGED"},
@@ -34,6 +34,7 @@ constexpr std::array<std::pair<EventType, std::string_view>, 26> kNames{{
     {EventType::CREATE_BOARD, "CREATE_BOARD"},
     {EventType::SCORE_CHANGED, "SCORE_CHANGED"},
     {EventType::RESET_MAP_NOTICE, "RESET_MAP_NOTICE"},
+    {EventType::LEVEL_END, "LEVEL_END"},
 }};
 
 }  // namespace

@@ -38,6 +38,7 @@ enum class EventType : int32_t {
     SCORE_CHANGED =
         27,  // int32_t: the score now shown, raised by the board view as it shows a pair
     RESET_MAP_NOTICE = 28,  // bool: a dead board waits for its reshuffle (true), or no longer
+    LEVEL_END = 29,         // LevelEnd: a level was won or lost, raised as its dialog opens
 };
 
 // The key's name; a number that names no key gives its decimal text.

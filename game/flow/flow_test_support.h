@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,20 +15,34 @@
 #include "game/board/base_util.h"
 #include "game/board/core_game.h"
 #include "game/common/difficult_level.h"
+#include "game/common/event_type.h"
 #include "game/common/game_mode.h"
 #include "game/common/general_options.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/i_map_ui.h"
 #include "game/flow/time_mode_manager.h"
 #include "game/flow/time_mode_scene.h"
+#include "game/framework/event_dispatcher.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/level/level.h"
 
 namespace pawpair::testing {
 
-// A board view that draws nothing: it keeps the matrix it is given and records every call.
+// What tests set on a running game directly, where play would reach it only slowly: its level
+// (the number, the score, the clock, a board laid by hand).
+struct GameManagerRig {
+    static Level& LevelOf(GameManager& manager) { return manager.level_; }
+};
+
+inline Level& LevelOf(GameManager& manager) {
+    return GameManagerRig::LevelOf(manager);
+}
+
+// A board view that draws nothing: it keeps the matrix it is given and records every call, and
+// every LEVEL_END while it is enabled.
 class RecordingMapUI final : public IMapUI {
   public:
-    void Initialize(std::shared_ptr<Matrix> board, GameManager&, int gameStrategy) override {
+    void Initialize(std::shared_ptr<const Matrix> board, GameManager&, int gameStrategy) override {
         matrix = std::move(board);
         strategies.push_back(gameStrategy);
     }
@@ -35,21 +50,38 @@ class RecordingMapUI final : public IMapUI {
         swaps.emplace_back(cell1, cell2);
     }
     void AutoSearch() override { ++autoSearches; }
-    void ShowWin() override { ++wins; }
-    void ShowLoseDialog() override { ++loseDialogs; }
     void UpdateCountDownBar(float fill) override {
         lastFill = fill;
         ++barUpdates;
     }
 
-    std::shared_ptr<Matrix> matrix;
+    std::shared_ptr<const Matrix> matrix;
     std::vector<int> strategies;  // one per Initialize
     std::vector<std::pair<Cell, Cell>> swaps;
     int autoSearches = 0;
+    std::vector<LevelEnd> ends;  // one per LEVEL_END
     int wins = 0;
-    int loseDialogs = 0;
+    int losses = 0;
     int barUpdates = 0;
     float lastFill = 0;
+
+  protected:
+    void OnEnable() override {
+        framework::EventDispatcher::Instance().AddListener(EventType::LEVEL_END, this,
+                                                           &RecordingMapUI::OnLevelEnd, 0);
+    }
+    void OnDisable() override {
+        framework::EventDispatcher::Instance().RemoveListener(EventType::LEVEL_END, this,
+                                                              &RecordingMapUI::OnLevelEnd);
+    }
+
+  private:
+    void OnLevelEnd(EventType, const std::any& data) {
+        if (const auto* end = std::any_cast<LevelEnd>(&data)) {
+            ends.push_back(*end);
+            ++(end->won ? wins : losses);
+        }
+    }
 };
 
 // The run's seed of the test worlds.
@@ -80,7 +112,7 @@ class FlowWorld : public AudioWorld {
         view = &root->CreateChild("MapUI").AddComponent<RecordingMapUI>();
         stack = &root->CreateChild("StackUI").AddComponent<framework::StackUI>();
         scene->gameManager = *manager;
-        manager->mapUI = *view;
+        manager->SetMapUI(*view);
         driver.world().activeScene().AddRoot(std::move(root));
     }
 
@@ -97,6 +129,12 @@ class FlowWorld : public AudioWorld {
     framework::StackUI* stack = nullptr;
 };
 
+// What LEVEL_END carries for a won Normal level.
+inline std::any WinOf(int32_t level, int32_t paid = 0) {
+    return LevelEnd{
+        .won = true, .paid = paid, .level = level, .difficulty = DifficultLevel::Normal};
+}
+
 // A board of the given rows (top row first, border ring included) for placing by hand.
 inline Matrix BoardOf(const std::vector<std::vector<int32_t>>& rowsTopFirst) {
     const auto rows = static_cast<int32_t>(rowsTopFirst.size());
@@ -111,12 +149,13 @@ inline Matrix BoardOf(const std::vector<std::vector<int32_t>>& rowsTopFirst) {
 
 // The first available pair of the manager's board, as the board view would find it tapped.
 inline std::optional<std::pair<Cell, Cell>> AvailablePair(const GameManager& manager) {
-    const auto pair = CoreGame::GetAvailablePair(*manager.matrix);
+    const std::shared_ptr<const Matrix> board = manager.level().matrix();
+    const auto pair = CoreGame::GetAvailablePair(*board);
     if (pair.empty()) {
         return std::nullopt;
     }
-    const int32_t rows = manager.matrix->Rows();
-    const int32_t cols = manager.matrix->Cols();
+    const int32_t rows = board->Rows();
+    const int32_t cols = board->Cols();
     return std::pair{BaseUtil::GetCellById(pair.begin()->first, rows, cols),
                      BaseUtil::GetCellById(pair.begin()->second, rows, cols)};
 }

@@ -10,11 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/board/base_util.h"
 #include "game/board/board_data.h"
 #include "game/board/consts.h"
-#include "game/board/core_game.h"
-#include "game/board/strategy_factory.h"
 #include "game/common/event_type.h"
 #include "game/common/report.h"
 #include "game/common/scene_names.h"
@@ -25,6 +22,7 @@
 #include "game/framework/scene/scene_manager.h"
 #include "game/framework/singletons/world_instance.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/services/analytics.h"
 #include "game/themes/theme_resource.h"
 
 namespace pawpair {
@@ -60,46 +58,47 @@ void GameManager::Awake() {
 }
 
 void GameManager::Initialize(const GeneralOptions& options, GameScene& scene) {
-    gameScene = scene;
+    gameScene_ = scene;
     const auto difficulty = RequiredOption<DifficultLevel>(options, kDifficultLevelOption);
     const auto mode = RequiredOption<GameMode>(options, kGameModeOption);
     const auto saved = RequiredOption<bool>(options, kIsSavedGameOption);
     if (!difficulty || !mode || !saved) {
         return;
     }
-    difficultLevel = *difficulty;
-    gameMode = *mode;
-    isSavedGame = *saved;
-    SetupRowColOfBoard(difficultLevel);
+    level_.SetDifficultLevel(*difficulty);
+    gameMode_ = *mode;
+    isSavedGame_ = *saved;
+    SetupRowColOfBoard(difficultLevel());
 
     auto& machine = gameObject().AddComponent<CustomFSMManager<GameState>>();
     machine.Initialize(*this, false);
-    fsm = machine;
-    StateMachineChange = [machine = fsm](GameState next, const GeneralOptions* change) {
+    fsm_ = machine;
+    stateMachineChange_ = [machine = fsm_](GameState next, const GeneralOptions* change) {
         if (machine) {
             machine->StateMachineChange(next, change);
         }
     };
-    ChangeState(isSavedGame ? GameState::LoadSavedGame : GameState::StartGame);
+    ChangeState(isSavedGame_ ? GameState::LoadSavedGame : GameState::StartGame);
 }
 
 void GameManager::SetupRowColOfBoard(DifficultLevel difficulty) {
+    const int32_t level = level_.level();
     switch (difficulty) {
         case DifficultLevel::Tutorial:
-            row = 7;
-            col = 6;
+            row_ = 7;
+            col_ = 6;
             return;
         case DifficultLevel::Hard:
-            row = 15;
-            col = 10;
+            row_ = 15;
+            col_ = 10;
             return;
         case DifficultLevel::Normal:
             if (level >= 1 && level <= static_cast<int32_t>(std::size(kNormalBoards))) {
-                row = kNormalBoards[level - 1].rows;
-                col = kNormalBoards[level - 1].cols;
+                row_ = kNormalBoards[level - 1].rows;
+                col_ = kNormalBoards[level - 1].cols;
             } else {
-                row = kNormalBoardLater.rows;
-                col = kNormalBoardLater.cols;
+                row_ = kNormalBoardLater.rows;
+                col_ = kNormalBoardLater.cols;
             }
             return;
     }
@@ -107,7 +106,7 @@ void GameManager::SetupRowColOfBoard(DifficultLevel difficulty) {
 
 void GameManager::NewGame() {
     if (DealLevel(KindCount())) {
-        remainTime = matchTime;
+        level_.SetMatchTime(level_.matchTime());
     }
 }
 
@@ -125,28 +124,41 @@ engine::Routine GameManager::LeaveForHomeWhenSwitched() {
 }
 
 bool GameManager::DealLevel(int32_t kindCount) {
-    engine::Rng random = NextDeal();
-    std::optional<Matrix> board = DealBoard(kindCount, random);
-    if (!board) {
+    if (!DealBoard(kindCount)) {
         // The guided game has no other board: without its layout there is nothing to play here,
         // and the failure has been logged.
-        if (difficultLevel == DifficultLevel::Tutorial) {
+        if (difficultLevel() == DifficultLevel::Tutorial) {
             engine::Routines::StartGlobal(LeaveForHomeWhenSwitched());
         }
         return false;
-    }
-    PlaceBoard(std::move(*board));
-    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
-    if (currentPairCellIds.empty()) {
-        ResetMap(random);
     }
     SetStrategyForLevel();
     InitializeMapUI();
     return true;
 }
 
+bool GameManager::DealBoard(int32_t kindCount) {
+    std::optional<Reshuffle> reshuffled;
+    try {
+        const LevelDeal deal = difficultLevel() == DifficultLevel::Tutorial
+                                   ? LevelDeal::Layout(BoardData::Instance().Matrix())
+                                   : LevelDeal::Random(row_, col_, kindCount);
+        reshuffled = level_.Deal(deal);
+    } catch (const std::exception& error) {
+        Report::Error(
+            "GameManager::DealBoard",
+            "no board for level " + std::to_string(level_.level()) + " : " + error.what());
+        return false;
+    }
+    // The view lays the board out afresh, so the swaps of a deal need no showing.
+    if (reshuffled) {
+        ReportReshuffle(*reshuffled);
+    }
+    return true;
+}
+
 GameStrategy GameManager::GetGameStrategy(int32_t forLevel) const {
-    if (difficultLevel == DifficultLevel::Tutorial) {
+    if (difficultLevel() == DifficultLevel::Tutorial) {
         return GameStrategy::Normal;
     }
     const int32_t cycled = (std::max(forLevel, 1) - 1) % 9 + 1;
@@ -154,73 +166,49 @@ GameStrategy GameManager::GetGameStrategy(int32_t forLevel) const {
 }
 
 std::vector<Cell> GameManager::DoPair(const Cell& cell1, const Cell& cell2) {
-    if (!matrix) {
-        return {};
-    }
-    return DoPair(*matrix, cell1, cell2);
+    return level_.DoPair(cell1, cell2);
 }
 
 std::vector<Cell> GameManager::DoPair(Matrix& board, const Cell& cell1, const Cell& cell2) const {
-    if (!gameStrategy) {
-        return {};
-    }
-    return gameStrategy->DoPair(board, cell1, cell2);
+    return level_.DoPair(board, cell1, cell2);
 }
 
 void GameManager::ResetMap() {
-    engine::Rng random = NextDeal();
-    ResetMap(random);
-}
-
-void GameManager::ResetMap(engine::Rng& random) {
-    if (!matrix) {
+    if (!level_.matrix()) {
         return;
     }
-    bool mended = false;
-    for (int pass = 0; pass < kMaxReshufflePasses && !mended; ++pass) {
-        mended = ReshufflePass(random);
+    ShowReshuffle(level_.ResetMap());
+}
+
+void GameManager::ShowReshuffle(const Reshuffle& shuffle) {
+    if (shuffle.end == Reshuffle::End::Redealt) {
+        ReportReshuffle(shuffle);
+        InitializeMapUI();
+        return;
     }
-    if (!mended) {
-        Report::Warning("GameManager::ResetMap", "no pair after " +
-                                                     std::to_string(kMaxReshufflePasses) +
-                                                     " passes, dealing a fresh board");
-        if (!ReplaceDeadBoard(random)) {
-            Report::Error("GameManager::ResetMap", "no fresh board has a pair either");
+    if (IMapUI* view = mapUI_.Get()) {
+        for (const auto& [cell1, cell2] : shuffle.swaps) {
+            view->SwapCard(cell1, cell2);
         }
     }
-    if (difficultLevel == DifficultLevel::Tutorial) {
-        if (IMapUI* view = mapUI.Get()) {
+    ReportReshuffle(shuffle);
+}
+
+void GameManager::ReportReshuffle(const Reshuffle& shuffle) const {
+    if (shuffle.end != Reshuffle::End::Mended) {
+        Report::Warning("GameManager::ResetMap", "no pair after " +
+                                                     std::to_string(Level::kMaxReshufflePasses) +
+                                                     " passes, dealing a fresh board");
+    }
+    if (shuffle.end == Reshuffle::End::Failed) {
+        Report::Error("GameManager::ResetMap", "no fresh board has a pair either");
+    }
+    if (difficultLevel() == DifficultLevel::Tutorial) {
+        if (IMapUI* view = mapUI_.Get()) {
             view->AutoSearch();
         }
     }
     engine::Log::Info("Reset map");
-}
-
-bool GameManager::ReshufflePass(engine::Rng& random) {
-    for (const auto& [cell1, cell2] : CoreGame::ReshufflePass(*matrix, notBarrier, random)) {
-        if (IMapUI* view = mapUI.Get()) {
-            view->SwapCard(cell1, cell2);
-        }
-    }
-    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
-    return !currentPairCellIds.empty();
-}
-
-bool GameManager::ReplaceDeadBoard(engine::Rng& random) {
-    for (int deal = 0; deal < kMaxFallbackDeals; ++deal) {
-        std::optional<Matrix> board = DealBoard(KindCount(), random);
-        if (!board) {
-            return false;
-        }
-        std::map<int32_t, int32_t> pair = CoreGame::GetAvailablePair(*board);
-        if (!pair.empty()) {
-            PlaceBoard(std::move(*board));
-            currentPairCellIds = std::move(pair);
-            InitializeMapUI();
-            return true;
-        }
-    }
-    return false;
 }
 
 namespace {
@@ -270,34 +258,25 @@ engine::Routine GameManager::ResetMapWithNotice() {
 }
 
 void GameManager::Swap(const Cell& cell1, const Cell& cell2) {
-    Matrix& board = *matrix;
-    std::swap(board.At(cell1.row, cell1.col), board.At(cell2.row, cell2.col));
-    if (IMapUI* view = mapUI.Get()) {
+    level_.Swap(cell1, cell2);
+    if (IMapUI* view = mapUI_.Get()) {
         view->SwapCard(cell1, cell2);
     }
 }
 
 std::vector<Cell> GameManager::CheckPairTwoCell(const Cell& cell1, const Cell& cell2) const {
-    if (!matrix) {
-        return {};
-    }
-    return CoreGame::GetWayBetweenTwoCell(*matrix, cell1, cell2);
+    return level_.CheckPairTwoCell(cell1, cell2);
 }
 
 void GameManager::UpdateGuide() {
     guide_.clear();
-    if (currentPairCellIds.empty() || !matrix) {
-        return;
+    if (const auto pair = level_.HintPair()) {
+        guide_ = pair->first.ToString() + "-" + pair->second.ToString();
     }
-    const auto& [first, second] = *currentPairCellIds.begin();
-    guide_ = BaseUtil::GetCellById(first, matrix->Rows(), matrix->Cols()).ToString() + "-" +
-             BaseUtil::GetCellById(second, matrix->Rows(), matrix->Cols()).ToString();
 }
 
 void GameManager::decreaseSearchNum() {
-    if (SearchNum() > 0) {
-        Settings::SpendSearch(1);
-    }
+    level_.decreaseSearchNum();
 }
 
 int32_t GameManager::ShuffeNum() const {
@@ -308,13 +287,8 @@ int32_t GameManager::SearchNum() const {
     return Settings::SearchNum();
 }
 
-void GameManager::SetTimeNum(int32_t value) {
-    timeNum = value;
-    framework::EventDispatcher::Instance().Dispatch(EventType::TIME_CHANGE, std::any{value});
-}
-
 bool GameManager::IsPause() const {
-    if (isPause) {
+    if (isPause_) {
         return true;
     }
     const framework::StackUI* stack = framework::StackUI::Instance();
@@ -322,8 +296,18 @@ bool GameManager::IsPause() const {
 }
 
 GameState GameManager::state() const {
-    const CustomFSMManager<GameState>* machine = fsm.Get();
+    const CustomFSMManager<GameState>* machine = fsm_.Get();
     return machine != nullptr ? machine->currentState() : GameState::Entry;
+}
+
+void GameManager::StateMachineChange(GameState next, const GeneralOptions* options) {
+    if (stateMachineChange_) {
+        stateMachineChange_(next, options);
+    }
+}
+
+void GameManager::ChangeState(GameState next) {
+    StateMachineChange(next, nullptr);
 }
 
 bool GameManager::HasLevelEnded() const {
@@ -332,56 +316,33 @@ bool GameManager::HasLevelEnded() const {
 }
 
 int32_t GameManager::KindCount() const {
-    return std::min(std::max(level + Consts::kindCountBase, Consts::kindCountBase), AnimalCount());
+    return std::min(std::max(level_.level() + Consts::kindCountBase, Consts::kindCountBase),
+                    AnimalCount());
 }
 
 int32_t GameManager::AnimalCount() const {
     const ThemeResource* themes = ThemeResource::Instance();
     // Without the catalogue the board is dealt with every kind there is art for.
-    return themes != nullptr ? themes->AnimalCount(level) : Consts::kindNum;
+    return themes != nullptr ? themes->AnimalCount(level_.level()) : Consts::kindNum;
 }
 
-engine::Rng GameManager::NextDeal() {
-    return engine::WorldOf(*this).Service<LevelStreams>().NextDeal(difficultLevel, level);
-}
-
-std::optional<Matrix> GameManager::DealBoard(int32_t kindCount, engine::Rng& random) const {
-    try {
-        if (difficultLevel == DifficultLevel::Tutorial) {
-            return BoardData::Instance().Matrix();
-        }
-        return CoreGame::CreateMatrix(row, col, kindCount, random);
-    } catch (const std::exception& error) {
-        Report::Error("GameManager::DealBoard",
-                      "no board for level " + std::to_string(level) + " : " + error.what());
-        return std::nullopt;
-    }
-}
-
-void GameManager::PlaceBoard(Matrix board) {
-    if (matrix) {
-        *matrix = std::move(board);
-    } else {
-        matrix = std::make_shared<Matrix>(std::move(board));
-    }
+engine::Rng GameManager::NextDeal(DifficultLevel difficulty, int32_t forLevel) {
+    return engine::WorldOf(*this).Service<LevelStreams>().NextDeal(difficulty, forLevel);
 }
 
 void GameManager::SetStrategyForLevel() {
-    gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
+    level_.SetStrategy(GetGameStrategy(level_.level()));
 }
 
 void GameManager::InitializeMapUI() {
+    // An end not yet shown belonged to the board that goes now.
+    levelEnd_.Stop();
     ResetCache();
-    if (IMapUI* view = mapUI.Get()) {
-        view->Initialize(matrix, *this, static_cast<int>(GetGameStrategy(level)));
+    if (IMapUI* view = mapUI_.Get()) {
+        view->Initialize(level_.matrix(), *this, static_cast<int>(GetGameStrategy(level_.level())));
     }
+    Analytics::LevelStart(difficultLevel(), level_.level());
     FinishMatching();
-}
-
-void GameManager::ChangeState(GameState next) {
-    if (StateMachineChange) {
-        StateMachineChange(next, nullptr);
-    }
 }
 
 }  // namespace pawpair

@@ -1,15 +1,10 @@
 // What the board view asks of the game while a level is played: pairs, the undo stack, the
 // boosters, and the stored progress of a won or lost level.
 #include <algorithm>
-#include <functional>
 #include <string>
 
-#include "engine/core/log.h"
-#include "game/board/base_util.h"
-#include "game/board/core_game.h"
 #include "game/common/prefs_store.h"
 #include "game/common/report.h"
-#include "game/common/saturating.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/services/analytics.h"
@@ -17,47 +12,28 @@
 namespace pawpair {
 namespace {
 
-int TileCount(const Matrix& board) {
-    int tiles = 0;
-    for (int32_t r = 0; r < board.Rows(); ++r) {
-        for (int32_t c = 0; c < board.Cols(); ++c) {
-            tiles += board(r, c) != 0;
-        }
+// A press that counts is reported, whatever it led to.
+BoosterUse Reported(BoosterUse use, Analytics::BoosterResult result) {
+    if (use != BoosterUse::Refused) {
+        Analytics::Booster(result);
     }
-    return tiles;
-}
-
-// A counted booster pressed to some effect: reported, then one spent and applied, or a video
-// asked for when none is left.
-BoosterUse SpendOne(Analytics::BoosterResult result, int32_t (*count)(), void (*spend)(int32_t),
-                    const std::function<void()>& apply) {
-    Analytics::Booster(result);
-    if (count() <= 0) {
-        return BoosterUse::OfferVideo;
-    }
-    spend(1);
-    apply();
-    return BoosterUse::Applied;
+    return use;
 }
 
 }  // namespace
 
 bool GameManager::TakesTaps() const {
-    return state() == GameState::EnterLevel && !IsPause() && remainTime > 0;
+    return state() == GameState::EnterLevel && !IsPause() && level_.remainTime() > 0;
 }
 
 std::optional<PairMatch> GameManager::TryMatch(const Cell& first, const Cell& second) {
-    if (!matrix || state() != GameState::EnterLevel) {
+    if (state() != GameState::EnterLevel) {
         return std::nullopt;
     }
-    PairMatch match;
-    match.cellsOnLine = CoreGame::GetWayBetweenTwoCell(*matrix, first, second);
-    if (match.cellsOnLine.empty()) {
-        return std::nullopt;
+    std::optional<PairMatch> match = level_.TryPair(first, second);
+    if (match) {
+        ChangeState(GameState::Matching);
     }
-    ChangeState(GameState::Matching);
-    matrixCache_.push_back(*matrix);
-    match.movedCells = DoPair(first, second);
     return match;
 }
 
@@ -78,81 +54,90 @@ void GameManager::ContinueToNextLevel() {
 }
 
 void GameManager::ResetCache() {
-    matrixCache_ = {};
+    level_.ResetCache();
 }
 
 bool GameManager::Revert() {
-    if (matrixCache_.empty() || !matrix) {
-        return false;
-    }
-    // Into the shared board, so that every holder sees the restored one.
-    *matrix = std::move(matrixCache_.back());
-    matrixCache_.pop_back();
-    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
-    return true;
+    return level_.Revert();
 }
 
-BoosterUse GameManager::UseHint(bool hintShowing) {
+BoosterUse GameManager::UseHint() {
     if (state() != GameState::EnterLevel) {
         return BoosterUse::Refused;
     }
-    Analytics::Booster(Analytics::BoosterResult::Hint);
-    if (Settings::SearchNum() > 0) {
-        return BoosterUse::Applied;
-    }
-    return hintShowing ? BoosterUse::Refused : BoosterUse::OfferVideo;
+    return Reported(level_.UseHint(), Analytics::BoosterResult::Hint);
 }
 
 BoosterUse GameManager::UseShuffle() {
-    if (state() != GameState::EnterLevel || !matrix || TileCount(*matrix) < kMinShuffleTiles) {
+    if (state() != GameState::EnterLevel) {
         return BoosterUse::Refused;
     }
-    return SpendOne(Analytics::BoosterResult::Shuffe, Settings::ShuffeNum, Settings::SpendShuffe,
-                    [this] { ResetMap(); });
+    const ShuffleUse shuffle = level_.UseShuffle();
+    Reported(shuffle.use, Analytics::BoosterResult::Shuffe);
+    if (shuffle.use == BoosterUse::Applied) {
+        ShowReshuffle(shuffle.reshuffle);
+    }
+    return shuffle.use;
 }
 
 BoosterUse GameManager::UseRevert() {
-    if (state() != GameState::EnterLevel || matrixCache_.empty()) {
+    if (state() != GameState::EnterLevel) {
         return BoosterUse::Refused;
     }
-    return SpendOne(Analytics::BoosterResult::Revert, Settings::RevertNum, Settings::SpendRevert,
-                    [this] { Revert(); });
+    return Reported(level_.UseRevert(), Analytics::BoosterResult::Revert);
 }
 
 bool GameManager::addTime(float time) {
-    if (state() != GameState::EnterLevel || timeNum <= 0) {
+    return state() == GameState::EnterLevel && level_.UseExtraTime(time);
+}
+
+bool GameManager::ApplyWatched(Booster booster) {
+    if (state() != GameState::EnterLevel) {
         return false;
     }
-    SetTimeNum(timeNum - 1);
-    remainTime = std::clamp(remainTime + time, 0.0f, std::max(matchTime, 0.0f));
-    return true;
+    switch (booster) {
+        case Booster::Hint:
+            return level_.ShowHint().has_value();
+        case Booster::Shuffle:
+            ResetMap();
+            return static_cast<bool>(level_.matrix());
+        case Booster::Undo:
+            return level_.Revert();
+        case Booster::ExtraTime:
+            // No video pays for extra time.
+            return false;
+    }
+    return false;
 }
 
 std::optional<std::pair<Cell, Cell>> GameManager::HintPair() const {
-    if (!matrix || currentPairCellIds.empty()) {
+    return level_.HintPair();
+}
+
+std::optional<std::pair<Cell, Cell>> GameManager::ShowHint() {
+    if (state() != GameState::EnterLevel) {
         return std::nullopt;
     }
-    const auto [first, second] = *currentPairCellIds.begin();
-    return std::pair{BaseUtil::GetCellById(first, matrix->Rows(), matrix->Cols()),
-                     BaseUtil::GetCellById(second, matrix->Rows(), matrix->Cols())};
+    return level_.ShowHint();
 }
 
 int32_t GameManager::PayWin() {
     if (state() != GameState::EndLevel || winPaid_) {
-        Report::Warning("GameManager::PayWin", "no unpaid win of level " + std::to_string(level));
+        Report::Warning("GameManager::PayWin",
+                        "no unpaid win of level " + std::to_string(level_.level()));
         return 0;
     }
     winPaid_ = true;
+    const Payout payout = level_.WinPayout(Settings::LevelSave());
+    levelPaid_ = payout.coins;
     // Stored together: a kill between these writes would resume an older level, whose second
     // win would pay again and lower LevelSave.
-    const int32_t stored = Settings::LevelSave();
-    levelPaid_ = level >= stored ? SaturatingProduct(level, kCoinsPerLevel) : 0;
     PrefsStore::WriteTogether([&] {
-        if (levelPaid_ > 0) {
-            Settings::AddCoin(levelPaid_);
+        if (payout.coins > 0) {
+            Settings::AddCoin(payout.coins);
         }
-        Settings::SetLevelSave(std::max(stored, level + 1));
-        if (difficultLevel != DifficultLevel::Tutorial) {
+        Settings::SetLevelSave(payout.levelSave);
+        if (difficultLevel() != DifficultLevel::Tutorial) {
             WriteGame();
         }
     });
@@ -169,7 +154,7 @@ void GameManager::StoreLoss() {
 }
 
 void GameManager::StoreReplayLevel() {
-    Settings::SetLevelSave(std::max(Settings::LevelSave(), level));
+    Settings::SetLevelSave(level_.ReplayLevelSave(Settings::LevelSave()));
 }
 
 }  // namespace pawpair

@@ -52,9 +52,9 @@ class GameManagerTest : public ::testing::Test, protected testing::FlowWorld {
 
     int MaxKind() const {
         int32_t highest = 0;
-        for (int32_t r = 0; r < manager->matrix->Rows(); ++r) {
-            for (int32_t c = 0; c < manager->matrix->Cols(); ++c) {
-                highest = std::max(highest, (*manager->matrix)(r, c));
+        for (int32_t r = 0; r < manager->level().matrix()->Rows(); ++r) {
+            for (int32_t c = 0; c < manager->level().matrix()->Cols(); ++c) {
+                highest = std::max(highest, (*manager->level().matrix())(r, c));
             }
         }
         return highest;
@@ -65,17 +65,17 @@ TEST_F(GameManagerTest, ANewGameStartsAtTheStoredLevelWithItsStrategyAndAFullBoa
     Settings::SetLevelSave(3);
     Launch(DifficultLevel::Normal);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_EQ(manager->level, 3);
-    EXPECT_EQ(manager->gameMode, GameMode::Time);
-    EXPECT_EQ(manager->difficultLevel, DifficultLevel::Normal);
-    EXPECT_FALSE(manager->isSavedGame);
-    ASSERT_TRUE(manager->matrix);
-    EXPECT_EQ(manager->matrix->Rows(), 9);
-    EXPECT_EQ(manager->matrix->Cols(), 8);
+    EXPECT_EQ(manager->level().level(), 3);
+    EXPECT_EQ(manager->gameMode(), GameMode::Time);
+    EXPECT_EQ(manager->difficultLevel(), DifficultLevel::Normal);
+    EXPECT_FALSE(manager->isSavedGame());
+    ASSERT_TRUE(manager->level().matrix());
+    EXPECT_EQ(manager->level().matrix()->Rows(), 9);
+    EXPECT_EQ(manager->level().matrix()->Cols(), 8);
     // The view draws the very board the manager changes.
-    EXPECT_EQ(view->matrix, manager->matrix);
+    EXPECT_EQ(view->matrix, manager->level().matrix());
     EXPECT_EQ(view->strategies, std::vector<int>{static_cast<int>(GameStrategy::Top)});
-    EXPECT_FALSE(manager->currentPairCellIds.empty());
+    EXPECT_FALSE(manager->level().currentPairCellIds().empty());
     EXPECT_EQ(GameManager::Instance(), manager);
     EXPECT_EQ(engine::Application::vSyncCount(), 0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
@@ -105,7 +105,7 @@ TEST_F(GameManagerTest, AMissingLaunchOptionIsReportedAndNothingStarts) {
                                                               "option \""} +
                                                       key + "\" missing"));
         EXPECT_EQ(world.manager->state(), GameState::Entry);
-        EXPECT_FALSE(world.manager->matrix);
+        EXPECT_FALSE(world.manager->level().matrix());
         world.Step(10);
         EXPECT_EQ(world.manager->state(), GameState::Entry) << "the countdown ran unstarted";
     }
@@ -126,14 +126,14 @@ TEST_F(GameManagerTest, BoardSizesFollowDifficultyAndLevel) {
         {DifficultLevel::Normal, 5, 11, 8},  {DifficultLevel::Normal, 12, 11, 8},
     };
     for (const Case& c : cases) {
-        manager->level = c.level;
+        testing::LevelOf(*manager).SetLevel(c.level);
         manager->SetupRowColOfBoard(c.difficulty);
-        EXPECT_EQ(manager->row, c.rows) << ToString(c.difficulty) << " " << c.level;
-        EXPECT_EQ(manager->col, c.cols) << ToString(c.difficulty) << " " << c.level;
+        EXPECT_EQ(manager->row(), c.rows) << ToString(c.difficulty) << " " << c.level;
+        EXPECT_EQ(manager->col(), c.cols) << ToString(c.difficulty) << " " << c.level;
     }
     manager->SetupRowColOfBoard(static_cast<DifficultLevel>(7));
-    EXPECT_EQ(manager->row, 11);
-    EXPECT_EQ(manager->col, 8);
+    EXPECT_EQ(manager->row(), 11);
+    EXPECT_EQ(manager->col(), 8);
 }
 
 TEST_F(GameManagerTest, StrategiesCycleWithTheLevel) {
@@ -145,15 +145,15 @@ TEST_F(GameManagerTest, StrategiesCycleWithTheLevel) {
     for (const auto& [level, strategy] : cases) {
         EXPECT_EQ(manager->GetGameStrategy(level), strategy) << level;
     }
-    manager->difficultLevel = DifficultLevel::Tutorial;
+    testing::LevelOf(*manager).SetDifficultLevel(DifficultLevel::Tutorial);
     EXPECT_EQ(manager->GetGameStrategy(12), GameStrategy::Normal);
 }
 
 TEST_F(GameManagerTest, AStoredLevelBelowOneStartsOrResumesAtLevelOne) {
     Settings::SetLevelSave(0);
     Launch(DifficultLevel::Normal);
-    EXPECT_EQ(manager->level, 1);
-    ASSERT_NE(manager->gameStrategy, nullptr);
+    EXPECT_EQ(manager->level().level(), 1);
+    ASSERT_NE(manager->level().gameStrategy(), nullptr);
     EXPECT_EQ(view->strategies.back(), static_cast<int>(GameStrategy::Normal));
 
     // A save killed before its level was written.
@@ -162,9 +162,9 @@ TEST_F(GameManagerTest, AStoredLevelBelowOneStartsOrResumesAtLevelOne) {
     Settings::SetScore(400);
     PrefsStore::DeleteKey("LEVEL0");
     resumed.Launch(DifficultLevel::Normal, true);
-    EXPECT_EQ(resumed.manager->level, 1);
-    EXPECT_EQ(resumed.manager->score, 400);
-    ASSERT_NE(resumed.manager->gameStrategy, nullptr);
+    EXPECT_EQ(resumed.manager->level().level(), 1);
+    EXPECT_EQ(resumed.manager->level().score(), 400);
+    ASSERT_NE(resumed.manager->level().gameStrategy(), nullptr);
     EXPECT_TRUE(PlayPairNow(*resumed.manager));
 }
 
@@ -180,17 +180,17 @@ TEST_F(GameManagerTest, AResumedGameContinuesAtTheSavedLevelAndScoreOnAFreshBoar
         EXPECT_TRUE(log.Contains(LogLevel::Information, "StateMachineEnter_LoadSavedGame"));
     }
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_EQ(manager->level, 12);
-    EXPECT_EQ(manager->score, 1500);
+    EXPECT_EQ(manager->level().level(), 12);
+    EXPECT_EQ(manager->level().score(), 1500);
     EXPECT_EQ(manager->TimeNum(), 1);
     // A full limit for the level, not the stored remainder.
-    EXPECT_EQ(manager->matchTime, 135);
-    EXPECT_EQ(manager->remainTime, 135);
-    ASSERT_TRUE(manager->matrix);
-    EXPECT_EQ(manager->matrix->Rows(), 11);
-    EXPECT_EQ(view->matrix, manager->matrix);
+    EXPECT_EQ(manager->level().matchTime(), 135);
+    EXPECT_EQ(manager->level().remainTime(), 135);
+    ASSERT_TRUE(manager->level().matrix());
+    EXPECT_EQ(manager->level().matrix()->Rows(), 11);
+    EXPECT_EQ(view->matrix, manager->level().matrix());
     EXPECT_EQ(view->strategies, std::vector<int>{static_cast<int>(GameStrategy::Top)});
-    EXPECT_FALSE(manager->currentPairCellIds.empty());
+    EXPECT_FALSE(manager->level().currentPairCellIds().empty());
     EXPECT_GT(MaxKind(), 0);
     EXPECT_LT(MaxKind(), Consts::kindNum);
 }
@@ -199,14 +199,23 @@ TEST_F(GameManagerTest, ClearingTheBoardWinsOnceAndTheClockStops) {
     Launch(DifficultLevel::Normal);
     mixer().ClearEvents();
     ASSERT_TRUE(ClearBoard());
-    EXPECT_EQ(view->wins, 1);
-    EXPECT_EQ(manager->score, 15 * manager->increaseScore);  // 6 x 5 tiles on level 1
+    // 6 x 5 tiles on level 1.
+    EXPECT_EQ(manager->level().score(), 15 * manager->level().increaseScore());
     ASSERT_FALSE(mixer().events().empty());
     EXPECT_EQ(mixer().events().back().clip, SoundManager::Instance()->win);
 
-    const float left = manager->remainTime;
-    Step(120);
-    EXPECT_EQ(manager->remainTime, left);
+    // The end is announced with its dialog, half a second later, with what the win paid.
+    const float left = manager->level().remainTime();
+    Step(29);
+    EXPECT_EQ(view->wins, 0);
+    Step(1);
+    ASSERT_EQ(view->ends.size(), 1u);
+    EXPECT_TRUE(view->ends[0].won);
+    EXPECT_EQ(view->ends[0].paid, Level::kCoinsPerLevel);
+    EXPECT_EQ(view->ends[0].level, 1);
+    EXPECT_EQ(view->ends[0].difficulty, DifficultLevel::Normal);
+    Step(90);
+    EXPECT_EQ(manager->level().remainTime(), left);
     EXPECT_EQ(manager->state(), GameState::EndLevel);
     // The state check after a removal that ended the level changes nothing.
     manager->CheckGameState();
@@ -215,8 +224,8 @@ TEST_F(GameManagerTest, ClearingTheBoardWinsOnceAndTheClockStops) {
     // Continuing from the win dialog deals the next level.
     manager->StateMachineChange(GameState::CreateNextLevel, nullptr);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_EQ(manager->level, 2);
-    EXPECT_EQ(manager->matrix->Cols(), 8);
+    EXPECT_EQ(manager->level().level(), 2);
+    EXPECT_EQ(manager->level().matrix()->Cols(), 8);
 }
 
 TEST_F(GameManagerTest, AWholeHardLevelPlayedWithTheRemovalTimingIsWon) {
@@ -229,22 +238,23 @@ TEST_F(GameManagerTest, AWholeHardLevelPlayedWithTheRemovalTimingIsWon) {
     }
     ASSERT_EQ(manager->state(), GameState::EndLevel);
     EXPECT_EQ(bot.pairs, 52);
-    EXPECT_EQ(manager->score, 5200);
-    EXPECT_EQ(view->wins, 1);
+    EXPECT_EQ(manager->level().score(), 5200);
     // The clock ran through every removal and reshuffle notice, and stopped at the win.
-    EXPECT_NEAR(manager->remainTime, 360.0f - static_cast<float>(frames) / 60, 1e-2);
+    EXPECT_NEAR(manager->level().remainTime(), 360.0f - static_cast<float>(frames) / 60, 1e-2);
+    Step(30);
+    EXPECT_EQ(view->wins, 1);
 }
 
 TEST_F(GameManagerTest, WinningInTheLastFrameOfTheCountdownNeverAlsoLoses) {
     Launch(DifficultLevel::Normal);
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 3, 3, 0}, {0, 0, 0, 0}});
-    manager->remainTime = 0.01f;
+    testing::LevelOf(*manager).PlaceBoard(BoardOf({{0, 0, 0, 0}, {0, 3, 3, 0}, {0, 0, 0, 0}}));
+    testing::LevelOf(*manager).SetClock(0.01f, manager->level().matchTime());
     ASSERT_TRUE(PlayPairNow(*manager));
     EXPECT_EQ(manager->state(), GameState::EndLevel);
     Step(5);
     EXPECT_EQ(manager->state(), GameState::EndLevel);
-    EXPECT_EQ(view->loseDialogs, 0);
-    EXPECT_FLOAT_EQ(manager->remainTime, 0.01f);
+    EXPECT_EQ(view->losses, 0);
+    EXPECT_FLOAT_EQ(manager->level().remainTime(), 0.01f);
 }
 
 TEST_F(GameManagerTest, GameOverHappensOnceAndAReviveGoesOnWithSixtyMoreSeconds) {
@@ -253,7 +263,6 @@ TEST_F(GameManagerTest, GameOverHappensOnceAndAReviveGoesOnWithSixtyMoreSeconds)
     manager->SetGameOver();
     manager->SetGameOver();
     EXPECT_EQ(manager->state(), GameState::EndGame);
-    EXPECT_EQ(view->loseDialogs, 1);
     const auto& played = mixer().events();
     EXPECT_EQ(std::count_if(played.begin(), played.end(),
                             [](const engine::MixerEvent& event) {
@@ -261,16 +270,19 @@ TEST_F(GameManagerTest, GameOverHappensOnceAndAReviveGoesOnWithSixtyMoreSeconds)
                             }),
               1);
 
-    const float left = manager->remainTime;
+    const float left = manager->level().remainTime();
     Step(30);
-    EXPECT_EQ(manager->remainTime, left) << "the clock runs on after the loss";
+    EXPECT_EQ(manager->level().remainTime(), left) << "the clock runs on after the loss";
+    ASSERT_EQ(view->ends.size(), 1u);
+    EXPECT_FALSE(view->ends[0].won);
+    EXPECT_EQ(view->ends[0].paid, 0);
     manager->Revive();
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_FLOAT_EQ(manager->remainTime, left + 60);
+    EXPECT_FLOAT_EQ(manager->level().remainTime(), left + 60);
     // Outside EndGame a revive only adds time.
     manager->Revive();
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_FLOAT_EQ(manager->remainTime, left + 120);
+    EXPECT_FLOAT_EQ(manager->level().remainTime(), left + 120);
 }
 
 TEST_F(GameManagerTest, AWinAndALossAreReportedWithTheLevelAndTheTimeLeft) {
@@ -281,11 +293,11 @@ TEST_F(GameManagerTest, AWinAndALossAreReportedWithTheLevelAndTheTimeLeft) {
         std::make_unique<engine::JsonLinesAnalytics>(folder / "analytics.jsonl"));
     Settings::SetLevelSave(2);
     Launch(DifficultLevel::Normal);
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 3, 3, 0}, {0, 0, 0, 0}});
-    manager->remainTime = 12.5f;
+    testing::LevelOf(*manager).PlaceBoard(BoardOf({{0, 0, 0, 0}, {0, 3, 3, 0}, {0, 0, 0, 0}}));
+    testing::LevelOf(*manager).SetClock(12.5f, manager->level().matchTime());
     ASSERT_TRUE(PlayPairNow(*manager));
     manager->StateMachineChange(GameState::CreateNextLevel, nullptr);
-    manager->remainTime = 0.25f;
+    testing::LevelOf(*manager).SetClock(0.25f, manager->level().matchTime());
     manager->SetGameOver();
     sink.Flush();
 
@@ -307,13 +319,13 @@ TEST_F(GameManagerTest, AWinAndALossAreReportedWithTheLevelAndTheTimeLeft) {
 
 TEST_F(GameManagerTest, TheBestScoreOfAModeAndDifficultyOnlyGrows) {
     Launch(DifficultLevel::Hard);
-    manager->score = 300;
+    testing::LevelOf(*manager).SetScore(300);
     manager->SetGameOver();
     EXPECT_EQ(PrefsStore::GetInt("TimeHard", -1), 300);
     EXPECT_FALSE(PrefsStore::HasKey("TimeNormal"));
 
     manager->Revive();
-    manager->score = 200;
+    testing::LevelOf(*manager).SetScore(200);
     manager->SetGameOver();
     EXPECT_EQ(PrefsStore::GetInt("TimeHard", -1), 300);
 }
@@ -321,8 +333,9 @@ TEST_F(GameManagerTest, TheBestScoreOfAModeAndDifficultyOnlyGrows) {
 TEST_F(GameManagerTest, ADeadBoardIsShownForTwoSecondsThenReshuffled) {
     Launch(DifficultLevel::Normal);
     // Each kind's two tiles sit diagonally: no path of three segments joins them.
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
-    const Matrix dead = *manager->matrix;
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}}));
+    const Matrix dead = *manager->level().matrix();
     manager->StateMachineChange(GameState::Matching, nullptr);
     manager->CheckGameState();
     EXPECT_EQ(manager->state(), GameState::ResetMap);
@@ -330,27 +343,28 @@ TEST_F(GameManagerTest, ADeadBoardIsShownForTwoSecondsThenReshuffled) {
 
     Step(119);
     EXPECT_EQ(manager->state(), GameState::ResetMap);
-    EXPECT_EQ(*manager->matrix, dead);
+    EXPECT_EQ(*manager->level().matrix(), dead);
     engine::ScopedLogCapture log;
     Step(1);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
     EXPECT_TRUE(log.Contains(LogLevel::Information, "Reset map"));
-    EXPECT_FALSE(manager->currentPairCellIds.empty());
+    EXPECT_FALSE(manager->level().currentPairCellIds().empty());
     EXPECT_FALSE(view->swaps.empty());
     EXPECT_TRUE(PlayPairNow(*manager));
 }
 
 TEST_F(GameManagerTest, TimeRunningOutDuringTheReshuffleNoticeKeepsTheLoss) {
     Launch(DifficultLevel::Normal);
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
-    const Matrix dead = *manager->matrix;
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}}));
+    const Matrix dead = *manager->level().matrix();
     manager->StateMachineChange(GameState::Matching, nullptr);
     manager->CheckGameState();
-    manager->remainTime = 0.5f;
+    testing::LevelOf(*manager).SetClock(0.5f, manager->level().matchTime());
     Step(150);
     EXPECT_EQ(manager->state(), GameState::EndGame);
-    EXPECT_EQ(view->loseDialogs, 1);
-    EXPECT_EQ(*manager->matrix, dead);
+    EXPECT_EQ(view->losses, 1);
+    EXPECT_EQ(*manager->level().matrix(), dead);
     EXPECT_TRUE(view->swaps.empty());
 
     // Revived, the dead board gets its notice and reshuffle anew.
@@ -358,38 +372,41 @@ TEST_F(GameManagerTest, TimeRunningOutDuringTheReshuffleNoticeKeepsTheLoss) {
     EXPECT_EQ(manager->state(), GameState::ResetMap);
     Step(120);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_FALSE(manager->currentPairCellIds.empty());
+    EXPECT_FALSE(manager->level().currentPairCellIds().empty());
 }
 
 TEST_F(GameManagerTest, AFreshBoardDealtDuringTheReshuffleNoticeIsLeftAsDealt) {
     Launch(DifficultLevel::Normal);
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}}));
     manager->StateMachineChange(GameState::Matching, nullptr);
     manager->CheckGameState();
     Step(60);
     manager->forlife({});
-    const Matrix dealt = *manager->matrix;
+    const Matrix dealt = *manager->level().matrix();
     view->swaps.clear();
     Step(90);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_EQ(*manager->matrix, dealt);
+    EXPECT_EQ(*manager->level().matrix(), dealt);
     EXPECT_TRUE(view->swaps.empty());
 }
 
 TEST_F(GameManagerTest, TheReshuffleNoticeOutlivesNeitherTheViewNorTheScene) {
     Launch(DifficultLevel::Normal);
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}}));
     manager->StateMachineChange(GameState::Matching, nullptr);
     manager->CheckGameState();
     engine::Destroy(view->gameObject());
     Step(120);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_FALSE(manager->currentPairCellIds.empty());
+    EXPECT_FALSE(manager->level().currentPairCellIds().empty());
 
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}}));
     manager->StateMachineChange(GameState::Matching, nullptr);
     manager->CheckGameState();
-    const std::shared_ptr<Matrix> board = manager->matrix;
+    const std::shared_ptr<const Matrix> board = manager->level().matrix();
     const Matrix dead = *board;
     engine::Destroy(scene->gameObject());
     Step(150);
@@ -400,35 +417,37 @@ TEST_F(GameManagerTest, TheReshuffleNoticeOutlivesNeitherTheViewNorTheScene) {
 TEST_F(GameManagerTest, AReshuffleOfABoardNoSwapCanMendDealsAFreshOne) {
     Launch(DifficultLevel::Normal);
     view->strategies.clear();
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 0}});
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 0}}));
     engine::ScopedLogCapture log;
     manager->ResetMap();
     EXPECT_TRUE(
         log.Contains(LogLevel::Warning,
                      "GameManager::ResetMap : no pair after 100 passes, dealing a fresh board"));
-    EXPECT_EQ(manager->matrix->Rows(), 8);
-    EXPECT_EQ(manager->matrix->Cols(), 7);
-    EXPECT_FALSE(manager->currentPairCellIds.empty());
+    EXPECT_EQ(manager->level().matrix()->Rows(), 8);
+    EXPECT_EQ(manager->level().matrix()->Cols(), 7);
+    EXPECT_FALSE(manager->level().currentPairCellIds().empty());
     // The view lays the fresh board out; it is still the shared one.
     EXPECT_EQ(view->strategies.size(), 1u);
-    EXPECT_EQ(view->matrix, manager->matrix);
+    EXPECT_EQ(view->matrix, manager->level().matrix());
 }
 
 TEST_F(GameManagerTest, AReshuffleOfABoardWithOnePairEndsAfterOnePass) {
     Launch(DifficultLevel::Normal);
-    *manager->matrix = BoardOf({{0, 0, 0, 0, 0}, {0, 4, 0, 4, 0}, {0, 0, 0, 0, 0}});
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0, 0}, {0, 4, 0, 4, 0}, {0, 0, 0, 0, 0}}));
     view->swaps.clear();
     manager->ResetMap();
     EXPECT_LE(view->swaps.size(), 1u);
-    EXPECT_EQ(manager->currentPairCellIds.size(), 1u);
+    EXPECT_EQ(manager->level().currentPairCellIds().size(), 1u);
 }
 
 TEST_F(GameManagerTest, TheSavedGameHoldsLevelScoreBoostersAndWholeSecondsLeft) {
     Launch(DifficultLevel::Hard);
-    manager->level = 6;
-    manager->score = 700;
+    testing::LevelOf(*manager).SetLevel(6);
+    testing::LevelOf(*manager).SetScore(700);
     manager->SetTimeNum(2);
-    manager->remainTime = 12.9f;
+    testing::LevelOf(*manager).SetClock(12.9f, manager->level().matchTime());
     struct Trigger {
         const char* what;
         void (*run)(testing::FlowWorld&);
@@ -467,8 +486,8 @@ TEST_F(GameManagerTest, OnlyAStartedGameOutsideTheTutorialIsSaved) {
     testing::FlowWorld tutorial;
     Settings::SetSaveMode(0);
     tutorial.Launch(DifficultLevel::Tutorial);
-    EXPECT_EQ(tutorial.manager->matchTime, 9999999);
-    tutorial.manager->score = 100;
+    EXPECT_EQ(tutorial.manager->level().matchTime(), 9999999);
+    testing::LevelOf(*tutorial.manager).SetScore(100);
     tutorial.driver.Pause();
     EXPECT_EQ(Settings::Score(), 0);
     EXPECT_FALSE(PrefsStore::HasKey("LEVEL0"));
@@ -523,7 +542,8 @@ TEST_F(GameManagerTest, TheGuideNamesTheHintPairAndTheTutorialShowsItAfterAReshu
     ASSERT_EQ(manager->state(), GameState::EnterLevel);
     EXPECT_THAT(manager->guide(),
                 ::testing::MatchesRegex("\\([0-9]+,[0-9]+\\)-\\([0-9]+,[0-9]+\\)"));
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}});
+    testing::LevelOf(*manager).PlaceBoard(
+        BoardOf({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}, {0, 0, 0, 0}}));
     manager->ResetMap();
     EXPECT_EQ(view->autoSearches, 1);
 }
@@ -536,15 +556,15 @@ TEST_F(GameManagerTest, EachWinStoresItsProgressAtOnceSoThatAKillResumesAfterIt)
     Launch(DifficultLevel::Normal);
     for (int32_t won = 1; won <= 2; ++won) {
         ASSERT_TRUE(ClearBoard()) << won;
-        EXPECT_EQ(manager->PayWin(), won * GameManager::kCoinsPerLevel);
+        EXPECT_EQ(manager->PayWin(), won * Level::kCoinsPerLevel);
         // Shown once: a second payout of the same win pays nothing.
         EXPECT_EQ(manager->PayWin(), 0);
         EXPECT_EQ(Settings::Level(), won + 1);
-        EXPECT_EQ(Settings::Score(), manager->score);
+        EXPECT_EQ(Settings::Score(), manager->level().score());
         EXPECT_EQ(Settings::LevelSave(), won + 1);
         EXPECT_EQ(Settings::HasSave(), 1);
         manager->ContinueToNextLevel();
-        ASSERT_EQ(manager->level, won + 1);
+        ASSERT_EQ(manager->level().level(), won + 1);
     }
     EXPECT_EQ(Settings::Coin(), coins + 50 + 100);
 }
@@ -564,16 +584,15 @@ TEST_F(GameManagerTest, AReplayedLevelPaysNothingAndNeitherAWinNorALossLowersThe
         Settings::SetSaveMode(0);
         Settings::SetLevelSave(3);
         world.Launch(DifficultLevel::Normal);
-        ASSERT_EQ(world.manager->level, 3);
+        ASSERT_EQ(world.manager->level().level(), 3);
         Settings::SetLevelSave(c.levelSave);
         const int32_t coins = Settings::Coin();
         if (c.win) {
-            *world.manager->matrix =
-                Matrix{world.manager->matrix->Rows(), world.manager->matrix->Cols()};
+            const std::shared_ptr<const Matrix> board = world.manager->level().matrix();
+            testing::LevelOf(*world.manager).PlaceBoard(Matrix{board->Rows(), board->Cols()});
             world.manager->FinishMatching();
             ASSERT_EQ(world.manager->state(), GameState::EndLevel);
             EXPECT_EQ(world.manager->PayWin(), c.paid);
-            EXPECT_EQ(world.manager->LevelPaid(), c.paid);
         } else {
             world.manager->SetGameOver();
             world.manager->StoreLoss();

@@ -50,7 +50,7 @@ void GameScene::Update() {
 
 void GameScene::OnResumeClick(engine::GameObject& dialog) {
     if (GameManager* manager = gameManager.Get()) {
-        manager->isPause = false;
+        manager->SetPause(false);
     }
     OnDialogClose(dialog);
 }

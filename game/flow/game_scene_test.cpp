@@ -43,7 +43,7 @@ class GameSceneTest : public ::testing::Test, protected testing::FlowWorld {
 TEST_F(GameSceneTest, InitializeStartsTheManagerAndEndsAFrameLater) {
     Launch(DifficultLevel::Normal);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_EQ(manager->gameScene.Get(), scene);
+    EXPECT_EQ(manager->gameScene(), scene);
 
     testing::FlowWorld orphan;
     orphan.scene->gameManager.Reset();
@@ -59,9 +59,9 @@ TEST_F(GameSceneTest, ThePauseButtonOpensThePauseDialogAndResumeClosesIt) {
     EXPECT_EQ(pauses, 1);
 
     engine::GameObject& dialog = scene->gameObject().CreateChild("PauseDialog");
-    manager->isPause = true;
+    manager->SetPause(true);
     scene->OnResumeClick(dialog);
-    EXPECT_FALSE(manager->isPause);
+    EXPECT_FALSE(manager->IsPause());
     Step(static_cast<int>(framework::BaseScene::kDialogScaleSeconds * 60) + 1);
     EXPECT_FALSE(dialog.activeSelf());
 
@@ -102,7 +102,7 @@ TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {
     AddTheWayHome();
     Settings::SetLevelSave(6);
     Launch(DifficultLevel::Normal);
-    manager->score = 800;
+    testing::LevelOf(*manager).SetScore(800);
 
     scene->OnExitClick();
     ASSERT_TRUE(asked);
@@ -131,10 +131,10 @@ TEST_F(GameSceneTest, ConfirmingTheExitSavesAndGoesHome) {
 
 // The level's last pair: the board left with one pair side by side, tapped, not yet removed.
 void TapTheLastPair(GameManager& manager) {
-    Matrix last{manager.matrix->Rows(), manager.matrix->Cols()};
+    Matrix last{manager.level().matrix()->Rows(), manager.level().matrix()->Cols()};
     last(1, 1) = 1;
     last(1, 2) = 1;
-    *manager.matrix = last;
+    testing::LevelOf(manager).PlaceBoard(last);
     ASSERT_TRUE(manager.TryMatch({1, 1}, {1, 2}));
 }
 
@@ -158,9 +158,9 @@ TEST_F(GameSceneTest, TheWayOutBetweenALevelsEndAndItsDialogNeverSkipsTheWinUnpa
     ASSERT_TRUE(asked);
     manager->FinishMatching();
     ASSERT_EQ(manager->state(), GameState::EndLevel);
-    const int32_t level = manager->level;
+    const int32_t level = manager->level().level();
     asked->actionYes();
-    EXPECT_EQ(Settings::Coin(), coins + level * GameManager::kCoinsPerLevel);
+    EXPECT_EQ(Settings::Coin(), coins + level * Level::kCoinsPerLevel);
     EXPECT_EQ(Settings::LevelSave(), level + 1);
     EXPECT_EQ(Settings::Level(), level + 1) << "resumes after the paid win";
 }

@@ -31,13 +31,13 @@ std::vector<Matrix> DealsOfLevelThree(uint64_t seed, bool drawFirst) {
     };
     drawSomething();
     world.Launch(DifficultLevel::Normal);
-    std::vector<Matrix> deals{*world.manager->matrix};
+    std::vector<Matrix> deals{*world.manager->level().matrix()};
     drawSomething();
     world.manager->ResetMap();
-    deals.push_back(*world.manager->matrix);
+    deals.push_back(*world.manager->level().matrix());
     drawSomething();
     world.manager->forlife({});
-    deals.push_back(*world.manager->matrix);
+    deals.push_back(*world.manager->level().matrix());
     return deals;
 }
 

@@ -5,19 +5,18 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/board/core_game.h"
-#include "game/common/saturating.h"
 #include "game/flow/settings.h"
 
 namespace pawpair {
 
 void TimeModeManager::Initialize(const GeneralOptions& options, GameScene& scene) {
+    Level& level = mutableLevel();
     if (auto difficulty = options.Get<DifficultLevel>(kDifficultLevelOption)) {
-        difficultLevel = *difficulty;
+        level.SetDifficultLevel(*difficulty);
     }
     SetTimeNum(3);
-    matchTime =
-        static_cast<float>(difficultLevel == DifficultLevel::Normal ? timeNormalMax : timeHardMax);
+    level.SetMatchTime(static_cast<float>(
+        level.difficultLevel() == DifficultLevel::Normal ? timeNormalMax : timeHardMax));
     GameManager::Initialize(options, scene);
 }
 
@@ -28,37 +27,39 @@ void TimeModeManager::RegisterStateHandlers(StateHandlerTable& table) {
 }
 
 void TimeModeManager::NewGame() {
-    SetupRowColOfBoard(difficultLevel);
+    SetupRowColOfBoard(difficultLevel());
     if (DealLevel(AnimalCount())) {
-        matchTime = NewLevelTime();
-        remainTime = matchTime;
+        mutableLevel().SetMatchTime(NewLevelTime());
     }
 }
 
 float TimeModeManager::NewLevelTime() const {
-    switch (difficultLevel) {
+    const int32_t number = level().level();
+    // The limit of the level played before, or the starting limit.
+    const float previous = level().matchTime();
+    switch (difficultLevel()) {
         case DifficultLevel::Normal:
-            if (level >= 1 && level <= 9) {
-                return static_cast<float>(GetTimeNormal(level));
+            if (number >= 1 && number <= 9) {
+                return static_cast<float>(GetTimeNormal(number));
             }
-            if (level >= 10) {
-                return std::max(matchTime - kNormalStep, static_cast<float>(timeNormalMin));
+            if (number >= 10) {
+                return std::max(previous - kNormalStep, static_cast<float>(timeNormalMin));
             }
             return timeNormalMax;
         case DifficultLevel::Hard:
-            if (level >= 10) {
-                return std::max(matchTime - kHardStep, static_cast<float>(timeHardMin));
+            if (number >= 10) {
+                return std::max(previous - kHardStep, static_cast<float>(timeHardMin));
             }
-            return matchTime;
+            return previous;
         case DifficultLevel::Tutorial:
             return kTutorialTime;
     }
-    return matchTime;
+    return previous;
 }
 
 float TimeModeManager::ResumedLevelTime() const {
-    return static_cast<float>(difficultLevel == DifficultLevel::Normal ? GetTimeNormal(level)
-                                                                       : timeHardMax);
+    return static_cast<float>(
+        difficultLevel() == DifficultLevel::Normal ? GetTimeNormal(level().level()) : timeHardMax);
 }
 
 int32_t TimeModeManager::GetTimeNormal(int32_t forLevel) {
@@ -74,20 +75,19 @@ int32_t TimeModeManager::GetTimeNormal(int32_t forLevel) {
 
 std::vector<Cell> TimeModeManager::DoPair(const Cell& cell1, const Cell& cell2) {
     std::vector<Cell> moved = GameManager::DoPair(cell1, cell2);
-    score = SaturatingAdd(score, increaseScore);
+    mutableLevel().AddScore(level().increaseScore());
     return moved;
 }
 
 void TimeModeManager::CheckGameState() {
-    if (!matrix || HasLevelEnded()) {
+    if (!level().matrix() || HasLevelEnded()) {
         return;
     }
     if (IsWin()) {
         ChangeState(GameState::EndLevel);
         return;
     }
-    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
-    if (currentPairCellIds.empty()) {
+    if (level().currentPairCellIds().empty()) {
         resetMapRoutine.Stop();
         resetMapRoutine = engine::Routines::Start(*this, ResetMapWithNotice());
     }
@@ -95,23 +95,13 @@ void TimeModeManager::CheckGameState() {
 }
 
 void TimeModeManager::NextLevel() {
-    level = level + 1;
+    mutableLevel().SetLevel(level().level() + 1);
     NewGame();
     ChangeState(GameState::EnterLevel);
 }
 
 bool TimeModeManager::IsWin() const {
-    if (!matrix) {
-        return false;
-    }
-    for (int32_t r = 0; r < matrix->Rows(); ++r) {
-        for (int32_t c = 0; c < matrix->Cols(); ++c) {
-            if ((*matrix)(r, c) > 0) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return level().IsWin();
 }
 
 void TimeModeManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOptions*) {
@@ -119,16 +109,9 @@ void TimeModeManager::StateMachineEnter_LoadSavedGame(GameState, const GeneralOp
         return;
     }
     SetTimeNum(Settings::TimeNum());
-    matchTime = ResumedLevelTime();
-    remainTime = matchTime;
-    engine::Rng random = NextDeal();
-    if (std::optional<Matrix> board = DealBoard(KindCount(), random)) {
-        PlaceBoard(std::move(*board));
-        if (CoreGame::GetAvailablePair(*matrix).empty()) {
-            ResetMap(random);
-        }
+    mutableLevel().SetMatchTime(ResumedLevelTime());
+    if (DealBoard(KindCount())) {
         InitializeMapUI();
-        currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     }
     ChangeState(GameState::EnterLevel);
 }
@@ -137,10 +120,9 @@ void TimeModeManager::Update() {
     if (!HasStarted() || HasLevelEnded() || IsPause()) {
         return;
     }
-    remainTime = remainTime - engine::Time::deltaTime();
-    if (remainTime > 0) {
-        if (IMapUI* view = mapUI.Get()) {
-            view->UpdateCountDownBar(remainTime / matchTime);
+    if (mutableLevel().Tick(engine::Time::deltaTime())) {
+        if (IMapUI* view = mapUI()) {
+            view->UpdateCountDownBar(level().remainTime() / level().matchTime());
         }
     } else if (state() != GameState::EndGame) {
         ChangeState(GameState::EndGame);

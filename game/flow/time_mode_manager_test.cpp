@@ -42,19 +42,19 @@ class TimeModeTest : public ::testing::Test, protected testing::FlowWorld {
     std::vector<float> Limits(DifficultLevel difficulty, int32_t first, int32_t last) {
         Settings::SetLevelSave(first);
         Launch(difficulty);
-        std::vector<float> limits{manager->matchTime};
-        while (manager->level < last) {
+        std::vector<float> limits{manager->level().matchTime()};
+        while (manager->level().level() < last) {
             manager->NextLevel();
-            limits.push_back(manager->matchTime);
+            limits.push_back(manager->level().matchTime());
         }
         return limits;
     }
 
     int32_t MaxKind() const {
         int32_t highest = 0;
-        for (int32_t r = 0; r < manager->matrix->Rows(); ++r) {
-            for (int32_t c = 0; c < manager->matrix->Cols(); ++c) {
-                highest = std::max(highest, (*manager->matrix)(r, c));
+        for (int32_t r = 0; r < manager->level().matrix()->Rows(); ++r) {
+            for (int32_t c = 0; c < manager->level().matrix()->Cols(); ++c) {
+                highest = std::max(highest, (*manager->level().matrix())(r, c));
             }
         }
         return highest;
@@ -69,7 +69,7 @@ TEST_F(TimeModeTest, NormalLimitsFallFromLevelTenDownToNinety) {
     EXPECT_EQ(limits[28], 95);  // level 29
     EXPECT_EQ(limits[29], 90);
     EXPECT_EQ(limits[30], 90);
-    EXPECT_EQ(manager->remainTime, 90);
+    EXPECT_EQ(manager->level().remainTime(), 90);
 }
 
 TEST_F(TimeModeTest, HardLimitsHoldAtThreeHundredSixtyThenFallToOneHundredEighty) {
@@ -102,10 +102,10 @@ TEST_F(TimeModeTest, LimitsOfAGameThatStartsOrResumesLate) {
         Settings::SetLevelSave(c.level);
         Settings::SetLevel(c.level);
         world.Launch(c.difficulty, c.resumed);
-        EXPECT_EQ(world.manager->level, c.level);
-        EXPECT_EQ(world.manager->matchTime, c.limit)
+        EXPECT_EQ(world.manager->level().level(), c.level);
+        EXPECT_EQ(world.manager->level().matchTime(), c.limit)
             << ToString(c.difficulty) << " " << c.level << (c.resumed ? " resumed" : "");
-        EXPECT_EQ(world.manager->remainTime, c.limit);
+        EXPECT_EQ(world.manager->level().remainTime(), c.limit);
     }
     const std::pair<int32_t, int32_t> normal[] = {{0, 135}, {1, 240}, {2, 225},  {3, 210}, {4, 210},
                                                   {5, 195}, {9, 195}, {10, 135}, {-4, 135}};
@@ -130,62 +130,61 @@ TEST_F(TimeModeTest, EveryGameStartsWithThreeExtraTimeBoosters) {
 TEST_F(TimeModeTest, TheCountdownStandsStillWhileAFrameIsOpenOrThePauseFlagIsSet) {
     Launch(DifficultLevel::Normal);
     Step(60);
-    EXPECT_NEAR(manager->remainTime, 239, 1e-3);
+    EXPECT_NEAR(manager->level().remainTime(), 239, 1e-3);
     EXPECT_NEAR(view->lastFill, 239.0f / 240.0f, 1e-5);
 
     framework::MonoFrame* frame = stack->Show<PauseFrame>();
     ASSERT_NE(frame, nullptr);
     const int barUpdates = view->barUpdates;
     Step(90);
-    EXPECT_NEAR(manager->remainTime, 239, 1e-3);
+    EXPECT_NEAR(manager->level().remainTime(), 239, 1e-3);
     EXPECT_EQ(view->barUpdates, barUpdates);
     EXPECT_FALSE(PlayPairNow(*manager)) << "a tap with a frame open";
 
     frame->Dismiss();
     Step(1);
-    manager->isPause = true;
+    manager->SetPause(true);
     Step(30);
-    EXPECT_NEAR(manager->remainTime, 239 - 1.0f / 60, 1e-3);
-    manager->isPause = false;
+    EXPECT_NEAR(manager->level().remainTime(), 239 - 1.0f / 60, 1e-3);
+    manager->SetPause(false);
     Step(59);
-    EXPECT_NEAR(manager->remainTime, 238, 1e-3);
+    EXPECT_NEAR(manager->level().remainTime(), 238, 1e-3);
 }
 
 TEST_F(TimeModeTest, TheTimeRunningOutLosesTheLevelOnce) {
     Launch(DifficultLevel::Normal);
-    manager->remainTime = 0.04f;
+    testing::LevelOf(*manager).SetClock(0.04f, manager->level().matchTime());
     Step(3);
     EXPECT_EQ(manager->state(), GameState::EndGame);
-    EXPECT_EQ(view->loseDialogs, 1);
     EXPECT_FALSE(PlayPairNow(*manager)) << "a tap with no time left";
-    Step(60);
-    EXPECT_EQ(view->loseDialogs, 1);
+    Step(90);
+    EXPECT_EQ(view->losses, 1);
 }
 
 TEST_F(TimeModeTest, APairScoresOneHundredAndTheWinLooksAtTheBorderRingToo) {
     Launch(DifficultLevel::Normal);
     EXPECT_TRUE(PlayPairNow(*manager));
-    EXPECT_EQ(manager->score, 100);
-    EXPECT_EQ(manager->remainTime, 240) << "a pair adds no time";
+    EXPECT_EQ(manager->level().score(), 100);
+    EXPECT_EQ(manager->level().remainTime(), 240) << "a pair adds no time";
 
     // Another board takes the level's strategy and scores nothing.
-    Matrix other = *manager->matrix;
+    Matrix other = *manager->level().matrix();
     const auto pair = testing::AvailablePair(*manager);
     ASSERT_TRUE(pair);
     manager->DoPair(other, pair->first, pair->second);
     EXPECT_EQ(other(pair->first.row, pair->first.col), 0);
     EXPECT_EQ(other(pair->second.row, pair->second.col), 0);
-    EXPECT_NE((*manager->matrix)(pair->first.row, pair->first.col), 0);
-    EXPECT_EQ(manager->score, 100);
+    EXPECT_NE((*manager->level().matrix())(pair->first.row, pair->first.col), 0);
+    EXPECT_EQ(manager->level().score(), 100);
 
     // A score at the top of its range stays there.
-    manager->score = std::numeric_limits<int32_t>::max() - 50;
+    testing::LevelOf(*manager).SetScore(std::numeric_limits<int32_t>::max() - 50);
     EXPECT_TRUE(PlayPairNow(*manager));
-    EXPECT_EQ(manager->score, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(manager->level().score(), std::numeric_limits<int32_t>::max());
 
-    *manager->matrix = BoardOf({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}});
+    testing::LevelOf(*manager).PlaceBoard(BoardOf({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}}));
     EXPECT_FALSE(manager->IsWin());
-    (*manager->matrix)(0, 3) = 0;
+    testing::LevelOf(*manager).PlaceBoard(Matrix{3, 4});
     EXPECT_TRUE(manager->IsWin());
 }
 
@@ -206,18 +205,18 @@ TEST_F(TimeModeTest, EachLevelDealsKindsOfItsOwnTheme) {
     Launch(DifficultLevel::Hard);
     EXPECT_GE(MaxKind(), ThemeResource::kMinimumSprites);
     manager->NextLevel();
-    EXPECT_EQ(manager->level, 10);
+    EXPECT_EQ(manager->level().level(), 10);
     EXPECT_LT(MaxKind(), ThemeResource::kMinimumSprites);
 
     testing::FlowWorld resumed;
     Settings::SetSaveMode(0);
     Settings::SetLevel(15);
     resumed.Launch(DifficultLevel::Hard, true);
-    ASSERT_TRUE(resumed.manager->matrix);
+    ASSERT_TRUE(resumed.manager->level().matrix());
     int32_t highest = 0;
-    for (int32_t r = 0; r < resumed.manager->matrix->Rows(); ++r) {
-        for (int32_t c = 0; c < resumed.manager->matrix->Cols(); ++c) {
-            highest = std::max(highest, (*resumed.manager->matrix)(r, c));
+    for (int32_t r = 0; r < resumed.manager->level().matrix()->Rows(); ++r) {
+        for (int32_t c = 0; c < resumed.manager->level().matrix()->Cols(); ++c) {
+            highest = std::max(highest, (*resumed.manager->level().matrix())(r, c));
         }
     }
     EXPECT_GT(highest, 0);

@@ -52,7 +52,6 @@ std::optional<Reshuffle> Level::Deal(const LevelDeal& deal) {
     deal_ = deal;
     PlaceBoard(std::move(board));
     ResetCache();
-    hasHint_ = false;
     if (currentPairCellIds_.empty()) {
         return ResetMap(random);
     }
@@ -65,6 +64,8 @@ void Level::PlaceBoard(Matrix board) {
     } else {
         matrix_ = std::make_shared<Matrix>(std::move(board));
     }
+    // A hint marked a pair of the board that went.
+    hasHint_ = false;
     FindPair();
 }
 

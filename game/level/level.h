@@ -78,6 +78,15 @@ struct Payout {
     int32_t levelSave = 0;
 };
 
+// A level's end as its owner announces it: won or lost, and the coins the win paid (0 for a loss,
+// the tutorial or a level won before).
+struct LevelEnd {
+    bool won = false;
+    int32_t paid = 0;
+    int32_t level = 0;
+    DifficultLevel difficulty = DifficultLevel::Normal;
+};
+
 // The running level as plain rules: its board (shared with whoever draws it), the undo stack, the
 // score, the time left, the hint, the pairs the player makes, the four boosters through a Wallet,
 // and what a win pays. It knows no scene, no store and no state machine: its owner says when the
@@ -97,6 +106,8 @@ class Level {
     Level(DifficultLevel difficulty, Wallet& wallet, DealStreams& streams);
 
     DifficultLevel difficultLevel() const { return difficultLevel_; }
+    // As a game is launched, before its first deal.
+    void SetDifficultLevel(DifficultLevel difficulty) { difficultLevel_ = difficulty; }
     // The level's number, from 1.
     int32_t level() const { return level_; }
     void SetLevel(int32_t number) { level_ = number; }
@@ -119,7 +130,7 @@ class Level {
     // Returns that reshuffle, if one was needed. Throws std::invalid_argument when no board can be
     // dealt from `deal`, changing nothing.
     std::optional<Reshuffle> Deal(const LevelDeal& deal);
-    // `board` as the level's board, as it stands (the undo stack kept).
+    // `board` as the level's board, as it stands (the undo stack kept); the hint goes down.
     void PlaceBoard(Matrix board);
     // Exchanges what the two cells hold.
     void Swap(const Cell& cell1, const Cell& cell2);

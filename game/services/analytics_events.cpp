@@ -39,14 +39,7 @@ const char* BoosterResultText(Analytics::BoosterResult result) {
 }  // namespace
 
 std::string Analytics::GameName(DifficultLevel difficulty) {
-    switch (difficulty) {
-        case DifficultLevel::Normal:
-        case DifficultLevel::Tutorial:
-            return "mini";
-        case DifficultLevel::Hard:
-            return "classic";
-    }
-    return "unknow";
+    return ::pawpair::GameName(difficulty);
 }
 
 std::string Analytics::LevelParameterName(DifficultLevel difficulty, int32_t level) {

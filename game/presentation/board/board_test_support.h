@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_test_support.h"
-#include "game/board/strategy_factory.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
 #include "game/flow/time_mode_manager.h"
@@ -126,7 +125,7 @@ class BoardWorld : public AudioWorld {
         fitter = &eye.AddComponent<CameraController>();
         stack = &root->CreateChild("StackUI").AddComponent<framework::StackUI>();
         scene->gameManager = *manager;
-        manager->mapUI = *view;
+        manager->SetMapUI(*view);
         driver.world().activeScene().AddRoot(std::move(root));
     }
 
@@ -141,11 +140,12 @@ class BoardWorld : public AudioWorld {
     // Lays `board` out in place of the level's, with the manager applying `strategy`, and waits
     // for the camera to settle on it.
     void ShowBoard(const Matrix& board, GameStrategy strategy = GameStrategy::Normal) {
-        manager->matrix = std::make_shared<Matrix>(board);
-        manager->gameStrategy = StrategyFactory::CreateInstance(strategy);
+        Level& level = LevelOf(*manager);
+        level.PlaceBoard(board);
+        level.SetStrategy(strategy);
         // As the manager lays out a board of its own.
         manager->ResetCache();
-        view->Initialize(manager->matrix, *manager, static_cast<int>(strategy));
+        view->Initialize(level.matrix(), *manager, static_cast<int>(strategy));
         manager->FinishMatching();
         driver.RunSeconds(1);
     }

@@ -59,7 +59,7 @@ TEST_F(BoardEffects, EachTileOfARemovedPairGetsItsStarsAsItSinksAndItsBurstAsItG
     Tap(1, 2);
     Tap(1, 3);
     driver.RunSeconds(1);
-    ASSERT_EQ((*manager->matrix)(1, 2), 0);
+    ASSERT_EQ((*manager->level().matrix())(1, 2), 0);
     EXPECT_FALSE(pair.starEffects[0]->isAlive());
 }
 

@@ -16,7 +16,6 @@
 #include "game/framework/event_dispatcher.h"
 #include "game/presentation/board/item_info.h"
 #include "game/presentation/board/square_view.h"
-#include "game/services/analytics.h"
 #include "game/themes/theme_resource.h"
 
 namespace pawpair {
@@ -25,11 +24,10 @@ void MapUI::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
 }
 
-void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int) {
+void MapUI::Initialize(std::shared_ptr<const Matrix> board, GameManager& manager, int) {
     StopLayoutRoutines();
     // A hint marks tiles of the board that goes now.
     cSearch.Stop();
-    hasHint_ = false;
     HideMarkers();
     SoundManager::PlayBackground2();
     SoundManager::PlayBegin();
@@ -38,7 +36,7 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int)
     matrix_ = std::move(board);
 
     if (engine::Text* label = LevelText.Get()) {
-        label->SetText("LEVEL " + std::to_string(manager.level));
+        label->SetText("LEVEL " + std::to_string(manager.level().level()));
     }
     UpdateScoreTxt();
 
@@ -52,7 +50,7 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int)
 
     CreateCardBoard();
 
-    if (manager.difficultLevel == DifficultLevel::Tutorial) {
+    if (manager.difficultLevel() == DifficultLevel::Tutorial) {
         for (const auto& control : buttonDisableTutorial) {
             if (control) {
                 control->SetActive(false);
@@ -63,18 +61,18 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int)
         }
         AutoSearch();
     }
-
-    Analytics::LevelStart(manager.difficultLevel, manager.level);
 }
 
 void MapUI::OnEnable() {
-    framework::EventDispatcher::Instance().AddListener(EventType::SCORE_CHANGED, this,
-                                                       &MapUI::OnScoreChanged, 0);
+    auto& dispatcher = framework::EventDispatcher::Instance();
+    dispatcher.AddListener(EventType::SCORE_CHANGED, this, &MapUI::OnScoreChanged, 0);
+    dispatcher.AddListener(EventType::LEVEL_END, this, &MapUI::OnLevelEnd, 0);
 }
 
 void MapUI::OnDisable() {
-    framework::EventDispatcher::Instance().RemoveListener(EventType::SCORE_CHANGED, this,
-                                                          &MapUI::OnScoreChanged);
+    auto& dispatcher = framework::EventDispatcher::Instance();
+    dispatcher.RemoveListener(EventType::SCORE_CHANGED, this, &MapUI::OnScoreChanged);
+    dispatcher.RemoveListener(EventType::LEVEL_END, this, &MapUI::OnLevelEnd);
 }
 
 void MapUI::OnScoreChanged(EventType, const std::any& data) {
@@ -228,7 +226,7 @@ const Theme* MapUI::CurrentTheme() const {
         return nullptr;
     }
     const GameManager* manager = gameManager_.Get();
-    return themes->CurrentTheme(manager != nullptr ? manager->level : 1);
+    return themes->CurrentTheme(manager != nullptr ? manager->level().level() : 1);
 }
 
 engine::Vector2 MapUI::BoardSize() const {
@@ -238,8 +236,13 @@ engine::Vector2 MapUI::BoardSize() const {
 
 std::string MapUI::GameName() const {
     const GameManager* manager = gameManager_.Get();
-    return Analytics::GameName(manager != nullptr ? manager->difficultLevel
+    return ::pawpair::GameName(manager != nullptr ? manager->difficultLevel()
                                                   : DifficultLevel::Normal);
+}
+
+bool MapUI::hasHint() const {
+    const GameManager* manager = gameManager_.Get();
+    return manager != nullptr && manager->level().hasHint();
 }
 
 int32_t MapUI::CellId(const Cell& cell) const {

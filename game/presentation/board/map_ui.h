@@ -24,14 +24,17 @@
 #include "game/common/scene_names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/i_map_ui.h"
+#include "game/level/level.h"
+#include "game/level/wallet.h"
 #include "game/services/ads/video_placements.h"
 #include "game/themes/theme.h"
 
 namespace pawpair {
 
-// The board on screen: one tile object per interior cell of the manager's matrix, on a grid whose
-// centre (border ring included) is the board root's origin. It shares the matrix with the game
-// manager and keeps its tile objects in step with it.
+// The board on screen: one tile object per interior cell of the level's matrix, on a grid whose
+// centre (border ring included) is the board root's origin. It keeps the level's matrix and its
+// tile objects in step with it, plays each removal, and opens the level's end dialog when the game
+// manager raises LEVEL_END. It decides no rule and stores nothing.
 class SquareView;
 
 class MapUI final : public IMapUI {
@@ -41,8 +44,6 @@ class MapUI final : public IMapUI {
     static constexpr float kCellSize = kScale * 0.8f;
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kVibrateMilliseconds = 70;
-    // The wait between a level's end and its dialog.
-    static constexpr float kEndDialogSeconds = 0.5f;
     static constexpr const char* kLineSortingLayer = "Foreground";
     static constexpr float kLineZ = -3;
     // Where a removed tile sinks to, and how long it takes.
@@ -75,7 +76,7 @@ class MapUI final : public IMapUI {
     int32_t colNum() const { return colNum_; }
     float minXPos() const { return minXPos_; }
     float minYPos() const { return minYPos_; }
-    const std::shared_ptr<Matrix>& matrix() const { return matrix_; }
+    const std::shared_ptr<const Matrix>& matrix() const { return matrix_; }
     const std::optional<Cell>& firstSelectCell() const { return firstSelectCell_; }
     const std::optional<Cell>& secondSelectCell() const { return secondSelectCell_; }
     const std::vector<Cell>& cellsOnLine() const { return cellsOnLine_; }
@@ -83,22 +84,26 @@ class MapUI final : public IMapUI {
     const std::unordered_map<int32_t, engine::WeakRef<engine::GameObject>>& cells() const {
         return cells_;
     }
-    bool hasHint() const { return hasHint_; }
+    // A hint is up: the level's.
+    bool hasHint() const;
     GameManager* gameManager() const { return gameManager_.Get(); }
     // Drops the selection, its tiles back to rest.
     void ClearSelection();
 
-    void Initialize(std::shared_ptr<Matrix> matrix, GameManager& gameManager,
+    void Initialize(std::shared_ptr<const Matrix> matrix, GameManager& gameManager,
                     int gameStrategy) override;
     void SwapCard(const Cell& cell1, const Cell& cell2) override;
     void AutoSearch() override;
-    void ShowWin() override;
-    void ShowLoseDialog() override;
     void UpdateCountDownBar(float fillAmount) override;
+    // On LEVEL_END: the win dialog with what the level paid as its data (the tutorial's own
+    // dialog for the guided game), or the lose dialog; the guided game's loss shows nothing, as
+    // the game goes home.
+    void ShowWin(const LevelEnd& end);
+    void ShowLoseDialog(const LevelEnd& end);
 
-    // The boosters' buttons: the game manager's booster rules decide (UseHint, UseShuffle,
-    // UseRevert, addTime), the view shows the outcome. A booster whose stored count is 0 offers a
-    // rewarded video instead, which applies it once if the level is still in EnterLevel when the
+    // The boosters' buttons: the game manager decides (UseHint, UseShuffle, UseRevert, addTime),
+    // the view shows the outcome. A booster whose count is 0 offers a rewarded video instead,
+    // which the manager applies once (ApplyWatched) if the level is still in EnterLevel when the
     // video has been watched.
     // Marks the current pair; a hint already showing costs nothing.
     void SearchPair();
@@ -125,9 +130,8 @@ class MapUI final : public IMapUI {
     void UpdateScoreTxt();
     // Leaves for the home scene at once, past the scene switcher.
     void OnHomeClick();
-    // A removal or a level's end presentation is under way.
+    // A removal is under way.
     bool IsRemoving() const { return removal_.IsRunning(); }
-    bool IsEnding() const { return ending_.IsRunning(); }
 
     // The extent of the interior, in world units.
     engine::Vector2 BoardSize() const;
@@ -178,11 +182,11 @@ class MapUI final : public IMapUI {
     void RefreshAfterCollapse(const std::vector<Cell>& movedCells, const Cell& first,
                               const Cell& second);
     void OnScoreChanged(EventType type, const std::any& data);
-    engine::Routine WinRoutine();
-    engine::Routine LoseRoutine();
-    // Stops what was playing on the previous layout: its tiles are about to go.
+    void OnLevelEnd(EventType type, const std::any& data);
+    // Stops a removal playing on the previous layout: its tiles are about to go.
     void StopLayoutRoutines();
 
+    // The hint markers over the current pair.
     void Search();
     engine::Routine AutoSearchRoutine();
     // Where a marker over the cell goes, in world space.
@@ -193,13 +197,11 @@ class MapUI final : public IMapUI {
     void ShowShuffled();
     // The board after the manager reverted it: every tile anew, the selection gone.
     void ShowReverted();
-    // What a booster press led to: the applied result shown, or the video offered, after which
-    // `watched` does the manager's part and shows it.
-    void Answer(BoosterUse use, void (MapUI::*shown)(), const char* placement,
-                void (*watched)(MapUI&));
-    // A rewarded video at `placement` for one use of a booster, applied only while this view
-    // lives and the level is in EnterLevel.
-    void OfferVideo(const char* placement, void (*apply)(MapUI&));
+    // What a booster press led to: the applied result shown, or the video offered for one use.
+    void Answer(BoosterUse use, Booster booster, void (MapUI::*shown)(), const char* placement);
+    // A rewarded video at `placement` for one use of `booster`: once watched, the manager applies
+    // it and the view shows it, only while this view lives and the level is in EnterLevel.
+    void OfferVideo(const char* placement, Booster booster, void (MapUI::*shown)());
 
     std::vector<std::vector<engine::Vector2>> cellsPos_;
     int32_t rowNum_ = 0;
@@ -208,17 +210,15 @@ class MapUI final : public IMapUI {
     float minYPos_ = 0;
     float cellHeight_ = kCellSize;
     float cellWidth_ = kCellSize;
-    std::shared_ptr<Matrix> matrix_;
+    std::shared_ptr<const Matrix> matrix_;
     std::optional<Cell> firstSelectCell_;
     std::optional<Cell> secondSelectCell_;
     std::vector<Cell> cellsOnLine_;
     engine::WeakRef<GameManager> gameManager_;
     std::unordered_map<int32_t, engine::WeakRef<engine::GameObject>> cells_;
-    bool hasHint_ = false;
     // The pending automatic hint.
     engine::RoutineHandle cSearch;
     engine::RoutineHandle removal_;
-    engine::RoutineHandle ending_;
 };
 
 }  // namespace pawpair

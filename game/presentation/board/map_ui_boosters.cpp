@@ -4,39 +4,22 @@
 
 #include "game/common/game_state.h"
 #include "game/flow/game_manager.h"
-#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/presentation/board/map_ui.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 
 namespace pawpair {
 
 void MapUI::SearchPair() {
-    GameManager* manager = gameManager_.Get();
-    if (manager == nullptr) {
-        return;
-    }
-    const bool showing =
-        (firstTarget && firstTarget->activeSelf()) || (secondTarget && secondTarget->activeSelf());
-    switch (manager->UseHint(showing)) {
-        case BoosterUse::Applied:
-            Search();
-            return;
-        case BoosterUse::OfferVideo:
-            OfferVideo(kHintPlacement, [](MapUI& view) { view.Search(); });
-            return;
-        case BoosterUse::Refused:
-            return;
+    if (GameManager* manager = gameManager_.Get()) {
+        Answer(manager->UseHint(), Booster::Hint, &MapUI::Search, kHintPlacement);
     }
 }
 
 void MapUI::Search() {
-    GameManager* manager = gameManager_.Get();
-    const auto pair = manager != nullptr ? manager->HintPair() : std::nullopt;
-    if (!pair || hasHint_) {
-        return;
+    const GameManager* manager = gameManager_.Get();
+    if (const auto pair = manager != nullptr ? manager->HintPair() : std::nullopt) {
+        PlaceMarkers(*pair, {0, 0}, kHintZ);
     }
-    PlaceMarkers(*pair, {0, 0}, kHintZ);
-    hasHint_ = true;
-    manager->decreaseSearchNum();
 }
 
 void MapUI::AutoSearch() {
@@ -46,14 +29,12 @@ void MapUI::AutoSearch() {
 
 engine::Routine MapUI::AutoSearchRoutine() {
     co_await engine::WaitSeconds(kAutoSearchSeconds);
-    const GameManager* manager = gameManager_.Get();
-    if (manager == nullptr || manager->state() != GameState::EnterLevel) {
+    GameManager* manager = gameManager_.Get();
+    if (manager == nullptr) {
         co_return;
     }
-    const auto pair = manager->HintPair();
-    if (pair && !hasHint_) {
+    if (const auto pair = manager->ShowHint()) {
         PlaceMarkers(*pair, kAutoHintOffset, 0);
-        hasHint_ = true;
     }
 }
 
@@ -87,40 +68,27 @@ void MapUI::HideMarkers() {
 }
 
 void MapUI::Shuffe() {
-    GameManager* manager = gameManager_.Get();
-    if (manager == nullptr) {
-        return;
+    if (GameManager* manager = gameManager_.Get()) {
+        Answer(manager->UseShuffle(), Booster::Shuffle, &MapUI::ShowShuffled, kShufflePlacement);
     }
-    Answer(manager->UseShuffle(), &MapUI::ShowShuffled, kShufflePlacement, [](MapUI& view) {
-        view.gameManager_->ResetMap();
-        view.ShowShuffled();
-    });
 }
 
-void MapUI::Answer(BoosterUse use, void (MapUI::*shown)(), const char* placement,
-                   void (*watched)(MapUI&)) {
+void MapUI::Answer(BoosterUse use, Booster booster, void (MapUI::*shown)(), const char* placement) {
     if (use == BoosterUse::Applied) {
         (this->*shown)();
     } else if (use == BoosterUse::OfferVideo) {
-        OfferVideo(placement, watched);
+        OfferVideo(placement, booster, shown);
     }
 }
 
 void MapUI::ShowShuffled() {
-    hasHint_ = false;
     HideMarkers();
 }
 
 void MapUI::DoRevert() {
-    GameManager* manager = gameManager_.Get();
-    if (manager == nullptr) {
-        return;
+    if (GameManager* manager = gameManager_.Get()) {
+        Answer(manager->UseRevert(), Booster::Undo, &MapUI::ShowReverted, kRevertPlacement);
     }
-    Answer(manager->UseRevert(), &MapUI::ShowReverted, kRevertPlacement, [](MapUI& view) {
-        if (view.gameManager_->Revert()) {
-            view.ShowReverted();
-        }
-    });
 }
 
 void MapUI::ShowReverted() {
@@ -136,20 +104,24 @@ void MapUI::addTime(float time) {
     if (manager == nullptr || !manager->addTime(time)) {
         return;
     }
-    UpdateCountDownBar(manager->matchTime > 0 ? manager->remainTime / manager->matchTime : 0);
+    const Level& level = manager->level();
+    UpdateCountDownBar(level.matchTime() > 0 ? level.remainTime() / level.matchTime() : 0);
 }
 
 void MapUI::RemoveBoomStep() {}
 
-void MapUI::OfferVideo(const char* placement, void (*apply)(MapUI&)) {
+void MapUI::OfferVideo(const char* placement, Booster booster, void (MapUI::*shown)()) {
     engine::WeakRef<MapUI> view{*this};
     OfferRewardedVideo({.placement = placement,
                         .askFirst = true,
                         .owner = view,
                         .levelState = GameState::EnterLevel,
-                        .apply = [view, apply] {
-                            if (MapUI* live = view.Get(); live != nullptr && live->gameManager_) {
-                                apply(*live);
+                        .apply = [view, booster, shown] {
+                            MapUI* live = view.Get();
+                            GameManager* manager =
+                                live != nullptr ? live->gameManager_.Get() : nullptr;
+                            if (manager != nullptr && manager->ApplyWatched(booster)) {
+                                (live->*shown)();
                             }
                         }});
 }

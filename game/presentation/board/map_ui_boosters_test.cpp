@@ -17,10 +17,10 @@
 #include "engine/sdk/analytics/analytics_sdk.h"
 #include "game/board/core_game.h"
 #include "game/common/game_state.h"
+#include "game/presentation/board/board_test_support.h"
 #include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/presentation/popups/yes_no_popup.h"
 #include "game/presentation/popups/yes_no_popup_test_support.h"
-#include "game/presentation/board/board_test_support.h"
 #include "game/services/ads/ads_center.h"
 #include "game/services/ads/scripted_video_test_support.h"
 
@@ -101,7 +101,7 @@ class Boosters : public ::testing::Test, public testing::BoardWorld {
 
 // One booster as a test drives it: the count it uses, a board it acts on, the press and what it
 // does to that board.
-struct Booster {
+struct BoosterCase {
     const char* name;
     const char* result;
     std::function<void(int32_t)> setCount;
@@ -111,7 +111,7 @@ struct Booster {
     std::function<bool(Boosters&)> applied;
 };
 
-std::vector<Booster> AllBoosters() {
+std::vector<BoosterCase> AllBoosters() {
     return {
         {"hint", "hint", Settings::SetSearchNum, Settings::SearchNum,
          [](Boosters& t) { t.ShowBoard(TwoPairs()); }, [](MapUI& v) { v.SearchPair(); },
@@ -130,12 +130,12 @@ std::vector<Booster> AllBoosters() {
              t.PlayPair({1, 1}, {1, 2});
          },
          [](MapUI& v) { v.DoRevert(); },
-         [](Boosters& t) { return *t.manager->matrix == TwoPairs(); }},
+         [](Boosters& t) { return *t.manager->level().matrix() == TwoPairs(); }},
     };
 }
 
 TEST_F(Boosters, EachUsesOneOfItsCountActsAndReportsThePress) {
-    for (const Booster& booster : AllBoosters()) {
+    for (const BoosterCase& booster : AllBoosters()) {
         SCOPED_TRACE(booster.name);
         booster.setCount(2);
         booster.prepare(*this);
@@ -149,7 +149,7 @@ TEST_F(Boosters, EachUsesOneOfItsCountActsAndReportsThePress) {
 }
 
 TEST_F(Boosters, AtZeroEachOffersAVideoThatAppliesItOnceOnlyWhenWatched) {
-    for (const Booster& booster : AllBoosters()) {
+    for (const BoosterCase& booster : AllBoosters()) {
         for (const bool watched : {true, false}) {
             SCOPED_TRACE(std::string{booster.name} + (watched ? " watched" : " closed"));
             booster.prepare(*this);
@@ -172,7 +172,7 @@ TEST_F(Boosters, AtZeroEachOffersAVideoThatAppliesItOnceOnlyWhenWatched) {
 TEST_F(Boosters, AtZeroWithNoVideoLoadedEachOnlySaysSo) {
     video->fill = false;
     video->loaded = false;
-    for (const Booster& booster : AllBoosters()) {
+    for (const BoosterCase& booster : AllBoosters()) {
         SCOPED_TRACE(booster.name);
         booster.prepare(*this);
         booster.setCount(0);
@@ -199,8 +199,8 @@ TEST_F(Boosters, AHintShowingCostsNothingAndAtZeroOpensNoPrompt) {
     EXPECT_EQ(Settings::SearchNum(), 1);
     EXPECT_EQ((reports->boosters), (std::vector<std::string>{"hint", "hint"}));
     // Markers on the pair the manager found, over its tiles.
-    const Cell cell = BaseUtil::GetCellById(manager->currentPairCellIds.begin()->first,
-                                            manager->row, manager->col);
+    const Cell cell = BaseUtil::GetCellById(manager->level().currentPairCellIds().begin()->first,
+                                            manager->row(), manager->col());
     const engine::Vector3 tile = view->TileAt(cell.row, cell.col)->transform().position();
     EXPECT_FLOAT_EQ(view->firstTarget->transform().position().x, tile.x);
     EXPECT_FLOAT_EQ(view->firstTarget->transform().position().y, tile.y);
@@ -217,13 +217,13 @@ TEST_F(Boosters, ThreeUndosBringBackTheLevelsStartKeepingTheScoreAndAFourthDoesN
     for (int32_t c = 1; c <= 3; ++c) {
         PlayPair({1, c}, {2, c});
     }
-    const int32_t score = manager->score;
+    const int32_t score = manager->level().score();
     for (int undo = 0; undo < 3; ++undo) {
         view->DoRevert();
     }
-    EXPECT_EQ(*manager->matrix, FourPairs());
-    EXPECT_EQ(view->matrix(), manager->matrix);
-    EXPECT_EQ(manager->score, score);
+    EXPECT_EQ(*manager->level().matrix(), FourPairs());
+    EXPECT_EQ(view->matrix(), manager->level().matrix());
+    EXPECT_EQ(manager->level().score(), score);
     EXPECT_EQ(Settings::RevertNum(), 2);
     reports->boosters.clear();
     view->DoRevert();
@@ -234,7 +234,7 @@ TEST_F(Boosters, ThreeUndosBringBackTheLevelsStartKeepingTheScoreAndAFourthDoesN
         EXPECT_TRUE(view->TileAt(1, c)->activeSelf());
     }
     PlayPair({1, 3}, {2, 3});
-    EXPECT_EQ((*manager->matrix)(1, 3), 0);
+    EXPECT_EQ((*manager->level().matrix())(1, 3), 0);
 }
 
 TEST_F(Boosters, AnUndoRecomputesTheHintPairAndDropsTheSelection) {
@@ -244,7 +244,7 @@ TEST_F(Boosters, AnUndoRecomputesTheHintPairAndDropsTheSelection) {
     ASSERT_TRUE(view->firstSelectCell().has_value());
     view->DoRevert();
     EXPECT_FALSE(view->firstSelectCell().has_value());
-    EXPECT_EQ(manager->currentPairCellIds, CoreGame::GetAvailablePair(TwoPairs()));
+    EXPECT_EQ(manager->level().currentPairCellIds(), CoreGame::GetAvailablePair(TwoPairs()));
     // The first tap on the restored board selects.
     Tap(1, 1);
     EXPECT_EQ(view->firstSelectCell(), (Cell{1, 1}));
@@ -263,9 +263,9 @@ TEST_F(Boosters, BoostersDoNothingWhileTheLevelDoesNotTakeTaps) {
     view->DoRevert();
     view->Shuffe();
     view->SearchPair();
-    const int32_t timeNum = manager->timeNum;
+    const int32_t timeNum = manager->TimeNum();
     view->addTime(MapUI::kExtraTimeSeconds);
-    EXPECT_EQ(manager->timeNum, timeNum);
+    EXPECT_EQ(manager->TimeNum(), timeNum);
     EXPECT_TRUE(reports->boosters.empty());
     EXPECT_EQ(Settings::RevertNum(), 5);
     // Behind the win dialog of the emptied board.
@@ -290,7 +290,7 @@ TEST_F(Boosters, AVideoWatchedAfterTheLevelStoppedTakingTapsAppliesNothing) {
     Popup()->Yes();
     driver.RunFrames(2);
     manager->SetGameOver();
-    const Matrix before = *manager->matrix;
+    const Matrix before = *manager->level().matrix();
     engine::ScopedLogCapture log;
     video->End(true);
     driver.RunFrames(2);
@@ -340,16 +340,15 @@ TEST_F(Boosters, ShuffleIsRefusedSilentlyBelowThreeTiles) {
 }
 
 TEST_F(Boosters, ExtraTimeUsesOneAndNeverLiftsTheClockAboveTheLevelsTime) {
-    manager->matchTime = 120;
-    manager->remainTime = 100;
+    testing::LevelOf(*manager).SetClock(100, 120);
     manager->SetTimeNum(1);
     view->addTime(MapUI::kExtraTimeSeconds);
-    EXPECT_EQ(manager->remainTime, 120);
-    EXPECT_EQ(manager->timeNum, 0);
+    EXPECT_EQ(manager->level().remainTime(), 120);
+    EXPECT_EQ(manager->TimeNum(), 0);
     EXPECT_EQ(view->countdownText->text(), "02:00");
-    manager->remainTime = 50;
+    testing::LevelOf(*manager).SetClock(50, manager->level().matchTime());
     view->addTime(MapUI::kExtraTimeSeconds);
-    EXPECT_EQ(manager->remainTime, 50);
+    EXPECT_EQ(manager->level().remainTime(), 50);
 }
 
 TEST_F(Boosters, TheAutomaticHintMarksThePairASecondLaterAtNoCost) {
@@ -370,7 +369,7 @@ class Revive : public Boosters {
     void SetUp() override {
         Boosters::SetUp();
         video->loaded = true;
-        manager->remainTime = 0.01f;
+        testing::LevelOf(*manager).SetClock(0.01f, manager->level().matchTime());
         driver.RunSeconds(1);
         dialog = dynamic_cast<LoseUI*>(stack->Current());
         ASSERT_NE(dialog, nullptr);
@@ -381,7 +380,7 @@ class Revive : public Boosters {
 
 TEST_F(Revive, AWatchedVideoGivesAMinuteKeepsTheSaveAndTapsWorkAgain) {
     ASSERT_EQ(Settings::HasSave(), 0);
-    const float left = manager->remainTime;
+    const float left = manager->level().remainTime();
     dialog->Revive();
     dialog->Revive();  // a double press within the guard
     driver.RunFrames(2);
@@ -389,14 +388,14 @@ TEST_F(Revive, AWatchedVideoGivesAMinuteKeepsTheSaveAndTapsWorkAgain) {
     video->End(true);
     driver.RunFrames(2);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_NEAR(manager->remainTime, left + 60, 0.1f);
+    EXPECT_NEAR(manager->level().remainTime(), left + 60, 0.1f);
     EXPECT_EQ(Settings::HasSave(), 1);
     EXPECT_EQ(stack->FrameCount(), 0u);
 
     const auto pair = testing::AvailablePair(*manager);
     ASSERT_TRUE(pair.has_value());
     PlayPair(pair->first, pair->second);
-    EXPECT_EQ((*manager->matrix)(pair->first.row, pair->first.col), 0);
+    EXPECT_EQ((*manager->level().matrix())(pair->first.row, pair->first.col), 0);
 }
 
 TEST_F(Revive, AClosedVideoLeavesTheDialogAndNoVideoOpensANoticeOverIt) {
@@ -460,15 +459,15 @@ TEST_F(VideoPause, TheCountdownStandsStillWhileAVideoShows) {
     ASSERT_NE(popup, nullptr);
     popup->Yes();
     driver.RunFrames(3);
-    const float left = manager->remainTime;
+    const float left = manager->level().remainTime();
     driver.RunSeconds(3);
-    EXPECT_EQ(manager->remainTime, left);
+    EXPECT_EQ(manager->level().remainTime(), left);
     driver.RunSeconds(3);
     EXPECT_TRUE(view->hasHint());
     // The game goes on once the player closes the finished video.
     sdk->PressClose();
     driver.RunSeconds(1);
-    EXPECT_LT(manager->remainTime, left);
+    EXPECT_LT(manager->level().remainTime(), left);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ bool WinByTaps(testing::BoardWorld& world) {
 }
 
 bool LoseByTime(testing::BoardWorld& world) {
-    world.manager->remainTime = 0.01f;
+    testing::LevelOf(*world.manager).SetClock(0.01f, world.manager->level().matchTime());
     return StepUntil(world, GameState::EndGame);
 }
 
@@ -63,7 +63,7 @@ class LevelEnd : public ::testing::Test, protected testing::BoardWorld {};
 
 TEST_F(LevelEnd, WinningLevelSevenPaysItsCoinsHalfASecondLaterAndStoresTheNextLevel) {
     Launch(DifficultLevel::Normal);
-    manager->level = 7;
+    testing::LevelOf(*manager).SetLevel(7);
     const int32_t coins = Settings::Coin();
     ASSERT_TRUE(WinByTaps(*this));
 
@@ -83,7 +83,7 @@ TEST_F(LevelEnd, WinningLevelSevenPaysItsCoinsHalfASecondLaterAndStoresTheNextLe
 
 TEST_F(LevelEnd, ALostLevelDropsTheSaveStoresItsLevelAndOpensTheLoseDialog) {
     Launch(DifficultLevel::Normal);
-    manager->level = 4;
+    testing::LevelOf(*manager).SetLevel(4);
     Settings::SetHasSave(1);
     ASSERT_TRUE(LoseByTime(*this));
     driver.RunFrames(29);
@@ -129,7 +129,9 @@ TEST_F(LevelEnd, TheTutorialsWinOpensItsOwnDialogAtOnceMarksTheDemoAndPaysNothin
     Launch(DifficultLevel::Tutorial);
     const int32_t coins = Settings::Coin();
     const int32_t levelSave = Settings::LevelSave();
-    view->ShowWin();
+    testing::LevelOf(*manager).PlaceBoard(Matrix{7, 6});
+    manager->FinishMatching();
+    ASSERT_EQ(manager->state(), GameState::EndLevel);
     EXPECT_TRUE(Settings::HasDemo());
     EXPECT_TRUE(Shows<TutorialWinUI>(*stack));
     driver.RunSeconds(1);
@@ -144,7 +146,7 @@ TEST_F(LevelEnd, TheTutorialsLossGoesHomeThroughTheSceneSwitcher) {
     switcher.AddComponent<framework::SceneManager>();
     engine::DontDestroyOnLoad(switcher);
     Launch(DifficultLevel::Tutorial);
-    view->ShowLoseDialog();
+    manager->SetGameOver();
     for (int frame = 0; frame < 120 && engine::Scenes::activeSceneName() != "Home"; ++frame) {
         driver.RunFrames(1);
     }
@@ -153,7 +155,7 @@ TEST_F(LevelEnd, TheTutorialsLossGoesHomeThroughTheSceneSwitcher) {
 
 TEST_F(LevelEnd, TheCountdownShowsWholeMinutesAndSecondsAndTheBarMovesAtMostAFullBarASecond) {
     Launch(DifficultLevel::Normal);
-    manager->isPause = true;  // the time mode leaves the labels alone
+    manager->SetPause(true);  // the time mode leaves the labels alone
     driver.RunFrames(1);
     struct Case {
         float remainTime;
@@ -161,7 +163,7 @@ TEST_F(LevelEnd, TheCountdownShowsWholeMinutesAndSecondsAndTheBarMovesAtMostAFul
     };
     for (const Case& c :
          {Case{75.9f, "01:15"}, Case{9.5f, "00:09"}, Case{600, "10:00"}, Case{59.99f, "00:59"}}) {
-        manager->remainTime = c.remainTime;
+        testing::LevelOf(*manager).SetClock(c.remainTime, manager->level().matchTime());
         view->UpdateCountDownBar(0.5f);
         EXPECT_EQ(view->countdownText->text(), c.text) << c.remainTime;
     }
@@ -206,7 +208,7 @@ void ExpectAFreshBoard(testing::BoardWorld& world) {
     EXPECT_FALSE(world.view->firstSelectCell());
     EXPECT_FALSE(world.view->line->gameObject().activeSelf());
     EXPECT_EQ(world.stack->FrameCount(), 0u);
-    const Matrix& board = *world.manager->matrix;
+    const Matrix& board = *world.manager->level().matrix();
     for (int32_t r = 1; r < board.Rows() - 1; ++r) {
         for (int32_t c = 1; c < board.Cols() - 1; ++c) {
             ASSERT_NE(world.view->TileAt(r, c), nullptr);

@@ -6,10 +6,9 @@
 #include "engine/ui/event_system.h"
 #include "game/audio/sound_manager.h"
 #include "game/common/difficult_level.h"
-#include "game/common/game_services.h"
 #include "game/common/report.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/settings.h"
+#include "game/presentation/board/haptics.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/square_view.h"
 
@@ -65,10 +64,9 @@ void MapUI::OnTileTapped(const Cell& cell) {
         } else {
             cellsOnLine_ = std::move(match->cellsOnLine);
             removal_ = engine::Routines::Start(*this, DoPair(std::move(match->movedCells)));
-            if (manager.difficultLevel == DifficultLevel::Tutorial) {
+            if (manager.difficultLevel() == DifficultLevel::Tutorial) {
                 AutoSearch();
             }
-            hasHint_ = false;
         }
     }
     HighLightSelectedCard();
@@ -113,9 +111,7 @@ void MapUI::ClearSelection() {
 }
 
 void MapUI::Vibrate() {
-    if (Settings::Vibrate()) {
-        GameServices::platform().Vibrate(kVibrateMilliseconds);
-    }
+    VibrateIfAllowed(kVibrateMilliseconds);
 }
 
 }  // namespace pawpair

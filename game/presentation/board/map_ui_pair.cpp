@@ -108,7 +108,7 @@ void MapUI::DrawLine() {
 void MapUI::UpdateScoreTxt() {
     if (const GameManager* manager = gameManager_.Get()) {
         framework::EventDispatcher::Instance().Dispatch(EventType::SCORE_CHANGED,
-                                                        std::any{manager->score});
+                                                        std::any{manager->level().score()});
     }
 }
 
@@ -116,8 +116,9 @@ void MapUI::UpdateCountDownBar(float fillAmount) {
     engine::Text* label = countdownText.Get();
     const GameManager* manager = gameManager_.Get();
     if (label != nullptr && manager != nullptr) {
-        const auto minutes = static_cast<int>(manager->remainTime / 60);
-        const auto seconds = static_cast<int>(std::fmod(manager->remainTime, 60.0f));
+        const float remainTime = manager->level().remainTime();
+        const auto minutes = static_cast<int>(remainTime / 60);
+        const auto seconds = static_cast<int>(std::fmod(remainTime, 60.0f));
         char text[16];
         std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
         label->SetText(text);

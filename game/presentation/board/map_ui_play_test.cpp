@@ -91,8 +91,8 @@ TEST_F(BoardPlay, ASecondTapThatFindsNoPathMovesTheSelectionAndRemovesNothing) {
         EXPECT_EQ(TouchDowns() - sounds, 2);
         EXPECT_EQ(services.platform.vibrations.size() - vibrations, 2u);
         EXPECT_EQ(services.platform.vibrations.back(), MapUI::kVibrateMilliseconds);
-        EXPECT_EQ(*manager->matrix, SelectionBoard());
-        EXPECT_TRUE(manager->matrixCache().empty());
+        EXPECT_EQ(*manager->level().matrix(), SelectionBoard());
+        EXPECT_TRUE(manager->level().matrixCache().empty());
         EXPECT_EQ(manager->state(), GameState::EnterLevel);
     }
 }
@@ -112,7 +112,7 @@ TEST_F(BoardPlay, APairIsTakenAtOnceAndItsRemovalFollowsItsTimeline) {
     dispatcher.AddListener(EventType::DO_PAIR, &heard, &Heard::On, 0);
     engine::GameObject* first = view->TileAt(2, 1);
     engine::GameObject* second = view->TileAt(2, 2);
-    const int32_t scoreBefore = manager->score;
+    const int32_t scoreBefore = manager->level().score();
 
     Tap(2, 1);
     driver.PostPointer(engine::PointerPhase::Down, *view->CellScreenPoint(2, 2));
@@ -121,11 +121,11 @@ TEST_F(BoardPlay, APairIsTakenAtOnceAndItsRemovalFollowsItsTimeline) {
 
     // The manager holds the board without the pair, the undo stack the board with it.
     EXPECT_EQ(manager->state(), GameState::Matching);
-    EXPECT_EQ((*manager->matrix)(2, 1), 0);
-    EXPECT_EQ((*manager->matrix)(2, 2), 0);
-    ASSERT_EQ(manager->matrixCache().size(), 1u);
-    EXPECT_EQ(manager->matrixCache().front(), SelectionBoard());
-    EXPECT_EQ(manager->score, scoreBefore + 100);
+    EXPECT_EQ((*manager->level().matrix())(2, 1), 0);
+    EXPECT_EQ((*manager->level().matrix())(2, 2), 0);
+    ASSERT_EQ(manager->level().matrixCache().size(), 1u);
+    EXPECT_EQ(manager->level().matrixCache().front(), SelectionBoard());
+    EXPECT_EQ(manager->level().score(), scoreBefore + 100);
     EXPECT_EQ(view->ScoreText->text(), "Score: " + std::to_string(scoreBefore));
     ASSERT_TRUE(view->line->gameObject().activeSelf());
     EXPECT_EQ(view->line->sortingLayerName(), "Foreground");
@@ -197,7 +197,7 @@ TEST_F(BoardPlay, AfterARemovalExactlyTheTilesTheCollapseChangedAreRefreshed) {
         }
         Tap(c.first.row, c.first.col);
         Tap(c.second.row, c.second.col);
-        ASSERT_EQ(manager->matrixCache().size(), 1u);
+        ASSERT_EQ(manager->level().matrixCache().size(), 1u);
         driver.RunFrames(25);
 
         for (int32_t r = 1; r <= view->rowNum() - 2; ++r) {
@@ -208,9 +208,10 @@ TEST_F(BoardPlay, AfterARemovalExactlyTheTilesTheCollapseChangedAreRefreshed) {
                 EXPECT_NEAR(tile->transform().localEulerAngles().z, refreshed ? 0 : 33, kNear)
                     << r << "," << col;
                 if (refreshed || !removed) {
-                    EXPECT_EQ(tile->activeSelf(), (*manager->matrix)(r, col) > 0)
+                    EXPECT_EQ(tile->activeSelf(), (*manager->level().matrix())(r, col) > 0)
                         << r << "," << col;
-                    EXPECT_EQ(tile->GetComponent<ItemInfo>()->type, (*manager->matrix)(r, col))
+                    EXPECT_EQ(tile->GetComponent<ItemInfo>()->type,
+                              (*manager->level().matrix())(r, col))
                         << r << "," << col;
                 } else {
                     EXPECT_FALSE(tile->activeSelf()) << r << "," << col;
@@ -230,7 +231,10 @@ TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
         {"a frame open", [](World& t) { t.stack->Show<LoseUI>(); }},
         {"the level over",
          [](World& t) { t.manager->StateMachineChange(GameState::EndGame, nullptr); }},
-        {"no time left", [](World& t) { t.manager->remainTime = 0; }},
+        {"no time left",
+         [](World& t) {
+             testing::LevelOf(*t.manager).SetClock(0, t.manager->level().matchTime());
+         }},
         {"a control over the tile",
          [](World& t) {
              engine::GameObject& ui = t.driver.world().CreateObject("Canvas");

@@ -44,8 +44,8 @@ class BoardLayout : public ::testing::Test, protected testing::BoardWorld {
   protected:
     // Lays `board` out as the manager would for its current level.
     void Show(const Matrix& board) {
-        manager->matrix = std::make_shared<Matrix>(board);
-        view->Initialize(manager->matrix, *manager, 1);
+        testing::LevelOf(*manager).PlaceBoard(board);
+        view->Initialize(manager->level().matrix(), *manager, 1);
     }
 
     std::vector<engine::GameObject*> Tiles() const {
@@ -77,7 +77,7 @@ TEST_F(BoardLayout, TheTutorialBoardHasOneNamedTileAtItsGridPlacePerInteriorCell
     EXPECT_EQ(names.size(), 20u);
     EXPECT_TRUE(names.count("1_1") && names.count("5_4"));
     EXPECT_FALSE(names.count("0_0") || names.count("6_5") || names.count("1_5"));
-    EXPECT_EQ(view->LevelText->text(), "LEVEL " + std::to_string(manager->level));
+    EXPECT_EQ(view->LevelText->text(), "LEVEL " + std::to_string(manager->level().level()));
     EXPECT_EQ(view->ScoreText->text(), "Score: 0");
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
 }
@@ -214,7 +214,7 @@ TEST_F(BoardLayout, AThemeChangeReskinsActiveTilesOnly) {
     const engine::GameObject* emptyModel = empty->GetComponent<SquareView>()->modelInstance.Get();
     ASSERT_NE(emptyModel, nullptr);
 
-    manager->level = 10;  // the second theme
+    testing::LevelOf(*manager).SetLevel(10);  // the second theme
     view->ChangeTheme();
     driver.RunFrames(1);
     const Theme* theme = ThemeResource::Instance()->CurrentTheme(10);
@@ -268,7 +268,7 @@ TEST(BoardGameName, NamesTheWayOfPlaying) {
     for (const Case& c :
          {Case{DifficultLevel::Normal, "mini"}, Case{DifficultLevel::Tutorial, "mini"},
           Case{DifficultLevel::Hard, "classic"}, Case{static_cast<DifficultLevel>(7), "unknow"}}) {
-        world.manager->difficultLevel = c.difficulty;
+        testing::LevelOf(*world.manager).SetDifficultLevel(c.difficulty);
         world.view->Initialize(std::make_shared<Matrix>(3, 3), *world.manager, 1);
         EXPECT_EQ(world.view->GameName(), c.name);
     }

@@ -51,30 +51,30 @@ class ShuffleNoticeTest : public ::testing::Test, protected testing::BoardWorld 
 
 TEST_F(ShuffleNoticeTest, ShowsWithItsSoundWhileTheDeadBoardWaitsAndGoesWhenTheTilesSwap) {
     ASSERT_EQ(manager->state(), GameState::ResetMap);
-    const Matrix dead = *manager->matrix;
+    const Matrix dead = *manager->level().matrix();
     EXPECT_TRUE(notice->activeSelf());
     EXPECT_EQ(WheelSounds(), 1);
 
     driver.RunSeconds(GameManager::kResetMapNoticeSeconds - 0.5);
-    EXPECT_EQ(*manager->matrix, dead);
+    EXPECT_EQ(*manager->level().matrix(), dead);
     EXPECT_TRUE(notice->activeSelf());
 
     driver.RunSeconds(0.6);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
-    EXPECT_NE(*manager->matrix, dead);
+    EXPECT_NE(*manager->level().matrix(), dead);
     EXPECT_FALSE(notice->activeSelf());
     EXPECT_EQ(WheelSounds(), 1);
 }
 
 TEST_F(ShuffleNoticeTest, GoesWithTheLossWhenTheTimeRunsOutBeforeTheReshuffle) {
     ASSERT_TRUE(notice->activeSelf());
-    const Matrix dead = *manager->matrix;
-    manager->remainTime = 0.5f;
+    const Matrix dead = *manager->level().matrix();
+    testing::LevelOf(*manager).SetClock(0.5f, manager->level().matchTime());
     driver.RunSeconds(0.6);
     EXPECT_EQ(manager->state(), GameState::EndGame);
     EXPECT_FALSE(notice->activeSelf());
     driver.RunSeconds(GameManager::kResetMapNoticeSeconds);
-    EXPECT_EQ(*manager->matrix, dead);
+    EXPECT_EQ(*manager->level().matrix(), dead);
 }
 
 }  // namespace

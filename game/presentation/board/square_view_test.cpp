@@ -14,10 +14,10 @@ using testing::BoardOf;
 class SquareViewTest : public ::testing::Test, protected testing::BoardWorld {
   protected:
     SquareViewTest() {
-        manager->matrix = std::make_shared<Matrix>(BoardOf({{0, 0, 0, 0},  //
-                                                            {0, 4, 4, 0},
-                                                            {0, 0, 0, 0}}));
-        view->Initialize(manager->matrix, *manager, 1);
+        testing::LevelOf(*manager).PlaceBoard(BoardOf({{0, 0, 0, 0},  //
+                                                       {0, 4, 4, 0},
+                                                       {0, 0, 0, 0}}));
+        view->Initialize(manager->level().matrix(), *manager, 1);
         tile = view->TileAt(1, 1)->GetComponent<SquareView>();
         pivot = &tile->parent->parent()->transform();
     }

@@ -60,7 +60,7 @@ bool DialogActions::ReplayGame(const std::string& origin) {
         Report::Error(origin, "no game to replay");
         return false;
     }
-    return LoadScene(origin, kTimeModeScene, RestartOptions(manager->difficultLevel));
+    return LoadScene(origin, kTimeModeScene, RestartOptions(manager->difficultLevel()));
 }
 
 }  // namespace pawpair

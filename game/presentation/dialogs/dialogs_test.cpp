@@ -64,7 +64,7 @@ void RegisterScenes() {
         ++SceneLoads::game();
         auto& scene = root.AddComponent<TimeModeScene>();
         auto& manager = root.CreateChild("TimeModeManager").AddComponent<TimeModeManager>();
-        manager.mapUI = root.CreateChild("MapUI").AddComponent<testing::RecordingMapUI>();
+        manager.SetMapUI(root.CreateChild("MapUI").AddComponent<testing::RecordingMapUI>());
         root.CreateChild("StackUI").AddComponent<framework::StackUI>();
         scene.gameManager = manager;
     });
@@ -157,8 +157,7 @@ TEST_F(DialogsTest, WinningShowsTheWayToTheNextRewardOrHidesItsIconOnARewardLeve
     Launch(DifficultLevel::Normal);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        manager->level = c.level;
-        WinUI* win = stack->Show<WinUI>();
+        WinUI* win = stack->Show<WinUI>(testing::WinOf(c.level));
         ASSERT_NE(win, nullptr);
         EXPECT_FLOAT_EQ(win->process->fillAmount(), c.fill);
         EXPECT_EQ(win->info->text(), c.info);
@@ -174,13 +173,13 @@ TEST_F(DialogsTest, TheWinDialogShowsWhatTheLevelPaidNotOnlyTheBalance) {
         SCOPED_TRACE(paid);
         Settings::SetLevelSave(3);
         Launch(DifficultLevel::Normal);
-        ASSERT_EQ(manager->level, 3);
+        ASSERT_EQ(manager->level().level(), 3);
         Settings::SetLevelSave(levelSave);
-        *manager->matrix = Matrix{manager->matrix->Rows(), manager->matrix->Cols()};
+        testing::LevelOf(*manager).PlaceBoard(
+            Matrix{manager->level().matrix()->Rows(), manager->level().matrix()->Cols()});
         manager->FinishMatching();
         ASSERT_EQ(manager->state(), GameState::EndLevel);
-        manager->PayWin();
-        WinUI* win = stack->Show<WinUI>();
+        WinUI* win = stack->Show<WinUI>(testing::WinOf(3, manager->PayWin()));
         ASSERT_NE(win, nullptr);
         EXPECT_EQ(win->paid->text(), paid);
         win->OnCloseButtonClicked();
@@ -196,7 +195,7 @@ TEST_F(DialogsTest, ContinueDealsTheNextLevelAndCloses) {
     ASSERT_TRUE(win);
 
     win->Continue();
-    EXPECT_EQ(manager->level, 4);
+    EXPECT_EQ(manager->level().level(), 4);
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
     EXPECT_EQ(stack->FrameCount(), 0u);
     Step();
@@ -206,7 +205,7 @@ TEST_F(DialogsTest, ContinueDealsTheNextLevelAndCloses) {
 TEST_F(DialogsTest, ReplayFromPauseStartsANewGameAtTheSameLevelOnceTheDialogSlidOut) {
     Settings::SetLevelSave(1);
     Launch(DifficultLevel::Hard);
-    manager->level = 12;
+    testing::LevelOf(*manager).SetLevel(12);
     engine::WeakRef<PauseInGameUI> pause = stack->Show<PauseInGameUI>();
     ASSERT_TRUE(pause);
 
@@ -219,10 +218,10 @@ TEST_F(DialogsTest, ReplayFromPauseStartsANewGameAtTheSameLevelOnceTheDialogSlid
     GameManager* game = NewGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(SceneLoads::game(), 1);
-    EXPECT_EQ(game->level, 12);
-    EXPECT_EQ(game->difficultLevel, DifficultLevel::Hard);
-    EXPECT_EQ(game->gameMode, GameMode::Time);
-    EXPECT_FALSE(game->isSavedGame);
+    EXPECT_EQ(game->level().level(), 12);
+    EXPECT_EQ(game->difficultLevel(), DifficultLevel::Hard);
+    EXPECT_EQ(game->gameMode(), GameMode::Time);
+    EXPECT_FALSE(game->isSavedGame());
     EXPECT_EQ(game->state(), GameState::EnterLevel);
 }
 
@@ -231,7 +230,7 @@ TEST_F(DialogsTest, ReplayFromPauseStartsANewGameAtTheSameLevelOnceTheDialogSlid
 TEST_F(DialogsTest, ReplayFromPauseNeverLowersWhereNewGamesStart) {
     Settings::SetLevelSave(20);
     Launch(DifficultLevel::Hard);
-    manager->level = 12;
+    testing::LevelOf(*manager).SetLevel(12);
     engine::WeakRef<PauseInGameUI> pause = stack->Show<PauseInGameUI>();
     ASSERT_TRUE(pause);
 
@@ -276,9 +275,9 @@ TEST_F(DialogsTest, ReplayAfterALossStartsOneNewGameOfTheLevelStoredForIt) {
     ASSERT_NE(game, nullptr);
     Step(kFramesPerSecond);
     EXPECT_EQ(SceneLoads::game(), 1);
-    EXPECT_EQ(game->level, 7);
-    EXPECT_EQ(game->difficultLevel, DifficultLevel::Hard);
-    EXPECT_FALSE(game->isSavedGame);
+    EXPECT_EQ(game->level().level(), 7);
+    EXPECT_EQ(game->difficultLevel(), DifficultLevel::Hard);
+    EXPECT_FALSE(game->isSavedGame());
 }
 
 TEST_F(DialogsTest, ThePressGuardOfTheLoseDialogLastsFourTenthsOfASecondAndOutlivesItSafely) {
@@ -359,9 +358,9 @@ TEST_F(DialogsTest, NextAfterTheTutorialStartsANewNormalGameInTheNormalSaveSet) 
     EXPECT_EQ(PrefsStore::GetInt("HAS_SAVE0", 0), 1);
     GameManager* game = NewGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->difficultLevel, DifficultLevel::Normal);
-    EXPECT_EQ(game->gameMode, GameMode::Time);
-    EXPECT_FALSE(game->isSavedGame);
+    EXPECT_EQ(game->difficultLevel(), DifficultLevel::Normal);
+    EXPECT_EQ(game->gameMode(), GameMode::Time);
+    EXPECT_FALSE(game->isSavedGame());
 }
 
 }  // namespace

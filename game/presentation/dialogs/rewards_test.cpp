@@ -16,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
-#include "game/presentation/popups/rate_me_popup.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -25,6 +24,7 @@
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/view.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/rate_me_popup.h"
 
 namespace pawpair {
 namespace {
@@ -104,8 +104,7 @@ class RewardsTest : public ::testing::Test, protected testing::FlowWorld {
 
     RewardPopup* WinRewardLevel() {
         Launch(DifficultLevel::Normal);
-        manager->level = 10;
-        stack->Show<WinUI>();
+        stack->Show<WinUI>(testing::WinOf(10));
         return dynamic_cast<RewardPopup*>(stack->Current());
     }
 
@@ -145,8 +144,7 @@ TEST_F(RewardsTest, FramesOpenedByTheWinDialogStackAndUncoverItInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.rated ? " rated" : " unrated"));
         Settings::SetRated(c.rated);
-        manager->level = c.level;
-        stack->Show<WinUI>();
+        stack->Show<WinUI>(testing::WinOf(c.level));
         std::vector<std::string> expected = c.opened;
         EXPECT_THAT(Frames(), ElementsAreArray(expected));
         while (stack->FrameCount() > 0) {

@@ -6,23 +6,24 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/presentation/popups/rate_me_popup.h"
+#include "game/level/level.h"
 #include "game/presentation/dialogs/dialog_actions.h"
 #include "game/presentation/dialogs/reward_popup.h"
+#include "game/presentation/popups/rate_me_popup.h"
 
 namespace pawpair {
 
 void WinUI::Show(const std::any& data) {
     MonoFrame::Show(data);
-    const GameManager* manager = GameManager::Instance();
-    if (manager == nullptr) {
-        Report::Warning("WinUI::Show", "no game, so no progress to show");
+    const auto* end = std::any_cast<LevelEnd>(&data);
+    if (end == nullptr) {
+        Report::Warning("WinUI::Show", "no level's end, so no progress to show");
         return;
     }
     if (paid) {
-        paid->SetText("+" + std::to_string(manager->LevelPaid()));
+        paid->SetText("+" + std::to_string(end->paid));
     }
-    const int level = manager->level;
+    const int level = end->level;
     // Each frame opened here pauses the one below it, so they stack as opened: the reward popup
     // over the rating popup over this dialog, and closing them uncovers them in that order.
     framework::StackUI* stack = framework::StackUI::Instance();

@@ -10,17 +10,17 @@
 
 namespace pawpair {
 
-// The dialog of a won level, opened by the board 0.5 s after the last pair went. It shows the
-// way to the next reward, which comes every fifth level.
+// The dialog of a won level, opened by the board on the game manager's LEVEL_END, 0.5 s after the
+// last pair went. It shows the way to the next reward, which comes every fifth level.
 class WinUI : public framework::MonoFrame {
   public:
     static constexpr int kRewardEvery = 5;
     // The level after which the rating popup is offered to a player who has not rated.
     static constexpr int kRatingLevel = 5;
 
-    // Shows the frame and what the level paid, offers the rating popup at kRatingLevel, then the
-    // progress of the level just won: (level mod 5) / 5 and "n/5", or, on a reward level, opens the
-    // reward popup over everything, hides the reward icon and leaves the bar as built.
+    // Shows the frame with `data`, the LevelEnd of the level just won: what it paid, the rating
+    // popup at kRatingLevel, then its progress: (level mod 5) / 5 and "n/5", or, on a reward
+    // level, the reward popup over everything, the reward icon hidden and the bar left as built.
     void Show(const std::any& data) override;
     // The next level, then the dialog closes.
     void Continue();

@@ -91,7 +91,7 @@ TEST(FixPosition, ThePanelFollowsTheBoardsRightEdgeTenUnitsOutForASecondAfterEac
     world.panel->SetAnchoredPosition({0, 90});
     world.driver.RunFrames(3);
     EXPECT_FLOAT_EQ(world.panel->anchoredPosition().x, 0);
-    world.ShowBoard(*world.manager->matrix);
+    world.ShowBoard(*world.manager->level().matrix());
     EXPECT_NEAR(world.panel->anchoredPosition().x, world.dock->anchoredPosition().x + 10, 1e-3f);
 }
 
@@ -109,7 +109,7 @@ TEST(FixPosition, PointsToTheHintButtonAboutASecondIntoTheFirstNormalLevelOnly) 
         Settings::SetSaveMode(c.difficulty == DifficultLevel::Hard ? 1 : 0);
         Settings::SetLevelSave(c.level);
         world.Launch(c.difficulty);
-        ASSERT_EQ(world.manager->level, c.level);
+        ASSERT_EQ(world.manager->level().level(), c.level);
         const double laidOut = engine::Time::time();
         world.driver.RunSeconds(3);
         if (!c.shows) {

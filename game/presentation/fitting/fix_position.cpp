@@ -52,10 +52,10 @@ void FixPosition::Restart(bool pointToHint) {
 
 bool FixPosition::Dock() {
     const GameManager* manager = GameManager::Instance();
-    if (manager == nullptr || !manager->matrix) {
+    if (manager == nullptr || !manager->level().matrix()) {
         return false;
     }
-    const auto* board = dynamic_cast<const MapUI*>(manager->mapUI.Get());
+    const auto* board = dynamic_cast<const MapUI*>(manager->mapUI());
     engine::RectTransform* dock = r.Get();
     engine::RectTransform* panel = buttons.Get();
     if (board == nullptr || dock == nullptr) {
@@ -84,8 +84,8 @@ engine::Routine FixPosition::Follow(bool pointToHint) {
     }
     const GameManager* manager = GameManager::Instance();
     const engine::GameObject* hint = hintPosition.Get();
-    if (pointToHint && manager != nullptr && manager->level == 1 &&
-        manager->difficultLevel == DifficultLevel::Normal && hint != nullptr && tooltip) {
+    if (pointToHint && manager != nullptr && manager->level().level() == 1 &&
+        manager->difficultLevel() == DifficultLevel::Normal && hint != nullptr && tooltip) {
         tooltip(kHintText, hint->transform(), kHintSeconds);
     }
 }
