@@ -64,10 +64,15 @@ void CustomFSMManager<TState>::StateMachineUpdate(float deltaSeconds) {
 }
 
 template <class TState>
-void CustomFSMManager<TState>::Update() {
+void CustomFSMManager<TState>::AutoStateMachineUpdate(float deltaSeconds) {
     if (autoUpdate_) {
-        RunUpdateStep(engine::Time::deltaTime());
+        RunUpdateStep(deltaSeconds);
     }
+}
+
+template <class TState>
+void CustomFSMManager<TState>::Update() {
+    AutoStateMachineUpdate(engine::Time::deltaTime());
 }
 
 template <class TState>

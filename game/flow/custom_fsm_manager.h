@@ -37,6 +37,9 @@ class CustomFSMManager : public engine::Component {
     void StateMachineChange(TState next, const GeneralOptions* options = nullptr);
     // The owner's update step; does nothing while the frame drives the machine.
     void StateMachineUpdate(float deltaSeconds);
+    // The frame's update step, called every frame with its delta; does nothing unless the frame
+    // drives the machine.
+    void AutoStateMachineUpdate(float deltaSeconds);
 
     TState currentState() const { return state_; }
     // The current state's number, which other parts read.

@@ -24,7 +24,8 @@ void MapUI::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
 }
 
-void MapUI::Initialize(std::shared_ptr<const Matrix> board, GameManager& manager, int) {
+void MapUI::Initialize(std::shared_ptr<const Matrix> board, GameManager& manager,
+                       int gameStrategy) {
     StopLayoutRoutines();
     // A hint marks tiles of the board that goes now.
     cSearch.Stop();
@@ -34,6 +35,7 @@ void MapUI::Initialize(std::shared_ptr<const Matrix> board, GameManager& manager
 
     gameManager_ = manager;
     matrix_ = std::move(board);
+    gameStrategy_ = gameStrategy;
 
     if (engine::Text* label = LevelText.Get()) {
         label->SetText("LEVEL " + std::to_string(manager.level().level()));
@@ -243,6 +245,18 @@ std::string MapUI::GameName() const {
 bool MapUI::hasHint() const {
     const GameManager* manager = gameManager_.Get();
     return manager != nullptr && manager->level().hasHint();
+}
+
+const std::vector<Matrix>& MapUI::matrixCache() const {
+    static const std::vector<Matrix> kNone;
+    const GameManager* manager = gameManager_.Get();
+    return manager != nullptr ? manager->level().matrixCache() : kNone;
+}
+
+void MapUI::ResetCache() {
+    if (GameManager* manager = gameManager_.Get()) {
+        manager->ResetCache();
+    }
 }
 
 int32_t MapUI::CellId(const Cell& cell) const {

@@ -68,14 +68,23 @@ class MapUI final : public IMapUI {
     std::vector<engine::WeakRef<engine::GameObject>> buttonDisableTutorial;
     engine::WeakRef<engine::GameObject> activeTutorial;
     engine::WeakRef<engine::Text> countdownText;
+    // For bomb counters on tiles, which are not placed yet (see RemoveBoomStep): nothing reads it.
+    int32_t boomRate = 10;
 
     // What the view shows, for reading: the layout of the last Initialize and the selection.
     // [row][col], border ring included: the line may run through the border.
     const std::vector<std::vector<engine::Vector2>>& cellsPos() const { return cellsPos_; }
     int32_t rowNum() const { return rowNum_; }  // border ring included
     int32_t colNum() const { return colNum_; }
+    // The same sizes, with which the cell ids are computed.
+    int32_t row() const { return rowNum_; }
+    int32_t col() const { return colNum_; }
     float minXPos() const { return minXPos_; }
     float minYPos() const { return minYPos_; }
+    float cellHeight() const { return cellHeight_; }
+    float cellWidth() const { return cellWidth_; }
+    // The level's collapse strategy number, as Initialize was given it.
+    int gameStrategy() const { return gameStrategy_; }
     const std::shared_ptr<const Matrix>& matrix() const { return matrix_; }
     const std::optional<Cell>& firstSelectCell() const { return firstSelectCell_; }
     const std::optional<Cell>& secondSelectCell() const { return secondSelectCell_; }
@@ -86,6 +95,10 @@ class MapUI final : public IMapUI {
     }
     // A hint is up: the level's.
     bool hasHint() const;
+    // The undo stack: the level's.
+    const std::vector<Matrix>& matrixCache() const;
+    // Empties the level's undo stack.
+    void ResetCache();
     GameManager* gameManager() const { return gameManager_.Get(); }
     // Drops the selection, its tiles back to rest.
     void ClearSelection();
@@ -195,8 +208,9 @@ class MapUI final : public IMapUI {
     void HideMarkers();
     // The board after the manager reshuffled it: the hint is down.
     void ShowShuffled();
-    // The board after the manager reverted it: every tile anew, the selection gone.
-    void ShowReverted();
+    // The undo on screen, once the level has put its last board back: every tile anew, the
+    // selection gone.
+    void Revert();
     // What a booster press led to: the applied result shown, or the video offered for one use.
     void Answer(BoosterUse use, Booster booster, void (MapUI::*shown)(), const char* placement);
     // A rewarded video at `placement` for one use of `booster`: once watched, the manager applies
@@ -219,6 +233,7 @@ class MapUI final : public IMapUI {
     // The pending automatic hint.
     engine::RoutineHandle cSearch;
     engine::RoutineHandle removal_;
+    int gameStrategy_ = 0;
 };
 
 }  // namespace pawpair

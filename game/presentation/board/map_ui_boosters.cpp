@@ -87,11 +87,11 @@ void MapUI::ShowShuffled() {
 
 void MapUI::DoRevert() {
     if (GameManager* manager = gameManager_.Get()) {
-        Answer(manager->UseRevert(), Booster::Undo, &MapUI::ShowReverted, kRevertPlacement);
+        Answer(manager->UseRevert(), Booster::Undo, &MapUI::Revert, kRevertPlacement);
     }
 }
 
-void MapUI::ShowReverted() {
+void MapUI::Revert() {
     ResetCells();
     CreateCells();
     // The selection named tiles that are gone.

@@ -84,6 +84,13 @@ void SquareView::Reset() {
     }
 }
 
+void SquareView::OnDisable() {
+    if (engine::GameObject* bomb = boom.Get()) {
+        engine::Destroy(*bomb);
+    }
+    boom.Reset();
+}
+
 void SquareView::OnPairEvent() {
     if (engine::GameObject* model = modelInstance.Get()) {
         engine::Destroy(*model);

@@ -30,6 +30,9 @@ class SquareView final : public engine::Component {
     int32_t row = 0;
     // Rest rotation of the pivot, local Euler angles in degrees.
     engine::Vector3 rotationCache;
+    // The bomb counter on the tile, if one is placed (none is yet); it goes when the tile is
+    // hidden.
+    engine::WeakRef<engine::GameObject> boom;
 
     // Shows `g`'s model for the cell (row, col), turned by `rotationOffset` degrees about y (the
     // theme's), and brings the pivot to rest. A model path that is not registered leaves the tile
@@ -42,6 +45,9 @@ class SquareView final : public engine::Component {
     // The pair was accepted: the model goes, the tile base stays until it is hidden. The removal
     // calls it on its two tiles; tiles hear no pair events, which would call every tile per pair.
     void OnPairEvent();
+
+  protected:
+    void OnDisable() override;
 
   private:
     engine::GameObject* Pivot() const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/presentation/board/board_test_support.h"
+#include "game/presentation/board/boom_step.h"
 
 namespace pawpair {
 namespace {
@@ -83,6 +84,18 @@ TEST_F(SquareViewTest, APairedTileLosesItsModelButKeepsItsBase) {
     EXPECT_FALSE(tile->modelInstance);
     EXPECT_EQ(tile->parent->childCount(), 0u);
     EXPECT_TRUE(tile->gameObject().activeSelf());
+}
+
+TEST_F(SquareViewTest, ABombOnATileGoesWhenTheTileIsHiddenAndCountsOneBelowItsValue) {
+    engine::GameObject& bomb = tile->gameObject().CreateChild("Boom");
+    auto& counter = bomb.AddComponent<BoomStep>();
+    counter.countText = bomb.AddComponent<engine::TextMesh>();
+    counter.Set(5);
+    EXPECT_EQ(counter.countText->text(), "4");
+    tile->boom = bomb;
+    tile->gameObject().SetActive(false);
+    driver.RunFrames(1);
+    EXPECT_FALSE(tile->boom);
 }
 
 }  // namespace
