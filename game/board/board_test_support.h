@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
@@ -20,6 +22,18 @@ inline void PrintTo(const Matrix& matrix, std::ostream* out) {
             *out << ' ' << matrix(r, c);
         }
     }
+}
+
+// A board of the given rows, top row first as it is displayed, border ring included.
+inline Matrix BoardOf(const std::vector<std::vector<int32_t>>& rowsTopFirst) {
+    const auto rows = static_cast<int32_t>(rowsTopFirst.size());
+    Matrix board{rows, static_cast<int32_t>(rowsTopFirst.front().size())};
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < board.Cols(); ++c) {
+            board(r, c) = rowsTopFirst[static_cast<size_t>(rows - 1 - r)][static_cast<size_t>(c)];
+        }
+    }
+    return board;
 }
 
 inline bool BorderIsEmpty(const Matrix& matrix) {

@@ -13,6 +13,7 @@
 #include "engine/routine/routines.h"
 #include "game/audio/audio_test_support.h"
 #include "game/board/base_util.h"
+#include "game/board/board_test_support.h"
 #include "game/board/core_game.h"
 #include "game/common/difficult_level.h"
 #include "game/common/event_type.h"
@@ -135,17 +136,8 @@ inline std::any WinOf(int32_t level, int32_t paid = 0) {
         .won = true, .paid = paid, .level = level, .difficulty = DifficultLevel::Normal};
 }
 
-// A board of the given rows (top row first, border ring included) for placing by hand.
-inline Matrix BoardOf(const std::vector<std::vector<int32_t>>& rowsTopFirst) {
-    const auto rows = static_cast<int32_t>(rowsTopFirst.size());
-    Matrix board{rows, static_cast<int32_t>(rowsTopFirst.front().size())};
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c < board.Cols(); ++c) {
-            board(r, c) = rowsTopFirst[static_cast<size_t>(rows - 1 - r)][static_cast<size_t>(c)];
-        }
-    }
-    return board;
-}
+// Boards laid by hand.
+using ::pawpair::BoardOf;
 
 // The first available pair of the manager's board, as the board view would find it tapped.
 inline std::optional<std::pair<Cell, Cell>> AvailablePair(const GameManager& manager) {

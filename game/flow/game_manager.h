@@ -238,7 +238,7 @@ class GameManager : public engine::Component, public StateMachineOwner, private 
 
     // The world's stream for the level's next deal.
     engine::Rng NextDeal(DifficultLevel difficulty, int32_t forLevel) override;
-    // Home, once the scene switch under way is over: the guided game without its layout.
+    // Home, once the scene switch under way is over: the guided game lost, or without its layout.
     static engine::Routine LeaveForHomeWhenSwitched();
     // The swaps of a reshuffle on screen, or the fresh board it dealt; logged.
     void ShowReshuffle(const Reshuffle& shuffle);

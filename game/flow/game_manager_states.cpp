@@ -9,12 +9,9 @@
 #include "game/audio/sound_manager.h"
 #include "game/common/event_type.h"
 #include "game/common/prefs_store.h"
-#include "game/common/report.h"
-#include "game/common/scene_names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
-#include "game/framework/scene/scene_manager.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -94,13 +91,7 @@ void GameManager::StateMachineEnter_EndGame(GameState, const GeneralOptions*) {
     }
     // The guided game is over with nothing to show: home at once.
     RaiseLevelEnd(false, 0);
-    framework::SceneManager* switcher = framework::SceneManager::Instance();
-    if (switcher == nullptr) {
-        Report::Error("GameManager::StateMachineEnter_EndGame",
-                      std::string{"no SceneManager to load "} + kHomeScene);
-        return;
-    }
-    engine::Routines::StartGlobal(switcher->LoadSceneAsync(kHomeScene));
+    engine::Routines::StartGlobal(LeaveForHomeWhenSwitched());
 }
 
 engine::Routine GameManager::ShowLevelEnd(bool won) {

@@ -30,18 +30,6 @@ class SeededStreams final : public DealStreams {
     uint64_t seed_;
 };
 
-// A board of the given rows, top row first, border ring included.
-Matrix BoardOf(const std::vector<std::vector<int32_t>>& rowsTopFirst) {
-    const auto rows = static_cast<int32_t>(rowsTopFirst.size());
-    Matrix board{rows, static_cast<int32_t>(rowsTopFirst.front().size())};
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c < board.Cols(); ++c) {
-            board(r, c) = rowsTopFirst[static_cast<size_t>(rows - 1 - r)][static_cast<size_t>(c)];
-        }
-    }
-    return board;
-}
-
 // (1,1)+(1,2) and (2,1)+(2,2).
 Matrix TwoPairs() {
     return BoardOf({{0, 0, 0, 0},  //
