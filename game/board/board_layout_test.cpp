@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/board/board_layout.h"
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 
 namespace pawpair {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/board/base_util.h"
-#include "game/board/board_test_support.h"
 #include "game/board/core_game.h"
+#include "game/board/matrix_test_support.h"
 
 namespace pawpair {
 namespace {

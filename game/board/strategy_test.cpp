@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/strategies.h"
 #include "game/board/strategy_factory.h"
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/log.h"
 #include "game/board/base_util.h"
-#include "game/board/board_test_support.h"
 #include "game/board/consts.h"
 #include "game/board/core_game.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/strategies.h"
 #include "game/framework/resources/content_folder_test_support.h"
 
