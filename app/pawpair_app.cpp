@@ -4,7 +4,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -21,6 +20,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/platform/adjustable_clock.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/wall_clock.h"
@@ -33,6 +33,9 @@
 
 namespace pawpair::app {
 namespace {
+
+// The key of the local ad SDK's stream among the streams derived from the run's seed.
+constexpr uint64_t kAdFillsKey = 0xADF111;
 
 // The script's lines, or the exit code after saying what is wrong.
 std::variant<std::vector<ScriptLine>, int> LoadScript(const std::filesystem::path& file,
@@ -88,6 +91,8 @@ void SayCannotKeepProgress(const std::filesystem::path& dataDir, engine::Backend
 int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> script,
          const GameProbe& probe, std::ostream& out, std::ostream& err) {
     if (options.seed) {
+        // The deal and the reshuffles draw from the process-wide source, the rest from the world's
+        // streams below.
         engine::Random::Seed(*options.seed);
     }
     const std::filesystem::path dataDir = options.dataDir.value_or(engine::DataDirectory());
@@ -103,11 +108,17 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         return kExitCannotStart;
     }
     engine::World& world = backend->world();
+    engine::RandomStreams& streams = world.Service<engine::RandomStreams>();
+    if (options.seed) {
+        streams.Seed(*options.seed);
+    }
     engine::SdkClock& adClock = options.headless ? static_cast<engine::SdkClock&>(frameClock)
                                                  : engine::WallSdkClock::Shared();
     engine::LocalAdSettings ads;
     ads.fill = options.ads;
-    ads.seed = options.seed.value_or(std::random_device{}());
+    // Its own stream, from the run's seed: its draws happen on its worker thread and at the
+    // moments its loads end, so they must neither share nor move the world's.
+    ads.seed = streams.Stream({kAdFillsKey}).NextU64();
     // Headless the wall clock runs with the frames, so that a seeded script replays exactly; in a
     // window it is the system clock, shifted to --clock.
     if (options.headless) {

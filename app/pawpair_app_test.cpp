@@ -82,6 +82,28 @@ TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
     EXPECT_NE(boardOf({"--play", "hard"}), seeded);
 }
 
+// --seed seeds the world's streams: the wheel's prize replays, and taps on the board before it,
+// which only draw effects, leave it where it was.
+TEST_F(PawpairRun, ASeedPinsTheWheelsPrizeWhateverTheTapsBeforeIt) {
+    const auto prizeAfter = [&](const std::string& taps) {
+        fs::remove_all(dataDir());
+        const std::string script = "wait 1.5\n" + taps +
+                                   "press ExitButton\nwait 0.5\npress YesButton\nwait 2\n"
+                                   "press WheelButton\nwait 0.5\npress SpinButton\nwait 5.1\n"
+                                   "press Close\nwait 7\ndump\nquit\n";
+        const Outcome run = RunApp({"--headless", "--play", "normal", "--seed", "7", "--data-dir",
+                                    dataDir().string(), "--script", Script(script).string()});
+        EXPECT_EQ(run.code, kExitOk) << run.err;
+        const std::vector<nlohmann::json> dumps = DumpLines(run.out);
+        return dumps.empty() ? nlohmann::json{}
+                             : nlohmann::json{dumps[0]["coins"], dumps[0]["pets"]["owned"]};
+    };
+    const nlohmann::json quiet = prizeAfter("");
+    ASSERT_FALSE(quiet.is_null());
+    EXPECT_NE(quiet, (nlohmann::json{100, nlohmann::json::array()})) << "the spin paid";
+    EXPECT_EQ(prizeAfter("tapcell 1 1\ntapcell 2 1\ntapcell 3 1\nwait 1\n"), quiet);
+}
+
 // Without --play the home screen decides; --play chooses as a player who has seen the tutorial.
 TEST_F(PawpairRun, OnlyPlayChoosesAWayOfPlayingAtTheStart) {
     struct Case {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/core/random_streams.h"
+#include "engine/core/world.h"
 #include "game/common/difficult_level.h"
 #include "game/common/game_state.h"
 
@@ -38,8 +40,10 @@ void PlayLevels(
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Random::Seed(seed++);
+        const uint64_t levelSeed = seed++;
+        engine::Random::Seed(levelSeed);
         auto world = std::make_unique<World>();
+        world->driver.world().template Service<engine::RandomStreams>().Seed(levelSeed);
         SelectSaveSet(difficulty);
         state.ResumeTiming();
 

@@ -9,6 +9,7 @@
 #include "engine/backend/open/open_backend.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/routine/routines.h"
@@ -36,6 +37,7 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Start(const std::string& name,
     }
     engine::World& world = screen->backend->world();
     engine::Random::Seed(3);
+    world.Service<engine::RandomStreams>().Seed(3);
     if (!app::InstallAppServices(world, screen->dataDir, engine::LocalAdSettings{},
                                  screen->clock)) {
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
@@ -19,8 +19,8 @@ namespace pawpair {
 namespace {
 
 // A whole number of seconds from 5 to 9.
-float IdleWait() {
-    return static_cast<float>(engine::Random::Range(5, 10));
+float IdleWait(engine::Rng& random) {
+    return static_cast<float>(random.Range(5, 10));
 }
 
 }  // namespace
@@ -135,11 +135,13 @@ void PetItem::Start() {
 }
 
 engine::Routine PetItem::IdlePoses() {
-    co_await engine::WaitSeconds(IdleWait());
+    // The card's poses only look random: the world's cosmetic stream.
+    engine::Rng& random = engine::RandomStreams::Of(*this).cosmetic();
+    co_await engine::WaitSeconds(IdleWait(random));
     while (true) {
-        const float wait = IdleWait();
+        const float wait = IdleWait(random);
         if (animator) {
-            SetAnimation(EnemyMover::kIdlePoses[engine::Random::Range(0, 3)]);
+            SetAnimation(EnemyMover::kIdlePoses[random.Range(0, 3)]);
         }
         co_await engine::WaitSeconds(wait);
     }

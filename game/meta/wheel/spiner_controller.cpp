@@ -4,7 +4,7 @@
 #include <any>
 
 #include "engine/core/math.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/routine/routines.h"
@@ -12,9 +12,9 @@
 #include "game/audio/sound_manager.h"
 #include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
-#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -26,8 +26,9 @@ const std::vector<std::shared_ptr<const SpinerBonus>>& SpinerController::SpinerB
 
 void SpinerController::Start() {
     const SpinerResource* resource = SpinerResource::Instance();
+    engine::Rng& rules = engine::RandomStreams::Of(*this).rules();
     if (const SpinerBonusGroup* group =
-            resource != nullptr ? resource->GetSpinerBonusGroup() : nullptr) {
+            resource != nullptr ? resource->GetSpinerBonusGroup(rules) : nullptr) {
         spinerBonusGroup = *group;
     }
     Initialize();
@@ -70,7 +71,7 @@ void SpinerController::RandomRotation() {
     if (running || !spinerBonusGroup) {
         return;
     }
-    const int32_t angle = engine::Random::Range(kLowestSpinAngle, 0);
+    const int32_t angle = engine::RandomStreams::Of(*this).rules().Range(kLowestSpinAngle, 0);
     const pawpair::SpinerBonus* won = spinerBonusGroup->GetSpinerBonus(angle);
     const auto& prizes = SpinerBonus();
     const auto prize = std::find_if(prizes.begin(), prizes.end(),

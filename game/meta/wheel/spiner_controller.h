@@ -18,7 +18,9 @@ namespace pawpair {
 // The wheel: a prize group drawn from the catalogue on its segments, and the spin that a watched
 // video pays for. The disc turns seven times and on by the drawn angle's size, easing out over
 // five seconds of unscaled time, so that the winning segment stops under the pointer; the prize is
-// granted at once, and a second later the wheel's frame closes and WHEEL_DONE goes out.
+// granted at once, and a second later the wheel's frame closes and WHEEL_DONE goes out. The group
+// and the angle are drawn from the world's rules stream, so a seeded run wins the same prizes
+// whatever else has looked random in between.
 class SpinerController : public engine::Component {
   public:
     static constexpr float kSpinSeconds = 5;

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
 #include "game/common/json_numbers.h"
@@ -168,12 +167,12 @@ bool SpinerResource::HasGroups() {
     return resource != nullptr && !resource->spinerBonusGroups.empty();
 }
 
-const SpinerBonusGroup* SpinerResource::GetSpinerBonusGroup() const {
+const SpinerBonusGroup* SpinerResource::GetSpinerBonusGroup(engine::Rng& random) const {
     if (spinerBonusGroups.empty()) {
         return nullptr;
     }
     const int32_t count = static_cast<int32_t>(spinerBonusGroups.size());
-    return &spinerBonusGroups[static_cast<size_t>(engine::Random::Range(0, count))];
+    return &spinerBonusGroups[static_cast<size_t>(random.Range(0, count))];
 }
 
 void from_json(const nlohmann::json& json, SpinerResource& resource) {

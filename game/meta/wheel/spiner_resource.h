@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/rng.h"
 #include "game/meta/wheel/spiner_bonus.h"
 
 namespace pawpair {
@@ -35,8 +36,8 @@ class SpinerResource {
     // Whether the catalogue has a group to put on the wheel.
     static bool HasGroups();
 
-    // A group drawn uniformly; null when there is none.
-    const SpinerBonusGroup* GetSpinerBonusGroup() const;
+    // A group drawn uniformly from `random`; null when there is none.
+    const SpinerBonusGroup* GetSpinerBonusGroup(engine::Rng& random) const;
 
     std::vector<SpinerBonusGroup> spinerBonusGroups;
 };

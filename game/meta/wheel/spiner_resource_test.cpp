@@ -103,7 +103,8 @@ TEST(SpinerResource, RefusesEachGroupTheWheelCannotShowWithOneErrorAndKeepsTheRe
     EXPECT_EQ(refused, log.Lines().size());
     EXPECT_THROW((void)nlohmann::json({{"spinerBonusGroups", 3}}).get<SpinerResource>(),
                  nlohmann::json::exception);
-    EXPECT_EQ(SpinerResource{}.GetSpinerBonusGroup(), nullptr);
+    engine::Rng random{1};
+    EXPECT_EQ(SpinerResource{}.GetSpinerBonusGroup(random), nullptr);
 }
 
 TEST(SpinerResource, TheFirstPrizeInListOrderWinsAnAngleBothCover) {
@@ -130,8 +131,9 @@ TEST(SpinerResource, TheShippedCatalogueLoadsWholeAndEveryGroupPaysEveryAngle) {
     EXPECT_TRUE(log.Lines().empty());
     ASSERT_GE(resource->spinerBonusGroups.size(), 2u);
     std::set<const SpinerBonusGroup*> drawn;
+    engine::Rng random{2};
     for (int draw = 0; draw < 200; ++draw) {
-        drawn.insert(resource->GetSpinerBonusGroup());
+        drawn.insert(resource->GetSpinerBonusGroup(random));
     }
     EXPECT_EQ(drawn.size(), resource->spinerBonusGroups.size());
     bool pet = false;

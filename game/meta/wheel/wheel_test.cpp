@@ -4,15 +4,17 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_mixer.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/resources/resources.h"
 #include "engine/sdk/ads/rewarded_video_sdk.h"
 #include "engine/sdk/analytics/analytics_sdk.h"
@@ -29,12 +31,12 @@
 #include "game/framework/resources/content_folder_test_support.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/pets/pet_resource.h"
-#include "game/presentation/popups/yes_no_popup.h"
-#include "game/presentation/popups/yes_no_popup_test_support.h"
 #include "game/meta/wheel/spiner_controller.h"
 #include "game/meta/wheel/wheel_button.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup_test_support.h"
 #include "game/services/ads/ads_center.h"
 #include "game/services/ads/ads_test_support.h"
 #include "game/services/ads/scripted_video_test_support.h"
@@ -122,7 +124,7 @@ SpinerBonusGroup Pets() {
 class WheelTest : public ::testing::Test {
   protected:
     WheelTest() {
-        engine::Random::Seed(20);
+        streams().Seed(20);
         testing::RegisterTestYesNoPopup();
         RegisterTestWheelUI();
         engine::World& world = services.world();
@@ -204,6 +206,19 @@ class WheelTest : public ::testing::Test {
         return clips;
     }
     int32_t WonCoins(const SpinerController& wheel) const { return wheel.spinerBonus->Value(); }
+    engine::RandomStreams& streams() { return services.world().Service<engine::RandomStreams>(); }
+    // Opens the wheel on the coin prizes, spins it with a video and waits until its frame has
+    // closed: the angle drawn and the coins it paid.
+    std::pair<int32_t, int32_t> SpinToTheEnd() {
+        video.loaded = true;
+        video.shows = 0;
+        SpinerController& wheel = Open(Coins());
+        SpinWithVideo(wheel);
+        const std::pair<int32_t, int32_t> drawn{wheel.drawnAngle().value_or(0), WonCoins(wheel)};
+        services.driver.RunFrames(361);
+        EXPECT_EQ(stack->FrameCount(), 0u);
+        return drawn;
+    }
 
     testing::TestGameServices services;
     ScriptedVideo& video = services.runServices().Install(std::make_unique<ScriptedVideo>());
@@ -279,6 +294,29 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     EXPECT_FALSE(Greyed(button));
     EXPECT_EQ(Label(button), std::nullopt);
     EXPECT_EQ(wheelDone->count, 1);
+}
+
+// The wheel draws from the world's rules stream: a seed pins its angles and prizes, and what only
+// looks random (a burst of sparks between two spins) does not move them.
+TEST_F(WheelTest, TheSeedPinsTheSpinsWhateverLooksRandomBetweenThem) {
+    using Spin = std::pair<int32_t, int32_t>;
+    auto twoSpins = [this](bool sparksBetween) {
+        streams().Seed(20);
+        std::vector<Spin> spins{SpinToTheEnd()};
+        if (sparksBetween) {
+            auto& sparks =
+                services.world().CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
+            sparks.Play();
+            services.driver.RunFrames(10);
+        }
+        spins.push_back(SpinToTheEnd());
+        return spins;
+    };
+    const std::vector<Spin> quiet = twoSpins(false);
+    EXPECT_EQ(twoSpins(true), quiet);
+    // Seed 20's spins on every platform: -26 degrees is the first segment (10 coins), -103 the
+    // third (30).
+    EXPECT_THAT(quiet, ElementsAre(Spin{-26, 10}, Spin{-103, 30}));
 }
 
 TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {

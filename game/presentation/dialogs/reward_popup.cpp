@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
@@ -25,14 +25,15 @@ void RewardPopup::GetReward() {
     engine::Routines::Start(*this, CloseNextFrame(*this));
 }
 
-std::vector<std::shared_ptr<const RewardData>> RewardPopup::GetRewardDatas(int32_t count) const {
+std::vector<std::shared_ptr<const RewardData>> RewardPopup::GetRewardDatas(
+    int32_t count, engine::Rng& random) const {
     std::vector<std::shared_ptr<const RewardData>> drawn;
     if (rewardDatas.empty() || count <= 0) {
         return drawn;
     }
     const auto choices = static_cast<int32_t>(rewardDatas.size());
     for (int32_t i = 0; i < count; ++i) {
-        drawn.push_back(rewardDatas[static_cast<size_t>(engine::Random::Range(0, choices))]);
+        drawn.push_back(rewardDatas[static_cast<size_t>(random.Range(0, choices))]);
     }
     return drawn;
 }
@@ -42,8 +43,9 @@ void RewardPopup::Grant() {
     if (finish) {
         finish->SetActive(true);
     }
+    engine::Rng& rules = engine::RandomStreams::Of(*this).rules();
     const std::vector<std::shared_ptr<const RewardData>> drawn =
-        GetRewardDatas(engine::Random::Range(kFewestRewards, kMostRewards + 1));
+        GetRewardDatas(rules.Range(kFewestRewards, kMostRewards + 1), rules);
     if (drawn.empty()) {
         Report::Warning("RewardPopup::GetReward", "no rewards to draw from");
         if (message) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/rng.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
@@ -15,7 +16,8 @@
 namespace pawpair {
 
 // The popup of every fifth level won, with a single button. The first press draws one to three
-// rewards, grants them at once and shows their icons; the second closes the popup a frame later.
+// rewards (from the world's rules stream), grants them at once and shows their icons; the second
+// closes the popup a frame later.
 class RewardPopup : public framework::MonoFrame {
   public:
     static constexpr int32_t kFewestRewards = 1;
@@ -27,9 +29,10 @@ class RewardPopup : public framework::MonoFrame {
     void GetReward();
     // Its one button both grants and closes.
     void OnBackKey() override {}
-    // `count` rewards drawn uniformly from rewardDatas, with repetition; empty when there is
-    // nothing to draw from.
-    std::vector<std::shared_ptr<const RewardData>> GetRewardDatas(int32_t count) const;
+    // `count` rewards drawn uniformly from rewardDatas with `random`, with repetition; empty when
+    // there is nothing to draw from.
+    std::vector<std::shared_ptr<const RewardData>> GetRewardDatas(int32_t count,
+                                                                  engine::Rng& random) const;
 
     std::vector<std::shared_ptr<const RewardData>> rewardDatas;
     // One reward cell, carrying a RewardItem.

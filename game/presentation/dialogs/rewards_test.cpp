@@ -5,18 +5,18 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
-#include "game/presentation/popups/rate_me_popup.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -25,6 +25,7 @@
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/view.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/rate_me_popup.h"
 
 namespace pawpair {
 namespace {
@@ -216,22 +217,47 @@ TEST_F(RewardsTest, TheFirstPressGrantsOneToThreeRewardsAtOnceAndTheSecondCloses
     }
 }
 
-TEST_F(RewardsTest, TheDrawFollowsTheSeedAndRepeatsRewards) {
+// The popup draws from the world's rules stream: the same seed grants the same rewards, whatever
+// only looked random before the press.
+TEST_F(RewardsTest, TheGrantFollowsTheRulesStreamAloneAndRepeatsRewards) {
+    engine::RandomStreams& streams = driver.world().Service<engine::RandomStreams>();
+    auto granted = [&](uint64_t seed, int cosmeticDraws) {
+        streams.Seed(seed);
+        for (int i = 0; i < cosmeticDraws; ++i) {
+            streams.cosmetic().NextU64();
+        }
+        RewardPopup* popup = WinRewardLevel();
+        EXPECT_NE(popup, nullptr);
+        std::vector<std::string> icons;
+        if (popup == nullptr) {
+            return icons;
+        }
+        popup->GetReward();
+        for (const auto& cell : popup->items) {
+            icons.push_back(cell->GetComponent<RewardItem>()->image->sprite());
+        }
+        stack->DismissAllFrames();
+        Step();
+        return icons;
+    };
+    const std::vector<std::string> first = granted(7, 0);
+    EXPECT_EQ(granted(7, 25), first);
+    std::set<std::vector<std::string>> seen;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        seen.insert(granted(seed, 0));
+    }
+    EXPECT_GT(seen.size(), 1u) << "another seed, another draw";
+
     RewardPopup* popup = WinRewardLevel();
     ASSERT_NE(popup, nullptr);
-    auto icons = [popup](uint64_t seed) {
-        engine::Random::Seed(seed);
-        std::vector<std::string> drawn;
-        for (const auto& reward : popup->GetRewardDatas(40)) {
-            drawn.push_back(reward->icon);
-        }
-        return drawn;
-    };
-    const std::vector<std::string> first = icons(7);
-    EXPECT_EQ(icons(7), first);
-    ASSERT_EQ(first.size(), 40u);
+    engine::Rng random{7};
+    std::vector<std::string> drawn;
+    for (const auto& reward : popup->GetRewardDatas(40, random)) {
+        drawn.push_back(reward->icon);
+    }
+    ASSERT_EQ(drawn.size(), 40u);
     for (const auto& reward : Catalogue()) {
-        EXPECT_GT(std::count(first.begin(), first.end(), reward->icon), 1) << reward->icon;
+        EXPECT_GT(std::count(drawn.begin(), drawn.end(), reward->icon), 1) << reward->icon;
     }
 }
 
@@ -240,7 +266,8 @@ TEST_F(RewardsTest, AnEmptyCatalogueDrawsNothingSaysSoAndClosesOnTheNextPress) {
     const int32_t hints = Settings::SearchNum();
     engine::WeakRef<RewardPopup> popup = WinRewardLevel();
     ASSERT_TRUE(popup);
-    EXPECT_TRUE(popup->GetRewardDatas(3).empty());
+    engine::Rng random{1};
+    EXPECT_TRUE(popup->GetRewardDatas(3, random).empty());
 
     popup->GetReward();
     EXPECT_TRUE(popup->finish->activeSelf());
