@@ -48,8 +48,11 @@ std::vector<Vector3> ShakePath(float duration, Vector3 strength, int vibrato, fl
         float amplitude =
             fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(segments) : 1.0f;
         offsets[static_cast<size_t>(i)] = Scale(strength, direction) * amplitude;
-        Quaternion stray =
-            Quaternion::AngleAxis(random.Range(-spread, spread), RandomDirection(random));
+        // Drawn one after the other: the order of a call's arguments is the compiler's, and a
+        // seed must shake alike whichever compiled it.
+        const float angle = random.Range(-spread, spread);
+        const Vector3 axis = RandomDirection(random);
+        Quaternion stray = Quaternion::AngleAxis(angle, axis);
         direction = stray.Rotate(-direction);
     }
     return offsets;
