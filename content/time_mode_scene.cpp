@@ -19,7 +19,6 @@
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
@@ -32,6 +31,7 @@
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/fitting/fix_position.h"
 #include "game/presentation/fitting/screen_fit.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 
@@ -345,12 +345,10 @@ void BuildFrames(GameObject& root) {
     GameObject& frames = ui::AddFrameCanvas(root);
     ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
     GameObject& cover = ui::AddCanvas(root, "CoverCanvas", 200);
-    Image& image =
-        ui::AddImage(cover, "Cover", "Shapes/Panel", palette::kMint, ui::kCentre, {0, 0}, {0, 0});
-    // Stretched over the screen; it takes no taps in its tenth of a second.
-    RectTransform& rect = *image.GetComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
+    // Stretched over the screen, a plain colour to its corners (a panel's rounded ones let the
+    // booster row show through); it takes no taps in its tenth of a second.
+    auto& image = ui::AddStretched(cover, "Cover").AddComponent<Image>();
+    image.SetColor(palette::kMint);
     image.SetRaycastTarget(false);
     cover.AddComponent<FixScreen>();
 
