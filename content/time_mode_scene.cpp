@@ -28,6 +28,7 @@
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/coin_ui.h"
+#include "game/presentation/dialogs/kept_offers.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/fitting/fix_position.h"
 #include "game/presentation/fitting/screen_fit.h"
@@ -341,9 +342,12 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameSc
 }
 
 // Frames open over everything else; the cover over them for the first frames of the run.
-void BuildFrames(GameObject& root) {
+void BuildFrames(GameObject& root, GameScreen screen) {
     GameObject& frames = ui::AddFrameCanvas(root);
-    ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+    auto& stack = ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+    if (screen == GameScreen::Timed) {
+        frames.CreateChild("KeptOffers").AddComponent<KeptOffers>().stack = stack;
+    }
     GameObject& cover = ui::AddCanvas(root, "CoverCanvas", 200);
     // Stretched over the screen, a plain colour to its corners (a panel's rounded ones let the
     // booster row show through); it takes no taps in its tenth of a second.
@@ -381,7 +385,7 @@ void BuildGameScene(GameObject& root, GameScreen screen) {
     if (screen == GameScreen::Timed) {
         BuildBoosters(root, camera, manager, view);
     }
-    BuildFrames(root);
+    BuildFrames(root, screen);
 }
 
 }  // namespace
