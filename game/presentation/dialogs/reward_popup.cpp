@@ -91,6 +91,7 @@ engine::GameObject* RewardPopup::AddCell(const RewardData& reward) {
     }
     if (auto* item = cell->GetComponent<RewardItem>()) {
         item->Set(reward.icon);
+        item->SetWorth(reward.count);
     } else {
         Report::Error("RewardPopup::GetReward", rewardItemTemplate->path() + " has no RewardItem");
     }

@@ -16,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
-#include "game/presentation/popups/rate_me_popup.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -25,6 +24,7 @@
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/view.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/rate_me_popup.h"
 
 namespace pawpair {
 namespace {
@@ -66,7 +66,9 @@ void RegisterFrames() {
     });
     engine::Resources::RegisterTemplate(kRewardCell, [] {
         auto root = engine::GameObject::Create("RewardItem");
-        root->AddComponent<RewardItem>().image = root->AddComponent<engine::Image>();
+        auto& item = root->AddComponent<RewardItem>();
+        item.image = root->AddComponent<engine::Image>();
+        item.worth = root->CreateChild("Worth").AddComponent<engine::Text>();
         root->SetActive(false);
         return root;
     });
@@ -187,14 +189,19 @@ TEST_F(RewardsTest, TheFirstPressGrantsOneToThreeRewardsAtOnceAndTheSecondCloses
         EXPECT_TRUE(popup->finish->activeSelf());
         ASSERT_GE(popup->items.size(), 1u);
         ASSERT_LE(popup->items.size(), 3u);
-        // Each cell shows the icon of what it granted, and the counts rose by exactly that.
+        // Each cell shows the icon of what it granted and what that is worth, and the counts
+        // rose by exactly that.
         for (const auto& cell : popup->items) {
             ASSERT_TRUE(cell);
             EXPECT_TRUE(cell->activeInHierarchy());
             EXPECT_EQ(cell->parent(), popup->parent.Get());
-            const std::string& icon = cell->GetComponent<RewardItem>()->image->sprite();
+            const auto* item = cell->GetComponent<RewardItem>();
+            const std::string& icon = item->image->sprite();
             for (size_t k = 0; k < std::size(kinds); ++k) {
-                expected[k] += icon == kinds[k].icon ? kinds[k].each : 0;
+                if (icon == kinds[k].icon) {
+                    expected[k] += kinds[k].each;
+                    EXPECT_EQ(item->worth->text(), "+" + std::to_string(kinds[k].each)) << icon;
+                }
             }
         }
         for (size_t k = 0; k < std::size(kinds); ++k) {
