@@ -21,6 +21,7 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
+#include "game/presentation/board/countdown_label.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/shuffle_notice.h"
@@ -328,6 +329,9 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameSc
     view.countDownBar = bar;
     view.countdownText = ui::AddLabel(hud, "CountdownText", "", 46, palette::kInk, kTop,
                                       {340, kBarRowY}, {160, 64}, TextAlignment::MiddleRight, true);
+    auto& countdown = view.countdownText->gameObject().AddComponent<CountdownLabel>();
+    countdown.text = view.countdownText;
+    countdown.warningColor = palette::kRed;
 
     // The coin balance between the countdown bar and its clock.
     ui::AddImage(hud, "CoinIcon", "Icons/coin", Color::White(), kTop, {105, kBarRowY}, {56, 56})

@@ -24,7 +24,7 @@ inline void RegisterCatalogueClips(const SoundManager& sounds) {
     for (const std::string* name :
          {&sounds.buttonClick, &sounds.touchDown, &sounds.touchUp, &sounds.explosion, &sounds.lose,
           &sounds.win, &sounds.prizeWheel, &sounds.bonus, &sounds.begin, &sounds.explosionEffect,
-          &sounds.backgroundMusic, &sounds.backgroundMusic2}) {
+          &sounds.tick, &sounds.backgroundMusic, &sounds.backgroundMusic2}) {
         framework::AudioClips::Register(
             std::make_shared<const engine::AudioClip>(*name, 100, std::vector<float>(100)));
     }
