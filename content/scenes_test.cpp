@@ -27,7 +27,9 @@
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "game/audio/audio_test_support.h"
 #include "game/board/base_util.h"
 #include "game/common/game_services_test_support.h"
@@ -42,6 +44,7 @@
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/shuffle_notice.h"
+#include "game/presentation/board/slide_banner.h"
 #include "game/presentation/boosters/reward_data.h"
 
 namespace pawpair::content {
@@ -311,6 +314,31 @@ TEST_F(TimeModeSceneTest, TheHudFollowsTheCoinsAndTheRewardsGranted) {
         SCOPED_TRACE(labels[i]);
         EXPECT_EQ(FindNamed(root, labels[i])->GetComponent<Text>()->text(),
                   std::to_string(counts[i]));
+    }
+}
+
+// A level whose tiles slide opens with its banner over the board, and a tap there reaches the tile
+// beneath.
+TEST_F(TimeModeSceneTest, TheSlideBannerLiesOverTheBoardAndTakesNoTaps) {
+    Screen::Current().SetSize(540, 960);
+    Settings::SetSaveMode(0);
+    Settings::SetLevelSave(4);
+    Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
+        kTimeModeScene, testing::LaunchOptions(DifficultLevel::Normal, false)));
+    world.driver.RunSeconds(0.5);
+    const auto* slide = FindObjectOfType<SlideBanner>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->shownText(), "Tiles slide left");
+    const auto* panel = slide->banner->GetComponentInChildren<Image>();
+    ASSERT_NE(panel, nullptr);
+    const ScreenBox box = BoxOf(panel->ScreenCorners(*engine::FittedCanvasAbove(*slide->banner)));
+    const auto* view = FindObjectOfType<MapUI>();
+    const ScreenBox board = BoardOnScreen(*view, *Camera::main());
+    EXPECT_TRUE(box.Overlaps(board));
+    const Vector2 middle{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+    for (const GameObject* hit = EventSystem::Current().RaycastAt(middle); hit != nullptr;
+         hit = hit->parent()) {
+        EXPECT_NE(hit, &slide->gameObject()) << "the banner takes the tap";
     }
 }
 

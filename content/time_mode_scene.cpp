@@ -25,6 +25,7 @@
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/shuffle_notice.h"
+#include "game/presentation/board/slide_banner.h"
 #include "game/presentation/board/tooltip.h"
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
@@ -209,6 +210,21 @@ void AddShuffleNotice(GameObject& hud) {
     holder.AddComponent<ShuffleNotice>().notice = notice;
 }
 
+// Over the upper board as a level whose tiles slide opens; it takes no taps.
+void AddSlideBanner(GameObject& hud) {
+    GameObject& holder = ui::AddControl(hud, "SlideBanner", {0.5f, 0.5f}, {0, 300}, {940, 170});
+    GameObject& banner = ui::AddStretched(holder, "Banner");
+    ui::AddImage(banner, "Panel", "Shapes/Panel", palette::kBlue.WithAlpha(0.92f), {0.5f, 0.5f},
+                 {0, 0}, {940, 170})
+        .SetRaycastTarget(false);
+    Text& words = ui::AddLabel(banner, "Text", "", 56, Color::White(), {0.5f, 0.5f}, {0, 0},
+                               {880, 140}, TextAlignment::MiddleCenter, true);
+    banner.SetActive(false);
+    auto& slide = holder.AddComponent<SlideBanner>();
+    slide.banner = banner;
+    slide.text = words;
+}
+
 // The guided game's step counter where the countdown stands in a timed game.
 void AddStepMarkers(GameObject& hud) {
     GameObject& row = ui::AddControl(hud, "StepTutorial", kTop, {0, kBarRowY}, {700, 80});
@@ -341,6 +357,7 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameSc
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
 
     AddShuffleNotice(hud);
+    AddSlideBanner(hud);
     AddTooltip(hud);
     return hud;
 }
