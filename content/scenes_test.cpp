@@ -355,7 +355,8 @@ ScreenBox BoxOfItem(const DrawItem& item) {
 }
 
 // Entering the game screen again (a replay, a game continued from home) draws it right at once:
-// the start-up cover only at the run's first start, and the booster row only where it docks.
+// the start-up cover only at the run's first start, the booster row only where it docks, and the
+// display only with the game's own level, coins and time.
 TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
     constexpr int kWidth = 540;
     Screen::Current().SetSize(kWidth, 960);
@@ -367,13 +368,26 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
     world.driver.world().Service<FrameRenderer>().SetBuildOnDemand(true);
     for (const int entry : {1, 2}) {
         SCOPED_TRACE(entry);
+        // The second game starts at level 3.
+        Settings::SetLevelSave(entry == 1 ? 1 : 3);
         Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
             kTimeModeScene, testing::LaunchOptions(DifficultLevel::Normal, false)));
+        // The game left is drawn until the switch is over.
+        const WeakRef<TimeModeScene> left =
+            entry == 1 ? WeakRef<TimeModeScene>{}
+                       : WeakRef<TimeModeScene>{*FindObjectOfType<TimeModeScene>()};
         int boostersDrawn = 0;
         for (int frame = 0; frame < 90; ++frame) {
             world.driver.RunFrames(1);
+            if (left) {
+                continue;
+            }
+            std::vector<std::string> labels;
             for (const DrawItem& item :
                  world.driver.world().Service<FrameRenderer>().lastFrame().items) {
+                if (const auto* text = std::get_if<TextDraw>(&item.shape)) {
+                    labels.push_back(item.source + " " + text->text);
+                }
                 if (item.source == "Cover") {
                     EXPECT_EQ(entry, 1) << "the cover in frame " << frame;
                 }
@@ -385,6 +399,17 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
                 EXPECT_TRUE(box.minX >= -0.5f && box.maxX <= kWidth + 0.5f)
                     << item.source << " from x " << box.minX << " in frame " << frame;
             }
+            // The display draws all at once, showing this game: empty labels draw nothing.
+            const bool level =
+                std::ranges::count(labels, "LevelText LEVEL " + std::to_string(entry == 1 ? 1 : 3));
+            EXPECT_EQ(std::ranges::count_if(labels,
+                                            [](const std::string& label) {
+                                                return label.starts_with("LevelText") ||
+                                                       label.starts_with("CountdownText") ||
+                                                       label.starts_with("CoinText");
+                                            }),
+                      level ? 3 : 0)
+                << "frame " << frame << ": " << ::testing::PrintToString(labels);
         }
         EXPECT_GT(boostersDrawn, 0);
     }

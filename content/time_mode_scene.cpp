@@ -22,6 +22,7 @@
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/countdown_label.h"
+#include "game/presentation/board/first_layout_reveal.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/shuffle_notice.h"
@@ -320,6 +321,7 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
 
 GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameScreen screen) {
     GameObject& hud = AddFittedCanvas(root, "Canvas");
+    hud.AddComponent<FirstLayoutReveal>();
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
                       kRoundButton, ui::On(scene, &TimeModeScene::OnExitClick));
