@@ -198,32 +198,42 @@ void ShowCount(Text& label) {
     object.SetActive(true);
 }
 
-// Over the middle of the board while a dead board waits for its reshuffle; it takes no taps.
-void AddShuffleNotice(GameObject& hud) {
-    GameObject& holder = ui::AddControl(hud, "ShuffleNotice", {0.5f, 0.5f}, {0, 0}, {940, 220});
-    GameObject& notice = ui::AddStretched(holder, "Notice");
-    ui::AddImage(notice, "Panel", "Shapes/Button", palette::kInk.WithAlpha(0.9f), {0.5f, 0.5f},
-                 {0, 0}, {940, 220})
-        .SetRaycastTarget(false);
-    ui::AddLabel(notice, "Text", ShuffleNotice::kText, 64, Color::White(), {0.5f, 0.5f}, {0, 0},
-                 {880, 180}, TextAlignment::MiddleCenter, true);
-    notice.SetActive(false);
-    holder.AddComponent<ShuffleNotice>().notice = notice;
+// A message over the board, `y` units above its middle: a panel with one line of white words, its
+// node built inactive for the component that shows it. It takes no taps.
+struct BoardMessage {
+    GameObject& holder;
+    GameObject& node;
+    Text& words;
+};
+
+BoardMessage AddBoardMessage(GameObject& hud, const std::string& name, float y, Vector2 size,
+                             const std::string& panel, Color color, const std::string& words,
+                             float fontSize) {
+    GameObject& holder = ui::AddControl(hud, name, {0.5f, 0.5f}, {0, y}, size);
+    GameObject& node = ui::AddStretched(holder, "Notice");
+    ui::AddImage(node, "Panel", panel, color, {0.5f, 0.5f}, {0, 0}, size).SetRaycastTarget(false);
+    Text& label = ui::AddLabel(node, "Text", words, fontSize, Color::White(), {0.5f, 0.5f}, {0, 0},
+                               {size.x - 60, size.y - 40}, TextAlignment::MiddleCenter, true);
+    node.SetActive(false);
+    return {holder, node, label};
 }
 
-// Over the upper board as a level whose tiles slide opens; it takes no taps.
+// Over the middle of the board while a dead board waits for its reshuffle.
+void AddShuffleNotice(GameObject& hud) {
+    const BoardMessage message =
+        AddBoardMessage(hud, "ShuffleNotice", 0, {940, 220}, "Shapes/Button",
+                        palette::kInk.WithAlpha(0.9f), ShuffleNotice::kText, 64);
+    message.holder.AddComponent<ShuffleNotice>().notice = message.node;
+}
+
+// Over the upper board as a level whose tiles slide opens.
 void AddSlideBanner(GameObject& hud) {
-    GameObject& holder = ui::AddControl(hud, "SlideBanner", {0.5f, 0.5f}, {0, 300}, {940, 170});
-    GameObject& banner = ui::AddStretched(holder, "Banner");
-    ui::AddImage(banner, "Panel", "Shapes/Panel", palette::kBlue.WithAlpha(0.92f), {0.5f, 0.5f},
-                 {0, 0}, {940, 170})
-        .SetRaycastTarget(false);
-    Text& words = ui::AddLabel(banner, "Text", "", 56, Color::White(), {0.5f, 0.5f}, {0, 0},
-                               {880, 140}, TextAlignment::MiddleCenter, true);
-    banner.SetActive(false);
-    auto& slide = holder.AddComponent<SlideBanner>();
-    slide.banner = banner;
-    slide.text = words;
+    const BoardMessage message =
+        AddBoardMessage(hud, "SlideBanner", 300, {940, 170}, "Shapes/Panel",
+                        palette::kBlue.WithAlpha(0.92f), "", 46);
+    auto& slide = message.holder.AddComponent<SlideBanner>();
+    slide.banner = message.node;
+    slide.text = message.words;
 }
 
 // The guided game's step counter where the countdown stands in a timed game.

@@ -49,6 +49,15 @@ class AudioWorld {
             driver.world().Service<engine::AudioOutput>().mixer());
     }
 
+    // How many times `clip` has been played once, on any source.
+    int OneShotsOf(const std::string& clip) {
+        int plays = 0;
+        for (const engine::MixerEvent& event : mixer().events()) {
+            plays += event.kind == engine::MixerEvent::Kind::PlayOneShot && event.clip == clip;
+        }
+        return plays;
+    }
+
     TestGameServices services;
     engine::HeadlessDriver& driver = services.driver;
     SoundController* controller = nullptr;

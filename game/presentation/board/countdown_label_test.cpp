@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/audio/recording_mixer.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/presentation/board/board_test_support.h"
 #include "game/presentation/dialogs/lose_ui.h"
@@ -24,14 +23,7 @@ class CountdownWarning : public ::testing::Test, protected testing::BoardWorld {
         label->text = view->countdownText;
     }
 
-    int Ticks() {
-        int ticks = 0;
-        for (const engine::MixerEvent& event : mixer().events()) {
-            ticks += event.kind == engine::MixerEvent::Kind::PlayOneShot &&
-                     event.clip == SoundManager::Instance()->tick;
-        }
-        return ticks;
-    }
+    int Ticks() { return OneShotsOf(SoundManager::Instance()->tick); }
 
     // Frames for `seconds`; the largest scale the label had meanwhile.
     float RunSeconds(float seconds) {

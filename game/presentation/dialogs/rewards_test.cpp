@@ -121,14 +121,7 @@ class RewardsTest : public ::testing::Test, protected testing::FlowWorld {
         return label;
     }
 
-    int BoomExplosions() {
-        int plays = 0;
-        for (const engine::MixerEvent& event : mixer().events()) {
-            plays += event.kind == engine::MixerEvent::Kind::PlayOneShot &&
-                     event.clip == SoundManager::Instance()->explosionEffect;
-        }
-        return plays;
-    }
+    int BoomExplosions() { return OneShotsOf(SoundManager::Instance()->explosionEffect); }
 };
 
 TEST_F(RewardsTest, FramesOpenedByTheWinDialogStackAndUncoverItInOrder) {
