@@ -18,6 +18,7 @@
 #include "game/meta/tutorial/tutorial2.h"
 #include "game/meta/wheel/spiner_controller.h"
 #include "game/meta/wheel/wheel_button.h"
+#include "game/presentation/board/slide_banner.h"
 #include "game/presentation/board/tooltip.h"
 #include "game/services/ads/media.h"
 #include "game/services/ads/mobile_ad.h"
@@ -125,6 +126,9 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     const Tooltip* tooltip = Tooltip::Instance();
     const std::string tip = tooltip != nullptr ? tooltip->shownText() : std::string{};
     dump["tooltip"] = tip.empty() ? nullptr : nlohmann::ordered_json(tip);
+    const SlideBanner* slide = world.FindObjectOfType<SlideBanner>();
+    const std::string banner = slide != nullptr ? slide->shownText() : std::string{};
+    dump["banner"] = banner.empty() ? nullptr : nlohmann::ordered_json(banner);
     dump["wheel"] = WheelState(world);
     dump["pets"] = PetsState();
     dump["walkers"] = WalkersState(world);

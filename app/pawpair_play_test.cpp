@@ -56,9 +56,10 @@ std::string TapsOfAPair(const Matrix& board) {
 
 class PawpairPlay : public testing::PawpairRun {
   protected:
-    // The dumps of a headless Normal game playing `script`.
-    std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true) {
-        std::vector<std::string> args{"--headless",           "--play",           "normal",
+    // The dumps of a headless game of `mode` (Normal by default) playing `script`.
+    std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true,
+                                     const std::string& mode = "normal") {
+        std::vector<std::string> args{"--headless",           "--play",           mode,
                                       "--data-dir",           dataDir().string(), "--script",
                                       Script(script).string()};
         if (seeded) {
@@ -207,6 +208,50 @@ TEST_F(PawpairPlay, ALevelPlayedToItsEndIsWonPaidStoredAndContinuedFrom) {
     EXPECT_EQ(seen[2]["state"], "EnterLevel");
     EXPECT_EQ(seen[2]["frames"], nlohmann::json::array());
     EXPECT_EQ(seen[2]["score"], 1500);
+}
+
+// The fifth level's gift and the rating prompt, left open by a game closed over them, are offered
+// again at the next start: the prompt in either way of playing, the gift in the one that earned
+// it, where it is granted once.
+TEST_F(PawpairPlay, AFifthLevelsGiftLeftOpenByAClosedGameIsOfferedAtTheNextStart) {
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("LEVEL_SAVE0", 5);
+        ASSERT_TRUE(store->Save());
+    }
+    // The fifth Normal board holds 9 x 6 tiles.
+    const std::vector<nlohmann::json> won =
+        Play("wait 1\n" + ClearALevelOf(54) + "wait 1.2\ndump\nquit\n");
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(won[0]["level"], 5);
+    ASSERT_EQ(won[0]["frames"], nlohmann::json::array({"WinUI", "RateMePopup", "RewardPopup"}));
+    const nlohmann::json before = won[0]["boosters"];
+
+    const std::vector<nlohmann::json> hard =
+        Play("wait 0.5\ndump\npress LaterButton\nwait 0.2\nquit\n", true, "hard");
+    ASSERT_EQ(hard.size(), 1u);
+    EXPECT_EQ(hard[0]["frames"], nlohmann::json::array({"RateMePopup"}));
+
+    const std::vector<nlohmann::json> offered = Play(
+        "wait 0.5\ndump\npress RewardButton\nwait 0.2\ndump\npress RewardButton\n"
+        "wait 0.2\ndump\nquit\n");
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0]["level"], 6) << "the win was paid and stored before";
+    EXPECT_EQ(offered[0]["frames"], nlohmann::json::array({"RewardPopup"}));
+    EXPECT_EQ(offered[0]["boosters"], before) << "nothing granted before the press";
+    const nlohmann::json granted = offered[1]["boosters"];
+    const int gained = granted["hint"].get<int>() + granted["shuffle"].get<int>() +
+                       granted["undo"].get<int>() - before["hint"].get<int>() -
+                       before["shuffle"].get<int>() - before["undo"].get<int>();
+    EXPECT_GE(gained, 1);
+    EXPECT_EQ(offered[2]["frames"], nlohmann::json::array());
+
+    const std::vector<nlohmann::json> last = Play("wait 0.5\ndump\nquit\n");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0]["frames"], nlohmann::json::array()) << "granted once";
+    EXPECT_EQ(last[0]["boosters"], granted);
+    EXPECT_EQ(last[0]["state"], "EnterLevel");
 }
 
 TEST_F(PawpairPlay, ASessionOfThreeLevelsReportsExactlyItsEventsWithTheirParameters) {

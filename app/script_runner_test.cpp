@@ -216,7 +216,7 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null,
-        "tutorial": null, "steps": null, "tooltip": null, "wheel": null,
+        "tutorial": null, "steps": null, "tooltip": null, "banner": null, "wheel": null,
         "clock": "2026-12-24T18:00:00.0000000+01:00",
         "pets": {"owned": [], "used": []}, "walkers": []})"));
     // The fields keep their order, so that lines compare as text.

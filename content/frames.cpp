@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/presentation/popups/yes_no_popup.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
@@ -19,6 +18,7 @@
 #include "game/presentation/dialogs/reward_item.h"
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 namespace {
@@ -88,7 +88,11 @@ std::unique_ptr<GameObject> BuildRewardItem() {
     Image& icon = ui::AddImage(*root, "Icon", "Icons/gift", Color::White(), kCentre, {0, 0},
                                {kRewardCell.x * 0.7f, kRewardCell.y * 0.7f});
     icon.SetRaycastTarget(false);
-    root->AddComponent<RewardItem>().image = icon;
+    auto& item = root->AddComponent<RewardItem>();
+    item.image = icon;
+    item.worth = ui::AddLabel(*root, "Worth", "", 48, palette::kInk, kCentre,
+                              {0, -kRewardCell.y * 0.5f - 30}, {kRewardCell.x, 56},
+                              engine::TextAlignment::MiddleCenter, true);
     // The popup switches a cell on once it shows its reward.
     root->SetActive(false);
     return root;
@@ -119,9 +123,10 @@ std::unique_ptr<GameObject> BuildRewardPopup() {
 
     GameObject& finish = ui::AddControl(shell.panel, "Finish", kCentre, {0, 0}, {900, 900});
     ui::AddLabel(finish, "Heading", "You got", 50, palette::kInk, kCentre, {0, 190}, {780, 80});
-    popup.parent = ui::AddControl(finish, "Cells", kCentre, {0, 20}, {780, kRewardCell.y});
+    // Each cell's worth stands under it, clear of the message, which only shows without cells.
+    popup.parent = ui::AddControl(finish, "Cells", kCentre, {0, 50}, {780, kRewardCell.y});
     popup.message =
-        ui::AddLabel(finish, "Message", "", 46, palette::kInk, kCentre, {0, -130}, {780, 80});
+        ui::AddLabel(finish, "Message", "", 46, palette::kInk, kCentre, {0, -150}, {780, 80});
     ui::AddButtonLabel(finish, "ButtonLabel", "Great!", kCentre, kButtonAt, kWideButton);
     finish.SetActive(false);
     popup.finish = finish;

@@ -12,7 +12,6 @@
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/home/demo.h"
-#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/tutorial2.h"
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -23,6 +22,7 @@
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/tutorial_win_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 namespace {
@@ -112,8 +112,10 @@ TEST_F(FramesTest, TheRewardPopupGrantsFromTheCatalogueAndTheCoinLabelShowsTheBa
     ASSERT_FALSE(popup->items.empty());
     for (const auto& cell : popup->items) {
         EXPECT_TRUE(cell->activeInHierarchy());
-        EXPECT_NE(cell->GetComponent<RewardItem>()->image->sprite().find("Icons/"),
-                  std::string::npos);
+        const auto* item = cell->GetComponent<RewardItem>();
+        EXPECT_NE(item->image->sprite().find("Icons/"), std::string::npos);
+        ASSERT_TRUE(item->worth);
+        EXPECT_EQ(item->worth->text().substr(0, 1), "+");
     }
     driver.Step();
     for (const engine::LogLine& line : log.Lines()) {

@@ -20,13 +20,16 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "game/audio/audio_test_support.h"
 #include "game/board/base_util.h"
 #include "game/common/game_services_test_support.h"
@@ -41,6 +44,7 @@
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/shuffle_notice.h"
+#include "game/presentation/board/slide_banner.h"
 #include "game/presentation/boosters/reward_data.h"
 
 namespace pawpair::content {
@@ -313,9 +317,107 @@ TEST_F(TimeModeSceneTest, TheHudFollowsTheCoinsAndTheRewardsGranted) {
     }
 }
 
-// The game screen drawn offscreen at 540 x 960 with a new game of `difficulty`, past the camera's
-// zoom; null when no offscreen backend opens.
-std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty) {
+// A level whose tiles slide opens with its banner over the board, and a tap there reaches the tile
+// beneath.
+TEST_F(TimeModeSceneTest, TheSlideBannerLiesOverTheBoardAndTakesNoTaps) {
+    Screen::Current().SetSize(540, 960);
+    Settings::SetSaveMode(0);
+    Settings::SetLevelSave(4);
+    Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
+        kTimeModeScene, testing::LaunchOptions(DifficultLevel::Normal, false)));
+    world.driver.RunSeconds(0.5);
+    const auto* slide = FindObjectOfType<SlideBanner>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->shownText(), "Tiles slide left");
+    const auto* panel = slide->banner->GetComponentInChildren<Image>();
+    ASSERT_NE(panel, nullptr);
+    const ScreenBox box = BoxOf(panel->ScreenCorners(*engine::FittedCanvasAbove(*slide->banner)));
+    const auto* view = FindObjectOfType<MapUI>();
+    const ScreenBox board = BoardOnScreen(*view, *Camera::main());
+    EXPECT_TRUE(box.Overlaps(board));
+    const Vector2 middle{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+    for (const GameObject* hit = EventSystem::Current().RaycastAt(middle); hit != nullptr;
+         hit = hit->parent()) {
+        EXPECT_NE(hit, &slide->gameObject()) << "the banner takes the tap";
+    }
+}
+
+// The screen box of what an item of a frame's draw list covers.
+ScreenBox BoxOfItem(const DrawItem& item) {
+    if (const auto* quad = std::get_if<QuadDraw>(&item.shape)) {
+        return BoxOf(quad->corners);
+    }
+    if (const auto* text = std::get_if<TextDraw>(&item.shape)) {
+        return BoxOf(text->box);
+    }
+    const Vector3 centre = CentreOf(item);
+    return {centre.x, centre.y, centre.x, centre.y};
+}
+
+// Entering the game screen again (a replay, a game continued from home) draws it right at once:
+// the start-up cover only at the run's first start, the booster row only where it docks, and the
+// display only with the game's own level, coins and time.
+TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
+    constexpr int kWidth = 540;
+    Screen::Current().SetSize(kWidth, 960);
+    Settings::SetSaveMode(0);
+    const std::vector<std::string> boosters = {"HintButton", "ShuffleButton", "UndoButton",
+                                               "TimeButton"};
+    // Each frame drawn as the frame left the world, as a screenshot or a window's next frame
+    // shows it: a scene switched in at the end of a frame is seen before its first Start.
+    world.driver.world().Service<FrameRenderer>().SetBuildOnDemand(true);
+    for (const int entry : {1, 2}) {
+        SCOPED_TRACE(entry);
+        // The second game starts at level 3.
+        Settings::SetLevelSave(entry == 1 ? 1 : 3);
+        Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
+            kTimeModeScene, testing::LaunchOptions(DifficultLevel::Normal, false)));
+        // The game left is drawn until the switch is over.
+        const WeakRef<TimeModeScene> left =
+            entry == 1 ? WeakRef<TimeModeScene>{}
+                       : WeakRef<TimeModeScene>{*FindObjectOfType<TimeModeScene>()};
+        int boostersDrawn = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            world.driver.RunFrames(1);
+            if (left) {
+                continue;
+            }
+            std::vector<std::string> labels;
+            for (const DrawItem& item :
+                 world.driver.world().Service<FrameRenderer>().lastFrame().items) {
+                if (const auto* text = std::get_if<TextDraw>(&item.shape)) {
+                    labels.push_back(item.source + " " + text->text);
+                }
+                if (item.source == "Cover") {
+                    EXPECT_EQ(entry, 1) << "the cover in frame " << frame;
+                }
+                if (std::ranges::find(boosters, item.source) == boosters.end()) {
+                    continue;
+                }
+                ++boostersDrawn;
+                const ScreenBox box = BoxOfItem(item);
+                EXPECT_TRUE(box.minX >= -0.5f && box.maxX <= kWidth + 0.5f)
+                    << item.source << " from x " << box.minX << " in frame " << frame;
+            }
+            // The display draws all at once, showing this game: empty labels draw nothing.
+            const bool level =
+                std::ranges::count(labels, "LevelText LEVEL " + std::to_string(entry == 1 ? 1 : 3));
+            EXPECT_EQ(std::ranges::count_if(labels,
+                                            [](const std::string& label) {
+                                                return label.starts_with("LevelText") ||
+                                                       label.starts_with("CountdownText") ||
+                                                       label.starts_with("CoinText");
+                                            }),
+                      level ? 3 : 0)
+                << "frame " << frame << ": " << ::testing::PrintToString(labels);
+        }
+        EXPECT_GT(boostersDrawn, 0);
+    }
+}
+
+// The game screen drawn offscreen at 540 x 960 with a new game of `difficulty`, `frames` after
+// its load (by default past the camera's zoom); null when no offscreen backend opens.
+std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty, int frames = 90) {
     BackendSettings settings;
     settings.kind = BackendKind::Offscreen;
     settings.width = 540;
@@ -334,10 +436,40 @@ std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty) {
     Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
         kTimeModeScene, testing::LaunchOptions(difficulty, false)));
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         backend->Step();
     }
     return backend;
+}
+
+// Whether the frame last drawn holds an item of an object of that name.
+bool DrawsFrom(World& world, const std::string& source) {
+    return std::ranges::any_of(world.Service<FrameRenderer>().lastFrame().items,
+                               [&source](const DrawItem& item) { return item.source == source; });
+}
+
+// Nothing shows through the start-up cover, not even at its corners.
+TEST(TimeModeSceneShot, TheStartUpCoverHidesTheScreenToItsCorners) {
+    std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal, 0);
+    ASSERT_TRUE(backend);
+    World& world = backend->world();
+    int covered = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        backend->Step();
+        if (!DrawsFrom(world, "Cover")) {
+            continue;
+        }
+        ++covered;
+        const std::optional<PixelImage> image = backend->Capture();
+        ASSERT_TRUE(image);
+        const Rgba8 middle = image->At(270, 480);
+        for (const auto& [x, y] : {std::pair{0, 0}, {539, 0}, {0, 959}, {539, 959}, {20, 915}}) {
+            const Rgba8 corner = image->At(x, y);
+            EXPECT_TRUE(corner.r == middle.r && corner.g == middle.g && corner.b == middle.b)
+                << "frame " << frame << " at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(covered, 0);
 }
 
 // Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.

@@ -21,13 +21,17 @@
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
+#include "game/presentation/board/countdown_label.h"
+#include "game/presentation/board/first_layout_reveal.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_effect.h"
 #include "game/presentation/board/shuffle_notice.h"
+#include "game/presentation/board/slide_banner.h"
 #include "game/presentation/board/tooltip.h"
 #include "game/presentation/board/touch_effect.h"
 #include "game/presentation/boosters/count_views.h"
 #include "game/presentation/dialogs/coin_ui.h"
+#include "game/presentation/dialogs/kept_offers.h"
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/fitting/fix_position.h"
 #include "game/presentation/fitting/screen_fit.h"
@@ -194,17 +198,42 @@ void ShowCount(Text& label) {
     object.SetActive(true);
 }
 
-// Over the middle of the board while a dead board waits for its reshuffle; it takes no taps.
+// A message over the board, `y` units above its middle: a panel with one line of white words, its
+// node built inactive for the component that shows it. It takes no taps.
+struct BoardMessage {
+    GameObject& holder;
+    GameObject& node;
+    Text& words;
+};
+
+BoardMessage AddBoardMessage(GameObject& hud, const std::string& name, float y, Vector2 size,
+                             const std::string& panel, Color color, const std::string& words,
+                             float fontSize) {
+    GameObject& holder = ui::AddControl(hud, name, {0.5f, 0.5f}, {0, y}, size);
+    GameObject& node = ui::AddStretched(holder, "Notice");
+    ui::AddImage(node, "Panel", panel, color, {0.5f, 0.5f}, {0, 0}, size).SetRaycastTarget(false);
+    Text& label = ui::AddLabel(node, "Text", words, fontSize, Color::White(), {0.5f, 0.5f}, {0, 0},
+                               {size.x - 60, size.y - 40}, TextAlignment::MiddleCenter, true);
+    node.SetActive(false);
+    return {holder, node, label};
+}
+
+// Over the middle of the board while a dead board waits for its reshuffle.
 void AddShuffleNotice(GameObject& hud) {
-    GameObject& holder = ui::AddControl(hud, "ShuffleNotice", {0.5f, 0.5f}, {0, 0}, {940, 220});
-    GameObject& notice = ui::AddStretched(holder, "Notice");
-    ui::AddImage(notice, "Panel", "Shapes/Button", palette::kInk.WithAlpha(0.9f), {0.5f, 0.5f},
-                 {0, 0}, {940, 220})
-        .SetRaycastTarget(false);
-    ui::AddLabel(notice, "Text", ShuffleNotice::kText, 64, Color::White(), {0.5f, 0.5f}, {0, 0},
-                 {880, 180}, TextAlignment::MiddleCenter, true);
-    notice.SetActive(false);
-    holder.AddComponent<ShuffleNotice>().notice = notice;
+    const BoardMessage message =
+        AddBoardMessage(hud, "ShuffleNotice", 0, {940, 220}, "Shapes/Button",
+                        palette::kInk.WithAlpha(0.9f), ShuffleNotice::kText, 64);
+    message.holder.AddComponent<ShuffleNotice>().notice = message.node;
+}
+
+// Over the upper board as a level whose tiles slide opens.
+void AddSlideBanner(GameObject& hud) {
+    const BoardMessage message =
+        AddBoardMessage(hud, "SlideBanner", 300, {940, 170}, "Shapes/Panel",
+                        palette::kBlue.WithAlpha(0.92f), "", 46);
+    auto& slide = message.holder.AddComponent<SlideBanner>();
+    slide.banner = message.node;
+    slide.text = message.words;
 }
 
 // The guided game's step counter where the countdown stands in a timed game.
@@ -302,6 +331,7 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
 
 GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameScreen screen) {
     GameObject& hud = AddFittedCanvas(root, "Canvas");
+    hud.AddComponent<FirstLayoutReveal>();
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
                       kRoundButton, ui::On(scene, &TimeModeScene::OnExitClick));
@@ -327,6 +357,9 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameSc
     view.countDownBar = bar;
     view.countdownText = ui::AddLabel(hud, "CountdownText", "", 46, palette::kInk, kTop,
                                       {340, kBarRowY}, {160, 64}, TextAlignment::MiddleRight, true);
+    auto& countdown = view.countdownText->gameObject().AddComponent<CountdownLabel>();
+    countdown.text = view.countdownText;
+    countdown.warningColor = palette::kRed;
 
     // The coin balance between the countdown bar and its clock.
     ui::AddImage(hud, "CoinIcon", "Icons/coin", Color::White(), kTop, {105, kBarRowY}, {56, 56})
@@ -336,21 +369,23 @@ GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameSc
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
 
     AddShuffleNotice(hud);
+    AddSlideBanner(hud);
     AddTooltip(hud);
     return hud;
 }
 
 // Frames open over everything else; the cover over them for the first frames of the run.
-void BuildFrames(GameObject& root) {
+void BuildFrames(GameObject& root, GameScreen screen) {
     GameObject& frames = ui::AddFrameCanvas(root);
-    ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+    auto& stack = ui::AddStretched(frames, "StackUI").AddComponent<framework::StackUI>();
+    if (screen == GameScreen::Timed) {
+        frames.CreateChild("KeptOffers").AddComponent<KeptOffers>().stack = stack;
+    }
     GameObject& cover = ui::AddCanvas(root, "CoverCanvas", 200);
-    Image& image =
-        ui::AddImage(cover, "Cover", "Shapes/Panel", palette::kMint, ui::kCentre, {0, 0}, {0, 0});
-    // Stretched over the screen; it takes no taps in its tenth of a second.
-    RectTransform& rect = *image.GetComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
+    // Stretched over the screen, a plain colour to its corners (a panel's rounded ones let the
+    // booster row show through); it takes no taps in its tenth of a second.
+    auto& image = ui::AddStretched(cover, "Cover").AddComponent<Image>();
+    image.SetColor(palette::kMint);
     image.SetRaycastTarget(false);
     cover.AddComponent<FixScreen>();
 
@@ -383,7 +418,7 @@ void BuildGameScene(GameObject& root, GameScreen screen) {
     if (screen == GameScreen::Timed) {
         BuildBoosters(root, camera, manager, view);
     }
-    BuildFrames(root);
+    BuildFrames(root, screen);
 }
 
 }  // namespace

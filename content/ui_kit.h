@@ -30,6 +30,8 @@ inline constexpr engine::Color kBlue{0.35f, 0.6f, 0.95f, 1};
 inline constexpr engine::Color kPink{0.98f, 0.45f, 0.6f, 1};
 inline constexpr engine::Color kYellow{1, 0.83f, 0.3f, 1};
 inline constexpr engine::Color kMint{0.62f, 0.83f, 0.76f, 1};
+// A warning: the last seconds of a countdown.
+inline constexpr engine::Color kRed{0.9f, 0.22f, 0.22f, 1};
 // The empty part of a bar.
 inline constexpr engine::Color kGrey{0.8f, 0.78f, 0.75f, 1};
 // Laid over the screen behind a frame.

@@ -327,7 +327,9 @@ void GameManager::SetTimeNum(int32_t value) {
 }
 
 bool GameManager::IsPause() const {
-    if (isPause) {
+    // A held world (the window out of focus, a video) runs no game time, so a pair tapped then
+    // would stay half removed until it is let go.
+    if (isPause || engine::Application::isPaused()) {
         return true;
     }
     const framework::StackUI* stack = framework::StackUI::Instance();

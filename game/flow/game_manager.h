@@ -162,7 +162,8 @@ class GameManager : public engine::Component, public StateMachineOwner {
     int32_t TimeNum() const { return timeNum; }
     void SetTimeNum(int32_t value);
 
-    // Paused explicitly or by any open frame of the scene's frame stack: no taps, no countdown.
+    // Paused explicitly, by any open frame of the scene's frame stack or while the application is
+    // paused (the window out of focus, a video showing): no taps, no countdown.
     bool IsPause() const;
     // The state of the level; Entry until the game has started.
     GameState state() const;

@@ -6,10 +6,18 @@
 #include "engine/routine/routines.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/prefs_store.h"
 #include "game/common/report.h"
+#include "game/flow/settings.h"
 #include "game/presentation/dialogs/reward_item.h"
 
 namespace pawpair {
+
+void RewardPopup::Show(const std::any& data) {
+    MonoFrame::Show(data);
+    Settings::SetGiftKept(1);
+    PrefsStore::Save();
+}
 
 void RewardPopup::GetReward() {
     if (main && main->activeSelf()) {
@@ -46,6 +54,14 @@ void RewardPopup::Grant() {
     engine::Rng& rules = engine::RandomStreams::Of(*this).rules();
     const std::vector<std::shared_ptr<const RewardData>> drawn =
         GetRewardDatas(rules.Range(kFewestRewards, kMostRewards + 1), rules);
+    // Granted and forgotten together: a kill keeps the gift to offer or has paid it.
+    PrefsStore::WriteTogether([&drawn] {
+        for (const auto& reward : drawn) {
+            reward->GetBonus();
+        }
+        Settings::SetGiftKept(0);
+    });
+    PrefsStore::Save();
     if (drawn.empty()) {
         Report::Warning("RewardPopup::GetReward", "no rewards to draw from");
         if (message) {
@@ -54,7 +70,6 @@ void RewardPopup::Grant() {
         return;
     }
     for (size_t i = 0; i < drawn.size(); ++i) {
-        drawn[i]->GetBonus();
         engine::GameObject* cell = AddCell(*drawn[i]);
         if (cell == nullptr || cellSpacing == 0) {
             continue;
@@ -78,6 +93,7 @@ engine::GameObject* RewardPopup::AddCell(const RewardData& reward) {
     }
     if (auto* item = cell->GetComponent<RewardItem>()) {
         item->Set(reward.icon);
+        item->SetWorth(reward.count);
     } else {
         Report::Error("RewardPopup::GetReward", rewardItemTemplate->path() + " has no RewardItem");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,7 +18,9 @@ namespace pawpair {
 
 // The popup of every fifth level won, with a single button. The first press draws one to three
 // rewards (from the world's rules stream), grants them at once and shows their icons; the second
-// closes the popup a frame later.
+// closes the popup a frame later. The gift is kept in the profile of the way of playing
+// (Settings::GiftKept) from the moment the popup opens until it is granted, so that a game closed
+// before the press offers it again at the next start of that way of playing (KeptOffers).
 class RewardPopup : public framework::MonoFrame {
   public:
     static constexpr int32_t kFewestRewards = 1;
@@ -25,6 +28,8 @@ class RewardPopup : public framework::MonoFrame {
     // Shown in `message` when there was nothing to draw from.
     static constexpr const char* kNothingDrawnText = "No reward this time";
 
+    // Shows the frame and keeps its gift, flushed.
+    void Show(const std::any& data) override;
     // The popup's button.
     void GetReward();
     // Its one button both grants and closes.

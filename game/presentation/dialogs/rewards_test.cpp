@@ -67,7 +67,9 @@ void RegisterFrames() {
     });
     engine::Resources::RegisterTemplate(kRewardCell, [] {
         auto root = engine::GameObject::Create("RewardItem");
-        root->AddComponent<RewardItem>().image = root->AddComponent<engine::Image>();
+        auto& item = root->AddComponent<RewardItem>();
+        item.image = root->AddComponent<engine::Image>();
+        item.worth = root->CreateChild("Worth").AddComponent<engine::Text>();
         root->SetActive(false);
         return root;
     });
@@ -120,14 +122,7 @@ class RewardsTest : public ::testing::Test, protected testing::FlowWorld {
         return label;
     }
 
-    int BoomExplosions() {
-        int plays = 0;
-        for (const engine::MixerEvent& event : mixer().events()) {
-            plays += event.kind == engine::MixerEvent::Kind::PlayOneShot &&
-                     event.clip == SoundManager::Instance()->explosionEffect;
-        }
-        return plays;
-    }
+    int BoomExplosions() { return OneShotsOf(SoundManager::Instance()->explosionEffect); }
 };
 
 TEST_F(RewardsTest, FramesOpenedByTheWinDialogStackAndUncoverItInOrder) {
@@ -188,14 +183,19 @@ TEST_F(RewardsTest, TheFirstPressGrantsOneToThreeRewardsAtOnceAndTheSecondCloses
         EXPECT_TRUE(popup->finish->activeSelf());
         ASSERT_GE(popup->items.size(), 1u);
         ASSERT_LE(popup->items.size(), 3u);
-        // Each cell shows the icon of what it granted, and the counts rose by exactly that.
+        // Each cell shows the icon of what it granted and what that is worth, and the counts
+        // rose by exactly that.
         for (const auto& cell : popup->items) {
             ASSERT_TRUE(cell);
             EXPECT_TRUE(cell->activeInHierarchy());
             EXPECT_EQ(cell->parent(), popup->parent.Get());
-            const std::string& icon = cell->GetComponent<RewardItem>()->image->sprite();
+            const auto* item = cell->GetComponent<RewardItem>();
+            const std::string& icon = item->image->sprite();
             for (size_t k = 0; k < std::size(kinds); ++k) {
-                expected[k] += icon == kinds[k].icon ? kinds[k].each : 0;
+                if (icon == kinds[k].icon) {
+                    expected[k] += kinds[k].each;
+                    EXPECT_EQ(item->worth->text(), "+" + std::to_string(kinds[k].each)) << icon;
+                }
             }
         }
         for (size_t k = 0; k < std::size(kinds); ++k) {

@@ -89,13 +89,16 @@ bool FixScreen::showed() {
     return engine::World::Current().Service<CoverShown>().value;
 }
 
-void FixScreen::Start() {
+void FixScreen::Awake() {
     bool& shown = engine::WorldOf(*this).Service<CoverShown>().value;
     if (shown) {
         gameObject().SetActive(false);
         return;
     }
     shown = true;
+}
+
+void FixScreen::Start() {
     engine::Routines::Start(*this, Cover());
 }
 
