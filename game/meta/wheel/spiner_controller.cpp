@@ -12,9 +12,10 @@
 #include "game/audio/sound_manager.h"
 #include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
-#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
+#include "game/services/ads/media.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -100,6 +101,9 @@ void SpinerController::RandomRotation() {
 
 engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int32_t angle) {
     running = true;
+    // The reward may come while the video is still on the screen: the turn is for the player to
+    // watch, so it starts once the video has closed.
+    co_await engine::WaitUntil([] { return !Media::Showing(); });
     SoundManager::PlayPrizeWheel();
     const float target = TargetRotation(angle);
     // Unscaled, so that the wheel turns whatever the game's time scale. The ease reaches 1 in

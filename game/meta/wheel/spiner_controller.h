@@ -16,9 +16,10 @@
 namespace pawpair {
 
 // The wheel: a prize group drawn from the catalogue on its segments, and the spin that a watched
-// video pays for. The disc turns seven times and on by the drawn angle's size, easing out over
-// five seconds of unscaled time, so that the winning segment stops under the pointer; the prize is
-// granted at once, and a second later the wheel's frame closes and WHEEL_DONE goes out.
+// video pays for. The prize is drawn and kept at the video's reward; once the video has closed,
+// the disc turns seven times and on by the drawn angle's size, easing out over five seconds of
+// unscaled time, so that the winning segment stops under the pointer; the prize is granted at
+// once, and a second later the wheel's frame closes and WHEEL_DONE goes out.
 class SpinerController : public engine::Component {
   public:
     static constexpr float kSpinSeconds = 5;
@@ -34,7 +35,8 @@ class SpinerController : public engine::Component {
     void Initialize();
     // The spin button: offers the video, whose completion draws the prize and turns the wheel.
     void Run();
-    // Draws the angle and its prize, keeps the prize until it is granted, and turns the wheel.
+    // Draws the angle and its prize, keeps the prize until it is granted, and turns the wheel
+    // once no video is on the screen.
     void RandomRotation();
     engine::Routine Rotation(engine::WeakRef<SpinerItem> item, int32_t angle);
 

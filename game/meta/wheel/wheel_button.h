@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/event_type.h"
-#include "game/framework/ui/ripple_button.h"
 #include "game/common/timers/time_count_down.h"
+#include "game/framework/ui/ripple_button.h"
 
 namespace pawpair {
 

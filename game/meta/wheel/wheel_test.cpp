@@ -29,12 +29,12 @@
 #include "game/framework/resources/content_folder_test_support.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/pets/pet_resource.h"
-#include "game/presentation/popups/yes_no_popup.h"
-#include "game/presentation/popups/yes_no_popup_test_support.h"
 #include "game/meta/wheel/spiner_controller.h"
 #include "game/meta/wheel/wheel_button.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup_test_support.h"
 #include "game/services/ads/ads_center.h"
 #include "game/services/ads/ads_test_support.h"
 #include "game/services/ads/scripted_video_test_support.h"
@@ -279,6 +279,32 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     EXPECT_FALSE(Greyed(button));
     EXPECT_EQ(Label(button), std::nullopt);
     EXPECT_EQ(wheelDone->count, 1);
+}
+
+// The reward comes as the video's countdown ends, while the video is still on the screen: the
+// prize is kept then, and the turn waits for the player to close the video.
+TEST_F(WheelTest, TheWheelTurnsOnlyOnceTheVideoHasClosed) {
+    SpinerController& wheel = Open(Coins());
+    const int32_t coins = Settings::Coin();
+    wheel.Run();
+    video.Reward();
+    services.driver.RunFrames(120);
+    EXPECT_TRUE(PrefsStore::HasKey(WheelPrize::kPendingKey));
+    EXPECT_THAT(events.names, ElementsAre("Watch_Video_Wheel"));
+    EXPECT_EQ(wheel.main->transform().localEulerAngles().z, 0);
+    EXPECT_THAT(Played(), ::testing::IsEmpty());
+
+    video.Close();
+    int frames = 0;
+    while (Settings::Coin() == coins && frames < 400) {
+        services.driver.Step();
+        ++frames;
+    }
+    // The close is heard in the next frame, and the five seconds of the turn start in the one
+    // after.
+    EXPECT_EQ(frames, 302);
+    EXPECT_THAT(Played(),
+                ElementsAre(SoundManager::Instance()->prizeWheel, SoundManager::Instance()->bonus));
 }
 
 TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {
