@@ -32,6 +32,9 @@ void SpinerController::Start() {
         spinerBonusGroup = *group;
     }
     Initialize();
+    if (engine::Text* label = prizeText.Get()) {
+        label->gameObject().SetActive(false);
+    }
     if (!spinerBonusGroup) {
         Report::Warning("SpinerController::Start", "no prize group to put on the wheel");
         if (framework::RippleButton* spin = button.Get()) {
@@ -124,12 +127,19 @@ engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int
     if (SpinerItem* segment = item.Get()) {
         segment->Collect();
     }
-    WheelPrize::Grant(*spinerBonus);
+    Announce(WheelPrize::Grant(*spinerBonus));
     SoundManager::PlayBonus();
     co_await engine::WaitSeconds(kPauseSeconds);
     running = false;
     CloseFrame();
     framework::EventDispatcher::Instance().Dispatch(EventType::WHEEL_DONE, std::any{});
+}
+
+void SpinerController::Announce(const std::string& won) {
+    if (engine::Text* label = prizeText.Get()) {
+        label->SetText(won);
+        label->gameObject().SetActive(true);
+    }
 }
 
 void SpinerController::CloseFrame() {
