@@ -100,14 +100,22 @@ void PetItem::Unlock() {
         return;
     }
     // The coins and the pet go to the store together: a kill never keeps one without the other.
-    bool bought = false;
-    PrefsStore::WriteTogether([&] {
-        bought = Settings::SpendCoin(petData->Cost);
-        if (bought) {
+    bool paid = false;
+    const bool stored = PrefsStore::WriteTogether([&] {
+        paid = Settings::SpendCoin(petData->Cost);
+        if (paid) {
             petData->Unlock(false);
         }
     });
-    if (!bought) {
+    if (!paid) {
+        return;
+    }
+    // A purchase the store refused did not happen: the player has heard that progress cannot be
+    // saved, and nothing cheers or is logged for it.
+    if (!stored || !petData->Unlocked()) {
+        Report::Warning("PetItem::Unlock", "the purchase of " + petData->id +
+                                               " could not be stored, so it did not happen");
+        UpdateUI();
         return;
     }
     SetAnimation(EnemyMover::kCheer);

@@ -34,6 +34,7 @@ class PetItem final : public Item {
     // The card's action: buys a locked pet, withdraws one in use, puts an owned one to use.
     void Use();
     // Buys the pet when the coins suffice (nothing at all when they do not) and puts it to use.
+    // A purchase the store cannot keep does not happen (the save-failure notice tells the player).
     void Unlock();
 
     PetData* petData = nullptr;

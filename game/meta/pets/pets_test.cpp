@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,8 +14,12 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/key_value_store.h"
 #include "engine/ui/text.h"
+#include "game/common/full_disk_test_support.h"
 #include "game/common/game_services_test_support.h"
+#include "game/common/prefs_store.h"
+#include "game/common/save_failure_notice.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/pets/pet_item.h"
@@ -41,7 +48,9 @@ std::vector<std::string> UsedIds() {
 // button, use control and tick.
 class PetShop : public ::testing::Test {
   protected:
-    PetShop() {
+    explicit PetShop(
+        std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory())
+        : services{std::move(store)} {
         engine::Resources::RegisterTemplate(kCellTemplate, [] {
             auto cell = engine::GameObject::Create("PetItem");
             auto& item = cell->AddComponent<PetItem>();
@@ -146,6 +155,55 @@ TEST_F(PetShop, APetWonOutsideTheShopSkipsTheLimit) {
     PetResource::Instance().GetPetLockDatas().front()->Unlock(true);
     EXPECT_EQ(UsedIds().size(), 6u);
     EXPECT_EQ(view->PetUsedCount(), 6);
+}
+
+// The shop over a store on the disk, which a test can fill.
+class PetShopOnDisk : public PetShop {
+  protected:
+    PetShopOnDisk() : PetShop{engine::KeyValueStore::Open(Folder() / "prefs.sqlite")} {
+        services.world().Service<SaveFailureNotice>().Install([this] {
+            ++told;
+            return true;
+        });
+    }
+    ~PetShopOnDisk() override { std::filesystem::remove_all(Folder()); }
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() /
+               ("pawpair-pet-shop-" + std::to_string(::getpid()));
+    }
+
+    int told = 0;
+};
+
+// A purchase the disk refuses to store did not happen: the coins and the pets stay as they were,
+// nothing cheers, no pet goes home, nothing is logged, and the player hears that progress cannot
+// be saved. The same purchase goes through once the disk takes it.
+TEST_F(PetShopOnDisk, APurchaseThatCannotBeStoredDidNotHappen) {
+    for (int i = 0; i < 5; ++i) {
+        Pet(i).Unlock(true);
+    }
+    view->UpdateUI();
+    Settings::SetCoin(650);
+    ASSERT_TRUE(PrefsStore::Save());
+    {
+        engine::ScopedLogCapture log;
+        testing::FullDisk full{0};
+        Cell(5).Use();
+    }
+    EXPECT_FALSE(Pet(5).Unlocked());
+    EXPECT_EQ(Settings::Coin(), 650);
+    EXPECT_THAT(UsedIds(), ElementsAre("pet_0", "pet_1", "pet_2", "pet_3", "pet_4"));
+    EXPECT_NE(Pose(5), EnemyMover::kCheer);
+    EXPECT_TRUE(Cell(5).button->activeSelf());
+    EXPECT_TRUE(Cell(4).tick->activeSelf());
+    EXPECT_THAT(analytics.events, IsEmpty());
+    EXPECT_EQ(told, 1);
+
+    Cell(5).Use();
+    EXPECT_TRUE(Pet(5).Used());
+    EXPECT_EQ(Settings::Coin(), 350);
+    EXPECT_EQ(Pose(5), EnemyMover::kCheer);
+    EXPECT_THAT(analytics.events, ElementsAre("Buy_pet_5"));
 }
 
 TEST_F(PetShop, ACardStrikesAnIdlePoseEveryFiveToNineSeconds) {
