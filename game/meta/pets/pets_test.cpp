@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/full_disk_test_support.h"
 #include "game/common/game_services_test_support.h"
@@ -27,6 +28,8 @@
 #include "game/meta/pets/pet_ui.h"
 #include "game/meta/pets/pets_test_support.h"
 #include "game/meta/pets/pets_view.h"
+#include "game/meta/pets/shop_notice.h"
+#include "game/presentation/dialogs/coin_ui.h"
 
 namespace pawpair {
 namespace {
@@ -56,8 +59,10 @@ class PetShop : public ::testing::Test {
             auto& item = cell->AddComponent<PetItem>();
             item.parent = cell->CreateChild("Parent");
             item.button = cell->CreateChild("BuyButton");
+            item.button->AddComponent<engine::Image>();
             item.useButton = cell->CreateChild("UseButton");
             item.tick = cell->CreateChild("Tick");
+            item.useHint = cell->CreateChild("UseHint");
             item.cost = cell->CreateChild("Cost").AddComponent<engine::Text>();
             item.petName = cell->CreateChild("Name").AddComponent<engine::Text>();
             return cell;
@@ -67,6 +72,14 @@ class PetShop : public ::testing::Test {
         view = &root.AddComponent<PetsView>();
         view->itemTemplate = engine::Resources::LoadTemplate(kCellTemplate);
         view->parent = root.CreateChild("Cells");
+        auto& notice = root.CreateChild("Notice").AddComponent<ShopNotice>();
+        notice.notice = notice.gameObject().CreateChild("Shown");
+        notice.text = notice.notice->AddComponent<engine::Text>();
+        notice.notice->SetActive(false);
+        view->notice = notice;
+        auto& coins = root.CreateChild("Coins").AddComponent<CoinUI>();
+        coins.coinText = coins.gameObject().AddComponent<engine::Text>();
+        coinText = coins.coinText.Get();
         root.SetActive(true);
         services.driver.RunFrames(1);
     }
@@ -76,12 +89,18 @@ class PetShop : public ::testing::Test {
     }
     PetData& Pet(int i) { return PetResource::Instance().petDatas.at(static_cast<size_t>(i)); }
     int Pose(int i) { return Cell(i).animator->GetInteger(EnemyMover::kAnimation); }
+    bool Greyed(int i) {
+        return Cell(i).button->GetComponent<engine::Image>()->material().greyed();
+    }
+    bool HintShown(int i) { return Cell(i).useHint->activeSelf(); }
+    std::string Said() { return view->notice->shown(); }
 
     testing::PetCatalogue catalogue{7};
     testing::TestGameServices services;
     testing::RecordingAnalytics& analytics =
         services.runServices().Install(std::make_unique<testing::RecordingAnalytics>());
     PetsView* view = nullptr;
+    engine::Text* coinText = nullptr;
 };
 
 TEST_F(PetShop, EachCardShowsItsPetAndNamesItsButtonsForIt) {
@@ -98,8 +117,9 @@ TEST_F(PetShop, EachCardShowsItsPetAndNamesItsButtonsForIt) {
     EXPECT_FALSE(cell.tick->activeSelf());
 }
 
-TEST_F(PetShop, BuyingPaysOwnsAndPutsToUseAndTooFewCoinsDoNothing) {
+TEST_F(PetShop, BuyingPaysOwnsAndPutsToUseAndTooFewCoinsAreAnswered) {
     Settings::SetCoin(650);
+    EXPECT_FALSE(Greyed(2));
     Cell(2).Use();
     EXPECT_TRUE(Pet(2).Unlocked());
     EXPECT_TRUE(Pet(2).Used());
@@ -109,23 +129,43 @@ TEST_F(PetShop, BuyingPaysOwnsAndPutsToUseAndTooFewCoinsDoNothing) {
     EXPECT_TRUE(Cell(2).tick->activeSelf());
     EXPECT_THAT(analytics.events, ElementsAre("Buy_pet_2"));
 
+    EXPECT_EQ(Said(), "");
+
+    // The price greyed, still taking the tap, which buys nothing and is answered for a moment.
     Settings::SetCoin(299);
+    EXPECT_TRUE(Greyed(3));
     Cell(3).Use();
     EXPECT_FALSE(Pet(3).Unlocked());
     EXPECT_EQ(Settings::Coin(), 299);
     EXPECT_TRUE(Cell(3).button->activeSelf());
+    EXPECT_NE(Pose(3), EnemyMover::kCheer);
     EXPECT_THAT(analytics.events, ElementsAre("Buy_pet_2"));
+    EXPECT_EQ(Said(), "Not enough coins");
+    services.driver.RunSeconds(ShopNotice::kSeconds - 0.1f);
+    EXPECT_EQ(Said(), "Not enough coins");
+    services.driver.RunSeconds(0.2f);
+    EXPECT_EQ(Said(), "");
+
+    Settings::AddCoin(1);
+    EXPECT_FALSE(Greyed(3));
 }
 
+// An owned pet not in use says that a tap puts it to use; one in use or not owned does not.
 TEST_F(PetShop, AnInUsePetTappedIsWithdrawnAndTappedAgainComesBack) {
+    EXPECT_FALSE(HintShown(1));
     Pet(1).Unlock(true);
+    Cell(1).UpdateUI();
+    EXPECT_FALSE(HintShown(1));
     Cell(1).Use();
     EXPECT_THAT(UsedIds(), IsEmpty());
     EXPECT_FALSE(Cell(1).tick->activeSelf());
+    EXPECT_TRUE(HintShown(1));
     Cell(1).Use();
     EXPECT_THAT(UsedIds(), ElementsAre("pet_1"));
     EXPECT_TRUE(Cell(1).tick->activeSelf());
+    EXPECT_FALSE(HintShown(1));
     EXPECT_EQ(Pose(1), EnemyMover::kCheer);
+    EXPECT_EQ(Said(), "") << "nobody had to go home";
 }
 
 // The pet in use that comes last in the catalogue goes back, whether the sixth is bought or
@@ -140,11 +180,15 @@ TEST_F(PetShop, ASixthPetWithdrawsTheLastInUseInCatalogueOrder) {
     EXPECT_THAT(UsedIds(), ElementsAre("pet_0", "pet_1", "pet_2", "pet_3", "pet_6"));
     EXPECT_EQ(Settings::Coin(), 0);
     EXPECT_FALSE(Cell(5).tick->activeSelf());
+    EXPECT_TRUE(HintShown(5));
+    EXPECT_EQ(Said(), "Up to 5 pets can play on the island");
+    services.driver.RunSeconds(ShopNotice::kSeconds + 0.1f);
 
     Cell(4).Use();
     EXPECT_THAT(UsedIds(), ElementsAre("pet_0", "pet_1", "pet_2", "pet_3", "pet_4"));
     EXPECT_FALSE(Cell(6).tick->activeSelf());
     EXPECT_TRUE(Cell(4).tick->activeSelf());
+    EXPECT_EQ(Said(), "Up to 5 pets can play on the island");
 }
 
 // A pet won elsewhere (the lucky wheel) is owned and put to use past the shop's limit.
@@ -197,6 +241,8 @@ TEST_F(PetShopOnDisk, APurchaseThatCannotBeStoredDidNotHappen) {
     EXPECT_TRUE(Cell(5).button->activeSelf());
     EXPECT_TRUE(Cell(4).tick->activeSelf());
     EXPECT_THAT(analytics.events, IsEmpty());
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(coinText->text(), "650") << "the balance shown is the one stored";
     EXPECT_EQ(told, 1);
 
     Cell(5).Use();
