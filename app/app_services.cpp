@@ -12,7 +12,7 @@
 
 namespace pawpair::app {
 
-bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir,
+bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir, bool headless,
                         const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
                         const engine::AdjustableClock* clock) {
     std::unique_ptr<engine::KeyValueStore> store =
@@ -22,8 +22,12 @@ bool InstallAppServices(engine::World& world, const std::filesystem::path& dataD
     }
     auto& services = world.Service<engine::RunServices>();
     services.Install(std::move(store));
-    services.Install(std::make_unique<engine::DesktopPlatform>(
-        engine::DesktopPlatform::ClipboardWriter{}, clock));
+    if (headless) {
+        services.Install(engine::DesktopPlatform::Headless(clock));
+    } else {
+        services.Install(std::make_unique<engine::DesktopPlatform>(
+            engine::DesktopPlatform::ClipboardWriter{}, clock));
+    }
     services.Install(std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
     services.Install(std::make_unique<engine::LocalRewardedVideoSdk>(ads, adClock));
     services.Install(std::make_unique<engine::LocalSocialSdk>());

@@ -116,7 +116,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     } else if (options.clock) {
         wallClock.Set(*options.clock);
     }
-    if (!InstallAppServices(world, dataDir, ads, adClock, &wallClock)) {
+    if (!InstallAppServices(world, dataDir, options.headless, ads, adClock, &wallClock)) {
         SayCannotKeepProgress(dataDir, *backend, err);
         return kExitCannotStart;
     }

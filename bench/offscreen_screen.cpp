@@ -36,7 +36,7 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Start(const std::string& name,
     }
     engine::World& world = screen->backend->world();
     engine::Random::Seed(3);
-    if (!app::InstallAppServices(world, screen->dataDir, engine::LocalAdSettings{},
+    if (!app::InstallAppServices(world, screen->dataDir, true, engine::LocalAdSettings{},
                                  screen->clock)) {
         return nullptr;
     }
