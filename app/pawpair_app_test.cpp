@@ -140,6 +140,7 @@ TEST_F(PawpairRun, HeadlessTheStorePageAndTheShareAreLoggedAndGoNowhere) {
     }
 }
 
+// It stops before any screen opens: a second game shows no window of its own behind its message.
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
@@ -150,6 +151,7 @@ TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
         auto other = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
         ASSERT_NE(other, nullptr);
         other->SetInt("COIN", 4321);
+        engine::ScopedLogCapture log;
         const Outcome run =
             RunApp({"--headless", "--data-dir", dataDir().string(), "--script", script});
         EXPECT_EQ(run.code, kExitCannotStart);
@@ -157,6 +159,10 @@ TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(other->GetInt("COIN"), 4321);
         EXPECT_FALSE(other->HasKey("SAVE_MODE"));
+        for (const engine::LogLine& line : log.Lines()) {
+            EXPECT_FALSE(line.message.starts_with("SdlDriver"))
+                << "a screen opened: " << line.message;
+        }
     }
 
     // A path that is no file at all.

@@ -480,14 +480,6 @@ void SdlDriver::SetFullscreen(bool full) {
     gate_.Invalidate();
 }
 
-void SdlDriver::ShowMessage(const std::string& title, const std::string& text) {
-    // Offscreen there is nobody to close it.
-    if (window_ &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0) {
-        Log::Warning(std::string{"SdlDriver::ShowMessage : no message box: "} + SDL_GetError());
-    }
-}
-
 void SdlDriver::SetPaused(bool paused) {
     if (paused != paused_) {
         paused_ = paused;

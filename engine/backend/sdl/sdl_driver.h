@@ -90,8 +90,6 @@ class SdlDriver final : public Backend {
     // The latest frame's.
     std::optional<PixelImage> Capture() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
-    // A window only: a message box over it, until the person closes it.
-    void ShowMessage(const std::string& title, const std::string& text) override;
 
   private:
     SdlDriver() = default;
