@@ -142,7 +142,7 @@ void PetItem::Unlock() {
     }
     // The coins and the pet go to the store together: a kill never keeps one without the other.
     bool paid = false;
-    const bool stored = PrefsStore::WriteTogether([&] {
+    PrefsStore::WriteTogether([&] {
         paid = Settings::SpendCoin(petData->Cost);
         if (paid) {
             petData->Unlock(false);
@@ -152,9 +152,9 @@ void PetItem::Unlock() {
         Say(kNotEnoughCoins);
         return;
     }
-    // A purchase the store refused did not happen: the player has heard that progress cannot be
-    // saved, and nothing cheers or is logged for it.
-    if (!stored || !petData->Unlocked()) {
+    // A purchase the store refused did not happen (its writes went back together): the player
+    // has heard that progress cannot be saved, and nothing cheers or is logged for it.
+    if (!petData->Unlocked()) {
         Report::Warning("PetItem::Unlock", "the purchase of " + petData->id +
                                                " could not be stored, so it did not happen");
         // The balance went down inside the lost transaction, and what shows it read that: every
