@@ -72,8 +72,8 @@ nlohmann::ordered_json TutorialState(engine::World& world) {
             {"close", shown(tutorial->close)}};
 }
 
-// The home screen's wheel button: its countdown while it shows, whether it takes a press, and
-// whether a wheel is turning; null without the button.
+// The home screen's wheel button: its label ("Spin" or the countdown) while it shows, whether it
+// takes a press, and whether a spin is under way; null without the button.
 nlohmann::ordered_json WheelState(engine::World& world) {
     const WheelButton* button = world.FindObjectOfType<WheelButton>();
     if (button == nullptr) {

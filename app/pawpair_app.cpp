@@ -72,16 +72,18 @@ std::unique_ptr<engine::Backend> OpenScreen(const AppOptions& options) {
     return engine::OpenBackend(settings);
 }
 
-void SayCannotKeepProgress(const std::filesystem::path& dataDir, engine::Backend& screen,
-                           std::ostream& err) {
+void SayCannotKeepProgress(const std::filesystem::path& dataDir, bool headless, std::ostream& err) {
     const std::string store = (dataDir / "prefs.sqlite").string();
     engine::Log::Error("pawpair : no store at " + store + ", so the game does not start");
     err << "pawpair: the saved progress in " << store
         << " cannot be opened (the error lines above say why: another running game has it, or it "
            "cannot be read and written), so the game does not start; nothing in it was changed.\n";
-    // A game started from a desktop launcher has no terminal to show the lines above.
-    // A message box breaks lines only where the text does.
-    screen.ShowMessage(
+    if (headless) {
+        return;
+    }
+    // A game started from a desktop launcher has no terminal to show the lines above. A message
+    // box breaks lines only where the text does.
+    engine::ShowMessageBox(
         "Pawpair cannot start",
         "The saved progress in\n" + store +
             "\ncannot be opened: another running game has it,\nor it cannot be read "
@@ -96,6 +98,13 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         engine::Random::Seed(*options.seed);
     }
     const std::filesystem::path dataDir = options.dataDir.value_or(engine::DataDirectory());
+    // Before any window opens: a second game on the same data directory stops here, its message
+    // box alone on the screen.
+    std::unique_ptr<engine::KeyValueStore> store = OpenPlayerStore(dataDir);
+    if (!store) {
+        SayCannotKeepProgress(dataDir, options.headless, err);
+        return kExitCannotStart;
+    }
 
     // Declared before the backend: the rewarded-video SDK, owned by the world, counts on it.
     engine::FrameSdkClock frameClock;
@@ -127,10 +136,8 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     } else if (options.clock) {
         wallClock.Set(*options.clock);
     }
-    if (!InstallAppServices(world, dataDir, ads, adClock, &wallClock)) {
-        SayCannotKeepProgress(dataDir, *backend, err);
-        return kExitCannotStart;
-    }
+    InstallAppServices(world, std::move(store), dataDir, options.headless, ads, adClock,
+                       &wallClock);
     // Headless, the SDK's delays pass with the frames, so a seeded script replays exactly.
     std::optional<engine::FrameSdkClockDrive> drive;
     if (options.headless) {

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "app/pawpair_run_test_support.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
+#include "game/flow/settings.h"
 
 namespace pawpair::app {
 namespace {
@@ -136,6 +138,31 @@ TEST_F(PawpairRun, OnlyPlayChoosesAWayOfPlayingAtTheStart) {
     }
 }
 
+// A bot or a test run headless on a desktop opens nothing there: the store page and the share are
+// logged and go nowhere. The PATH holds no opener, so one started would be logged as failing.
+TEST_F(PawpairRun, HeadlessTheStorePageAndTheShareAreLoggedAndGoNowhere) {
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ::setenv("PATH", folder_.c_str(), 1);
+    engine::ScopedLogCapture log;
+    const Outcome run =
+        RunApp({"--headless", "--play", "normal", "--data-dir", dataDir().string(), "--script",
+                Script("wait 1.5\npress ExitButton\nwait 0.5\npress YesButton\nwait 2\n"
+                       "press RateButton\nwait 0.5\npress ShareButton\nwait 0.5\nquit\n")
+                    .string()});
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    const std::string page = Settings::StorePageUrl();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Information,
+                             "DesktopPlatform::OpenUrl : headless, so not opened: " + page));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Information,
+                             "DesktopPlatform::ShareText : headless, so not shared: " + page));
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("could not start"), std::string::npos) << line.message;
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
+    }
+}
+
+// It stops before any screen opens: a second game shows no window of its own behind its message.
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
@@ -146,6 +173,7 @@ TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
         auto other = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
         ASSERT_NE(other, nullptr);
         other->SetInt("COIN", 4321);
+        engine::ScopedLogCapture log;
         const Outcome run =
             RunApp({"--headless", "--data-dir", dataDir().string(), "--script", script});
         EXPECT_EQ(run.code, kExitCannotStart);
@@ -153,6 +181,10 @@ TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(other->GetInt("COIN"), 4321);
         EXPECT_FALSE(other->HasKey("SAVE_MODE"));
+        for (const engine::LogLine& line : log.Lines()) {
+            EXPECT_FALSE(line.message.starts_with("SdlDriver"))
+                << "a screen opened: " << line.message;
+        }
     }
 
     // A path that is no file at all.

@@ -420,7 +420,7 @@ TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfte
              "wait 2\ndump\nwait 4.1\ndump\nwait 1\ndump\n");
     ASSERT_EQ(spun.size(), 4u);
     EXPECT_EQ(spun[0]["wheel"],
-              nlohmann::json::parse(R"({"label": null, "clickable": true, "spinning": false})"));
+              nlohmann::json::parse(R"({"label": "Spin", "clickable": true, "spinning": false})"));
     EXPECT_EQ(spun[1]["frames"], nlohmann::json::array({"WheelUI"}));
     EXPECT_EQ(spun[1]["wheel"]["spinning"], true);
     EXPECT_GT(spun[2]["coins"], spun[0]["coins"]);
@@ -438,7 +438,7 @@ TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfte
     EXPECT_EQ(later[0]["wheel"]["label"].get<std::string>().substr(0, 2), "4:");
     EXPECT_EQ(later[0]["coins"], spun[2]["coins"]);
     EXPECT_EQ(later[1]["wheel"],
-              nlohmann::json::parse(R"({"label": null, "clickable": true, "spinning": false})"));
+              nlohmann::json::parse(R"({"label": "Spin", "clickable": true, "spinning": false})"));
 }
 
 }  // namespace

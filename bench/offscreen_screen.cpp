@@ -38,10 +38,12 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Start(const std::string& name,
     engine::World& world = screen->backend->world();
     engine::Random::Seed(3);
     world.Service<engine::RandomStreams>().Seed(3);
-    if (!app::InstallAppServices(world, screen->dataDir, engine::LocalAdSettings{},
-                                 screen->clock)) {
+    std::unique_ptr<engine::KeyValueStore> store = app::OpenPlayerStore(screen->dataDir);
+    if (!store) {
         return nullptr;
     }
+    app::InstallAppServices(world, std::move(store), screen->dataDir, true,
+                            engine::LocalAdSettings{}, screen->clock);
     content::Register(world);
     framework::SceneManager& scenes = app::CreatePersistentObjects(world);
     profile();

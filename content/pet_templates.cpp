@@ -15,6 +15,7 @@
 #include "game/meta/pets/pet_resource.h"
 #include "game/meta/pets/pet_ui.h"
 #include "game/meta/pets/pets_view.h"
+#include "game/meta/pets/shop_notice.h"
 #include "game/presentation/dialogs/coin_ui.h"
 
 namespace pawpair::content {
@@ -33,6 +34,7 @@ constexpr Vector2 kCellSpacing{16, 14};
 constexpr Vector2 kPanelSize{800, 1780};
 constexpr Vector2 kGridSize{760, 1480};
 constexpr double kCheerSeconds = 0.6;
+constexpr Vector2 kNoticeSize{740, 120};
 
 struct PetPose {
     const char* name;
@@ -99,7 +101,27 @@ std::unique_ptr<GameObject> BuildPetItem() {
                                {0, 44}, {70, 70});
     tick.SetRaycastTarget(false);
     item.tick = tick.gameObject();
+    Text& hint = ui::AddLabel(*root, "UseHint", PetItem::kTapToUse, 34,
+                              palette::kInk.WithAlpha(0.7f), ui::kBottom, {0, 44}, {220, 60});
+    item.useHint = hint.gameObject();
     return root;
+}
+
+// Over the cards' last row for a moment, above the balance; it takes no taps.
+ShopNotice& AddShopNotice(GameObject& panel) {
+    GameObject& holder = ui::AddControl(panel, "ShopNotice", ui::kBottom, {0, 230}, kNoticeSize);
+    GameObject& notice = ui::AddStretched(holder, "Notice");
+    ui::AddImage(notice, "Panel", "Shapes/Button", palette::kInk.WithAlpha(0.9f), ui::kCentre,
+                 {0, 0}, kNoticeSize)
+        .SetRaycastTarget(false);
+    Text& text =
+        ui::AddLabel(notice, "Text", "", 38, Color::White(), ui::kCentre, {0, 0},
+                     {kNoticeSize.x - 40, kNoticeSize.y - 20}, TextAlignment::MiddleCenter, true);
+    notice.SetActive(false);
+    auto& said = holder.AddComponent<ShopNotice>();
+    said.notice = notice;
+    said.text = text;
+    return said;
 }
 
 std::unique_ptr<GameObject> BuildPetUI() {
@@ -122,6 +144,7 @@ std::unique_ptr<GameObject> BuildPetUI() {
     Text& coins = ui::AddLabel(shell.panel, "CoinText", "", 52, palette::kInk, ui::kBottom,
                                {60, 70}, {180, 80}, TextAlignment::MiddleLeft, true);
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
+    view.notice = AddShopNotice(shell.panel);
     return shell.Finish();
 }
 

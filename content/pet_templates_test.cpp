@@ -20,6 +20,7 @@
 #include "game/meta/pets/pet_item.h"
 #include "game/meta/pets/pet_resource.h"
 #include "game/meta/pets/pet_ui.h"
+#include "game/meta/pets/pets_view.h"
 
 namespace pawpair::content {
 namespace {
@@ -120,7 +121,13 @@ TEST_F(PetsContentTest, TheShopShowsACardForEveryPetInAGridOnTheScreenOnEverySha
         for (const PetItem* card : cards) {
             ASSERT_TRUE(card->avatar && card->animator);
             EXPECT_EQ(card->avatar->parent(), card->parent.Get());
+            EXPECT_TRUE(card->useHint);
         }
+        // The cards speak through the shop's notice, which says nothing until they do.
+        const auto* list = shop->gameObject().GetComponentInChildren<PetsView>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->notice && list->notice->notice && list->notice->text);
+        EXPECT_EQ(list->notice->shown(), "");
         homeStack.DismissAllFrames();
         driver.Step();
     }

@@ -158,17 +158,8 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
         }
         window_ = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width,
                                    place.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        WindowFrame frame;
-        if (window_ && fit &&
-            SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
-                                     &frame.right) == 0 &&
-            frame.top + frame.left + frame.bottom + frame.right > 0) {
-            // The window manager's frame is known once the window is shown; the frame must fit
-            // too, or the title bar goes off the top.
-            place = FitPortraitWindow(desktop, frame);
-            SDL_SetWindowSize(window_, place.width, place.height);
-            SDL_SetWindowPosition(window_, place.x, place.y);
-        }
+        framedFit_.emplace(desktop, fit);
+        FitToFrame();
         if (window_ && settings.fullscreen) {
             SetFullscreen(true);
         }
@@ -431,6 +422,12 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
 
 void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        // The window manager's frame comes with the window shown, framed and placed.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+            FitToFrame();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             SetPaused(true);
@@ -448,6 +445,7 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
             }
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitToFrame();
             SyncScreenSize();
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -458,11 +456,30 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+void SdlDriver::FitToFrame() {
+    WindowFrame frame;
+    if (!window_ || !framedFit_ || fullscreen_ ||
+        SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+            0) {
+        return;
+    }
+    if (const std::optional<DesktopRect> place = framedFit_->FrameReported(frame)) {
+        SDL_SetWindowSize(window_, place->width, place->height);
+        SDL_SetWindowPosition(window_, place->x, place->y);
+    }
+}
+
 void SdlDriver::SetFullscreen(bool full) {
     if (!window_ || full == fullscreen_) {
         return;
     }
-    if (full) {
+    if (framedFit_ && framedFit_->framed()) {
+        // The window manager covers the display with the window and puts it back as it was.
+        if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(std::string{"SdlDriver::SetFullscreen : "} + SDL_GetError());
+            return;
+        }
+    } else if (full) {
         SDL_Rect display{};
         if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
             Log::Warning(std::string{"SdlDriver::SetFullscreen : no display bounds: "} +
@@ -486,14 +503,6 @@ void SdlDriver::SetFullscreen(bool full) {
         SyncScreenSize();
     }
     gate_.Invalidate();
-}
-
-void SdlDriver::ShowMessage(const std::string& title, const std::string& text) {
-    // Offscreen there is nobody to close it.
-    if (window_ &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0) {
-        Log::Warning(std::string{"SdlDriver::ShowMessage : no message box: "} + SDL_GetError());
-    }
 }
 
 void SdlDriver::SetPaused(bool paused) {

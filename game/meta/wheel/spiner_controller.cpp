@@ -15,6 +15,7 @@
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/presentation/popups/rewarded_video_offer.h"
+#include "game/services/ads/media.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -32,6 +33,9 @@ void SpinerController::Start() {
         spinerBonusGroup = *group;
     }
     Initialize();
+    if (engine::Text* label = prizeText.Get()) {
+        label->gameObject().SetActive(false);
+    }
     if (!spinerBonusGroup) {
         Report::Warning("SpinerController::Start", "no prize group to put on the wheel");
         if (framework::RippleButton* spin = button.Get()) {
@@ -101,6 +105,9 @@ void SpinerController::RandomRotation() {
 
 engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int32_t angle) {
     running = true;
+    // The reward may come while the video is still on the screen: the turn is for the player to
+    // watch, so it starts once the video has closed.
+    co_await engine::WaitUntil([] { return !Media::Showing(); });
     SoundManager::PlayPrizeWheel();
     const float target = TargetRotation(angle);
     // Unscaled, so that the wheel turns whatever the game's time scale. The ease reaches 1 in
@@ -121,12 +128,19 @@ engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int
     if (SpinerItem* segment = item.Get()) {
         segment->Collect();
     }
-    WheelPrize::Grant(*spinerBonus);
+    Announce(WheelPrize::Grant(*spinerBonus));
     SoundManager::PlayBonus();
     co_await engine::WaitSeconds(kPauseSeconds);
     running = false;
     CloseFrame();
     framework::EventDispatcher::Instance().Dispatch(EventType::WHEEL_DONE, std::any{});
+}
+
+void SpinerController::Announce(const std::string& won) {
+    if (engine::Text* label = prizeText.Get()) {
+        label->SetText(won);
+        label->gameObject().SetActive(true);
+    }
 }
 
 void SpinerController::CloseFrame() {

@@ -86,6 +86,7 @@ void RegisterTestWheelUI() {
         }
         wheel.button =
             wheel.gameObject().CreateChild("SpinButton").AddComponent<framework::RippleButton>();
+        wheel.prizeText = wheel.gameObject().CreateChild("PrizeText").AddComponent<engine::Text>();
         return root;
     });
 }
@@ -162,11 +163,14 @@ class WheelTest : public ::testing::Test {
         services.driver.Step();
         return button;
     }
-    static std::optional<std::string> Label(const WheelButton& button) {
-        if (!button.timeText->gameObject().activeInHierarchy()) {
+    static std::optional<std::string> Shown(const engine::Text& text) {
+        if (!text.gameObject().activeInHierarchy()) {
             return std::nullopt;
         }
-        return button.timeText->text();
+        return text.text();
+    }
+    static std::optional<std::string> Label(const WheelButton& button) {
+        return Shown(*button.timeText);
     }
     static bool Greyed(const WheelButton& button) {
         return button.image->material().GetFloat(engine::Material::kIntensity) == 1;
@@ -237,9 +241,10 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     WheelButton& button = AddButton();
     EXPECT_TRUE(button.clickable());
     EXPECT_FALSE(Greyed(button));
-    EXPECT_EQ(Label(button), std::nullopt);
+    EXPECT_EQ(Label(button), "Spin");
 
     SpinerController& wheel = Open(Coins());
+    EXPECT_EQ(Shown(*wheel.prizeText), std::nullopt);
     const int32_t coins = Settings::Coin();
     SpinWithVideo(wheel);
     EXPECT_FALSE(wheel.button->gameObject().activeSelf());
@@ -252,6 +257,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
 
     int frames = 0;
     while (Settings::Coin() == coins && frames < 400) {
+        EXPECT_EQ(Shown(*wheel.prizeText), std::nullopt) << frames;
         services.driver.Step();
         ++frames;
         if (frames == 120) {
@@ -260,6 +266,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     }
     EXPECT_EQ(frames, 300);
     EXPECT_EQ(Settings::Coin(), coins + WonCoins(wheel));
+    EXPECT_EQ(Shown(*wheel.prizeText), "+" + std::to_string(WonCoins(wheel)) + " coins");
     EXPECT_THAT(Played(), ElementsAre(sounds.prizeWheel, sounds.bonus));
     const float turned = wheel.main->transform().localEulerAngles().z;
     EXPECT_NEAR(std::remainder(turned - SpinerController::TargetRotation(*wheel.drawnAngle()), 360),
@@ -292,7 +299,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     services.driver.RunFrames(60);
     EXPECT_TRUE(button.clickable());
     EXPECT_FALSE(Greyed(button));
-    EXPECT_EQ(Label(button), std::nullopt);
+    EXPECT_EQ(Label(button), "Spin");
     EXPECT_EQ(wheelDone->count, 1);
 }
 
@@ -319,6 +326,32 @@ TEST_F(WheelTest, TheSeedPinsTheSpinsWhateverLooksRandomBetweenThem) {
     EXPECT_THAT(quiet, ElementsAre(Spin{-26, 10}, Spin{-103, 30}));
 }
 
+// The reward comes as the video's countdown ends, while the video is still on the screen: the
+// prize is kept then, and the turn waits for the player to close the video.
+TEST_F(WheelTest, TheWheelTurnsOnlyOnceTheVideoHasClosed) {
+    SpinerController& wheel = Open(Coins());
+    const int32_t coins = Settings::Coin();
+    wheel.Run();
+    video.Reward();
+    services.driver.RunFrames(120);
+    EXPECT_TRUE(PrefsStore::HasKey(WheelPrize::kPendingKey));
+    EXPECT_THAT(events.names, ElementsAre("Watch_Video_Wheel"));
+    EXPECT_EQ(wheel.main->transform().localEulerAngles().z, 0);
+    EXPECT_THAT(Played(), ::testing::IsEmpty());
+
+    video.Close();
+    int frames = 0;
+    while (Settings::Coin() == coins && frames < 400) {
+        services.driver.Step();
+        ++frames;
+    }
+    // The close is heard in the next frame, and the five seconds of the turn start in the one
+    // after.
+    EXPECT_EQ(frames, 302);
+    EXPECT_THAT(Played(),
+                ElementsAre(SoundManager::Instance()->prizeWheel, SoundManager::Instance()->bonus));
+}
+
 TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {
     TimeCountDown{WheelButton::WHEEL_COUNT_DOWN, 600, true}.Reset();
     MoveClock(60);
@@ -329,7 +362,7 @@ TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {
     MoveClock(540);
     WheelButton& second = AddButton();
     EXPECT_TRUE(second.clickable());
-    EXPECT_EQ(Label(second), std::nullopt);
+    EXPECT_EQ(Label(second), "Spin");
 }
 
 TEST_F(WheelTest, WithNoPrizeGroupToShowTheButtonStaysGreyAndLocked) {
@@ -389,6 +422,8 @@ TEST_F(WheelTest, APetPrizeOwnsAndUsesTheOneLockedPetBeyondTheShopsLimit) {
         SpinerController& wheel = Open(Pets());
         SpinWithVideo(wheel);
         services.driver.RunFrames(300);
+        EXPECT_EQ(Shown(*wheel.prizeText),
+                  oneLocked ? "New pet: " + pets.petDatas[3].Name : "Every pet is yours");
         EXPECT_TRUE(pets.petDatas[3].Unlocked());
         EXPECT_TRUE(pets.petDatas[3].Used());
         EXPECT_EQ(petChanged->count, oneLocked ? 1 : 0);
