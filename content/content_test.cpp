@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/art.h"
 #include "content/fonts.h"
+#include "content/game_art.h"
 #include "content/register.h"
 #include "content/sounds.h"
 #include "content/tiles.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/render/particle_system.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"

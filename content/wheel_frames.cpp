@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/core/transform.h"
 #include "engine/resources/resources.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/core/component.h"

@@ -8,8 +8,8 @@
 
 namespace pawpair::engine {
 
-// Where the game's content lives and how its files are read. Apart from the resource cache and
-// the object model, so that pure rules (the tutorial layout of the board) read assets the same way.
+// Where the game's content lives and how its files are read, apart from the resource cache and
+// the object model, which reading a file needs neither of.
 
 // $PAWPAIR_CONTENT_DIR when set, else the repository's content folder; SetContentDirectory wins
 // over both.

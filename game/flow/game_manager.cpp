@@ -12,13 +12,13 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/board/base_util.h"
-#include "game/board/board_data.h"
 #include "game/board/consts.h"
 #include "game/board/core_game.h"
 #include "game/board/strategy_factory.h"
 #include "game/common/event_type.h"
 #include "game/common/report.h"
 #include "game/common/scene_names.h"
+#include "game/flow/board_data.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/settings.h"
 #include "game/framework/event_dispatcher.h"
@@ -357,7 +357,8 @@ int32_t GameManager::AnimalCount() const {
 std::optional<Matrix> GameManager::DealBoard(int32_t kindCount) const {
     try {
         if (difficultLevel == DifficultLevel::Tutorial) {
-            return BoardData::Instance().Matrix();
+            const BoardData* layout = BoardData::Instance();
+            return layout != nullptr ? layout->Matrix() : std::nullopt;
         }
         return CoreGame::CreateMatrix(row, col, kindCount);
     } catch (const std::exception& error) {

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/common/report.h"
 #include "game/framework/delegate.h"
 #include "game/framework/priority_list.h"
 
@@ -149,8 +149,8 @@ void PriorityEventDispatcher<K, T, C>::AddListener(const K& key, Handler handler
     // A freed listener's successor may share its address: the dead one goes before matching.
     RemoveWhere(found->second, &IsExpired);
     if (found->second->Exists(WithHandler(handler))) {
-        engine::Log::Warning("PriorityEventDispatcher::AddListener : (" + KeyText(key) + ", " +
-                             handler.ToString() + ") already added");
+        Report::Warning("PriorityEventDispatcher::AddListener",
+                        "(" + KeyText(key) + ", " + handler.ToString() + ") already added");
         return;
     }
     Writable(found->second).Add(Listener{handler, priority});
@@ -210,9 +210,9 @@ void PriorityEventDispatcher<K, T, C>::Test() {
     for (int insertion = 0; insertion < kInsertions; ++insertion) {
         list.Add(Listener{Handler{}, engine::Random::Range(0, kPriorityLimit)});
         consistent = consistent && list.CheckConsistent();
-        engine::Log::Info("Consistent ? " + text(list.CheckConsistent()));
+        Report::Info("Consistent ? " + text(list.CheckConsistent()));
     }
-    engine::Log::Info(text(consistent) + " - " + list.ToString());
+    Report::Info(text(consistent) + " - " + list.ToString());
 }
 
 template <typename K, typename T, KeyComparer<K> C>

@@ -17,8 +17,10 @@
 #include "engine/backend/sdl/png_file.h"
 #include "engine/backend/sdl/sdl_art_painter.h"
 #include "engine/backend/sdl/sdl_mixer.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/backend/sdl/window_fit.h"
+#include "engine/backend/sdl/window_repaint.h"
 #include "engine/camera/screen.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -264,7 +266,7 @@ void SdlDriver::PaintFrame(const DrawList& list) {
         return;
     }
     changedParts_.reset();
-    std::vector<SDL_Rect> bounds;
+    std::vector<PixelRect> bounds;
     if (presentsParts_) {
         bounds = painter_->Bounds(list);
         changedParts_ = gate_.ChangedParts(bounds);
@@ -283,9 +285,13 @@ void SdlDriver::PaintFrame(const DrawList& list) {
 void SdlDriver::Present() {
     if (changedParts_) {
         SDL_RenderFlush(renderer_);
-        if (changedParts_->empty() ||
-            SDL_UpdateWindowSurfaceRects(window_, changedParts_->data(),
-                                         static_cast<int>(changedParts_->size())) == 0) {
+        std::vector<SDL_Rect> parts;
+        parts.reserve(changedParts_->size());
+        for (const PixelRect& part : *changedParts_) {
+            parts.push_back(ToSdlRect(part));
+        }
+        if (parts.empty() || SDL_UpdateWindowSurfaceRects(window_, parts.data(),
+                                                          static_cast<int>(parts.size())) == 0) {
             return;
         }
         // Whole frames from now on.
@@ -366,7 +372,9 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
             Quit();
             break;
         case SDL_WINDOWEVENT:
-            gate_.Notice(event.window);
+            if (SpoilsShownFrame(event.window)) {
+                gate_.Invalidate();
+            }
             HandleWindowEvent(event.window);
             break;
         case SDL_RENDER_TARGETS_RESET:

@@ -10,12 +10,12 @@
 
 #include "engine/backend/backend.h"
 #include "engine/backend/pixel_image.h"
+#include "engine/backend/repaint_gate.h"
 #include "engine/backend/sdl/draw_list_painter.h"
 #include "engine/backend/sdl/font_files.h"
 #include "engine/backend/sdl/font_library.h"
 #include "engine/backend/sdl/frame_pacer.h"
 #include "engine/backend/sdl/glyph_atlas.h"
-#include "engine/backend/sdl/repaint_gate.h"
 #include "engine/backend/sdl/sdl_textures.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -137,7 +137,7 @@ class SdlDriver final : public Backend {
     // The software renderer draws into the window's own pixels, which can be sent to the
     // screen a part at a time.
     bool presentsParts_ = false;
-    std::optional<std::vector<SDL_Rect>> changedParts_;  // of the frame painted; none: all of it
+    std::optional<std::vector<PixelRect>> changedParts_;  // of the frame painted; none: all of it
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;

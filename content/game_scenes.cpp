@@ -1,7 +1,7 @@
-#include "content/scenes.h"
+#include "content/game_scenes.h"
 
-#include "content/home_scene.h"
-#include "content/time_mode_scene.h"
+#include "content/home_scene_builder.h"
+#include "content/time_mode_scene_builder.h"
 #include "engine/scene/scenes.h"
 #include "game/meta/home/home_scene.h"
 

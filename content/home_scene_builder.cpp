@@ -1,4 +1,4 @@
-#include "content/home_scene.h"
+#include "content/home_scene_builder.h"
 
 #include "content/home_island.h"
 #include "content/ui_kit.h"

@@ -14,7 +14,9 @@ namespace pawpair::framework {
 
 // Plays the clips of `audioClips` by name as overlapping one-shots on a source of its own, made
 // by Initialize on a child object "SoundAudioSource". Unknown names play nothing. It keeps no
-// settings: muting and saving do nothing and it never reads as muted.
+// settings: muting and saving do nothing and it never reads as muted. The framework's generic
+// player, for any game; the game's own controller of music, effects and their stored switches is
+// pawpair::SoundController (game/audio/sound_controller.h).
 class SoundController : public engine::Component, public ISoundController {
   public:
     static constexpr const char* kSourceName = "SoundAudioSource";

@@ -1,12 +1,9 @@
-#include "game/board/board_data.h"
+#include "game/board/board_layout.h"
 
 #include <charconv>
-#include <optional>
-#include <stdexcept>
+#include <cstdint>
 #include <utility>
 #include <vector>
-
-#include "engine/resources/content_files.h"
 
 namespace pawpair {
 namespace {
@@ -37,60 +34,50 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
     return pieces;
 }
 
-int32_t ParseValue(std::string_view text) {
+std::optional<int32_t> ParseValue(std::string_view text) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        throw std::invalid_argument("BoardData : \"" + std::string{text} +
-                                    "\" is not a decimal 32-bit integer");
+        return std::nullopt;
     }
     return value;
 }
 
+LayoutParse Refused(std::string why) {
+    return LayoutParse{std::nullopt, std::move(why)};
+}
+
 }  // namespace
 
-const BoardData& BoardData::Instance() {
-    static const BoardData instance = FromFile(engine::DataAssetPath("BoardData", ".txt"));
-    return instance;
-}
-
-BoardData BoardData::FromFile(const std::filesystem::path& path) {
-    std::optional<std::string> text = engine::ReadContentFile(path);
-    if (!text) {
-        throw std::runtime_error("BoardData : cannot read " + path.string());
-    }
-    return BoardData{std::move(*text)};
-}
-
-::pawpair::Matrix BoardData::Parse(std::string_view text) {
+LayoutParse ParseLayout(std::string_view text) {
     std::vector<std::vector<int32_t>> rows;
     for (std::string_view rowText : Pieces(text, '-')) {
         std::vector<int32_t>& row = rows.emplace_back();
-        for (std::string_view value : Pieces(rowText, ',')) {
-            row.push_back(ParseValue(value));
+        for (std::string_view valueText : Pieces(rowText, ',')) {
+            const std::optional<int32_t> value = ParseValue(valueText);
+            if (!value) {
+                return Refused('"' + std::string{valueText} + "\" is not a decimal 32-bit integer");
+            }
+            row.push_back(*value);
         }
     }
     if (rows.empty()) {
-        throw std::invalid_argument("BoardData : the layout has no rows");
+        return Refused("the layout has no rows");
     }
 
     const auto rowCount = static_cast<int32_t>(rows.size());
     const auto colCount = static_cast<int32_t>(rows.front().size());
-    ::pawpair::Matrix matrix{rowCount, colCount};
+    Matrix matrix{rowCount, colCount};
     for (int32_t r = 0; r < rowCount; ++r) {
         const std::vector<int32_t>& row = rows[static_cast<size_t>(r)];
         if (static_cast<int32_t>(row.size()) != colCount) {
-            throw std::invalid_argument("All arrays must be the same length");
+            return Refused("All arrays must be the same length");
         }
         for (int32_t c = 0; c < colCount; ++c) {
             matrix(rowCount - 1 - r, c) = row[static_cast<size_t>(c)];
         }
     }
-    return matrix;
-}
-
-::pawpair::Matrix BoardData::Matrix() const {
-    return Parse(s);
+    return LayoutParse{std::move(matrix), {}};
 }
 
 }  // namespace pawpair

@@ -1,4 +1,4 @@
-#include "content/popups.h"
+#include "content/popup_frames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
+#include "game/presentation/dialogs/pause_ui.h"
 #include "game/presentation/popups/gdpr_popup.h"
 #include "game/presentation/popups/notification_popup.h"
 #include "game/presentation/popups/rate_me_popup.h"
 #include "game/presentation/popups/setting_ui.h"
-#include "game/presentation/dialogs/pause_ui.h"
 
 namespace pawpair::content {
 namespace {

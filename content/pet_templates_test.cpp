@@ -1,4 +1,4 @@
-#include "content/pets.h"
+#include "content/pet_templates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/changed_area.h"
+#include "engine/backend/changed_area.h"
 
 #include <algorithm>
 
@@ -8,24 +8,13 @@ namespace {
 // More changed items than this are taken for a new picture (a scrolled list, a new screen).
 constexpr size_t kMostChangedItems = 64;
 
-int64_t Area(const SDL_Rect& r) {
-    return static_cast<int64_t>(r.w) * r.h;
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both;
-    SDL_UnionRect(&a, &b, &both);
-    return both;
-}
-
 // Two rectangles are presented as one when they overlap or the one around both is little
 // larger than the two: fewer, larger updates cost less than many small ones.
-bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
-    return SDL_HasIntersection(&a, &b) == SDL_TRUE ||
-           4 * Area(Union(a, b)) <= 5 * (Area(a) + Area(b));
+bool WorthJoining(const PixelRect& a, const PixelRect& b) {
+    return Overlap(a, b) || 4 * Union(a, b).area() <= 5 * (a.area() + b.area());
 }
 
-std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
+std::vector<PixelRect> Joined(std::vector<PixelRect> rects) {
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < rects.size() && !joined; ++i) {
@@ -44,11 +33,11 @@ std::vector<SDL_Rect> Joined(std::vector<SDL_Rect> rects) {
 
 }  // namespace
 
-std::optional<std::vector<SDL_Rect>> ChangedArea(const DrawList& shown,
-                                                 std::span<const SDL_Rect> shownBounds,
-                                                 const DrawList& next,
-                                                 std::span<const SDL_Rect> nextBounds,
-                                                 const SDL_Rect& output) {
+std::optional<std::vector<PixelRect>> ChangedArea(const DrawList& shown,
+                                                  std::span<const PixelRect> shownBounds,
+                                                  const DrawList& next,
+                                                  std::span<const PixelRect> nextBounds,
+                                                  const PixelRect& output) {
     if (shown.screenWidth != next.screenWidth || shown.screenHeight != next.screenHeight ||
         shown.views != next.views || shownBounds.size() != shown.items.size() ||
         nextBounds.size() != next.items.size()) {
@@ -68,11 +57,10 @@ std::optional<std::vector<SDL_Rect>> ChangedArea(const DrawList& shown,
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
         ++tail;
     }
-    std::vector<SDL_Rect> changed;
-    const auto take = [&](const SDL_Rect& bounds) {
-        SDL_Rect inside;
-        if (SDL_IntersectRect(&bounds, &output, &inside) == SDL_TRUE) {
-            changed.push_back(inside);
+    std::vector<PixelRect> changed;
+    const auto take = [&](const PixelRect& bounds) {
+        if (const std::optional<PixelRect> inside = Intersection(bounds, output)) {
+            changed.push_back(*inside);
         }
     };
     const bool pairwise = before.size() == after.size();

@@ -1,4 +1,4 @@
-#include "content/sorting_layers.h"
+#include "content/game_sorting_layers.h"
 
 #include "engine/core/world.h"
 #include "engine/render/sorting_layers.h"

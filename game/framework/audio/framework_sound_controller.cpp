@@ -1,4 +1,4 @@
-#include "game/framework/audio/sound_controller.h"
+#include "game/framework/audio/framework_sound_controller.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/backend/sdl/repaint_gate.h"
+#include "engine/backend/repaint_gate.h"
 
 namespace pawpair::engine {
 namespace {
@@ -126,8 +126,8 @@ TEST(RepaintGate, ACountdownBarShrinkingEveryFrameRepaintsOnlyAsItsEdgeMovesOnSc
 }
 
 // Where each item of Frame() puts its pixels, as the painter would say.
-std::vector<SDL_Rect> BoundsOf(const DrawList& list) {
-    std::vector<SDL_Rect> bounds;
+std::vector<PixelRect> BoundsOf(const DrawList& list) {
+    std::vector<PixelRect> bounds;
     for (size_t i = 0; i < list.items.size(); ++i) {
         bounds.push_back({static_cast<int>(i) * 100, 10, 40, 40});
     }
@@ -135,10 +135,10 @@ std::vector<SDL_Rect> BoundsOf(const DrawList& list) {
 }
 
 TEST(RepaintGate, AFrameIsPresentedOnlyWhereItsItemsChangedOrWereLeftUnsettled) {
-    using Parts = std::optional<std::vector<SDL_Rect>>;
+    using Parts = std::optional<std::vector<PixelRect>>;
     const auto rects = [](const Parts& parts) {
         std::vector<std::array<int, 4>> out;
-        for (const SDL_Rect& r : parts.value_or(std::vector<SDL_Rect>{})) {
+        for (const PixelRect& r : parts.value_or(std::vector<PixelRect>{})) {
             out.push_back({r.x, r.y, r.w, r.h});
         }
         return out;
@@ -152,7 +152,7 @@ TEST(RepaintGate, AFrameIsPresentedOnlyWhereItsItemsChangedOrWereLeftUnsettled) 
     // The line moves: its old place and its new one, joined as they overlap.
     DrawList moved = frame;
     std::get<LineDraw>(moved.items[1].shape).points[1].x = 3;
-    std::vector<SDL_Rect> movedBounds = BoundsOf(moved);
+    std::vector<PixelRect> movedBounds = BoundsOf(moved);
     movedBounds[1].x += 20;
     ASSERT_TRUE(gate.NeedsPaint(moved, kAround));
     EXPECT_EQ(rects(gate.ChangedParts(movedBounds)),
@@ -168,7 +168,7 @@ TEST(RepaintGate, AFrameIsPresentedOnlyWhereItsItemsChangedOrWereLeftUnsettled) 
     // An item gone, the label that follows it keeps its place in the list: only the gone one's.
     DrawList fewer = moved;
     fewer.items.erase(fewer.items.begin() + 1);
-    std::vector<SDL_Rect> fewerBounds = movedBounds;
+    std::vector<PixelRect> fewerBounds = movedBounds;
     fewerBounds.erase(fewerBounds.begin() + 1);
     ASSERT_TRUE(gate.NeedsPaint(fewer, kAround));
     EXPECT_EQ(rects(gate.ChangedParts(fewerBounds)),
@@ -177,7 +177,7 @@ TEST(RepaintGate, AFrameIsPresentedOnlyWhereItsItemsChangedOrWereLeftUnsettled) 
     // Half the window or more, another view, an uncovered window: all of it.
     DrawList big = fewer;
     big.items[0].color.r = 0.5f;
-    std::vector<SDL_Rect> bigBounds = fewerBounds;
+    std::vector<PixelRect> bigBounds = fewerBounds;
     bigBounds[0] = {0, 0, 540, 500};
     ASSERT_TRUE(gate.NeedsPaint(big, kAround));
     EXPECT_EQ(gate.ChangedParts(bigBounds), std::nullopt);
@@ -190,32 +190,12 @@ TEST(RepaintGate, AFrameIsPresentedOnlyWhereItsItemsChangedOrWereLeftUnsettled) 
     EXPECT_EQ(gate.ChangedParts(bigBounds), std::nullopt);
 }
 
-TEST(RepaintGate, AWindowUncoveredOrResizedPaintsAgainButFocusAndMovesDoNot) {
-    struct Case {
-        Uint8 event;
-        bool paints;
-    };
-    const Case cases[] = {
-        {SDL_WINDOWEVENT_EXPOSED, true},      {SDL_WINDOWEVENT_SHOWN, true},
-        {SDL_WINDOWEVENT_SIZE_CHANGED, true}, {SDL_WINDOWEVENT_RESTORED, true},
-        {SDL_WINDOWEVENT_MOVED, false},       {SDL_WINDOWEVENT_FOCUS_LOST, false},
-        {SDL_WINDOWEVENT_ENTER, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.event));
-        RepaintGate gate;
-        gate.NeedsPaint(Frame(), kAround);
-        SDL_WindowEvent event{};
-        event.type = SDL_WINDOWEVENT;
-        event.event = c.event;
-        gate.Notice(event);
-        EXPECT_EQ(gate.NeedsPaint(Frame(), kAround), c.paints);
-        EXPECT_FALSE(gate.NeedsPaint(Frame(), kAround));
-    }
+TEST(RepaintGate, NothingShownIsTrustedOnceInvalidated) {
     RepaintGate gate;
     gate.NeedsPaint(Frame(), kAround);
     gate.Invalidate();
     EXPECT_TRUE(gate.NeedsPaint(Frame(), kAround));
+    EXPECT_FALSE(gate.NeedsPaint(Frame(), kAround));
 }
 
 }  // namespace

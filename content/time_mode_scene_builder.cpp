@@ -1,4 +1,4 @@
-#include "content/time_mode_scene.h"
+#include "content/time_mode_scene_builder.h"
 
 #include <string>
 #include <utility>
@@ -19,7 +19,6 @@
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
@@ -32,6 +31,7 @@
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/fitting/fix_position.h"
 #include "game/presentation/fitting/screen_fit.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 

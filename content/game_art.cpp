@@ -1,4 +1,4 @@
-#include "content/art.h"
+#include "content/game_art.h"
 
 #include <algorithm>
 #include <iterator>

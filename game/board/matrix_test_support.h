@@ -1,7 +1,9 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
+#include "game/board/board_layout.h"
 #include "game/board/cell.h"
 #include "game/board/matrix.h"
 
@@ -33,6 +35,11 @@ inline bool BorderIsEmpty(const Matrix& matrix) {
         }
     }
     return true;
+}
+
+// The board a test's layout text spells out; a malformed one fails the test.
+inline Matrix FromLayout(std::string_view text) {
+    return ParseLayout(text).matrix.value();
 }
 
 }  // namespace pawpair

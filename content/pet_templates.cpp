@@ -1,9 +1,9 @@
-#include "content/pets.h"
+#include "content/pet_templates.h"
 
 #include <memory>
 #include <string>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/model_renderer.h"

@@ -1,9 +1,9 @@
-#include "content/popups.h"
+#include "content/popup_frames.h"
 
 #include <memory>
 #include <string>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/render/color.h"

@@ -1,10 +1,10 @@
-#include "engine/backend/sdl/repaint_gate.h"
-
-#include "engine/backend/sdl/changed_area.h"
+#include "engine/backend/repaint_gate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/backend/changed_area.h"
 
 namespace pawpair::engine {
 namespace {
@@ -82,23 +82,23 @@ bool RepaintGate::NeedsPaint(const DrawList& list, const Surroundings& surroundi
     return true;
 }
 
-std::optional<std::vector<SDL_Rect>> RepaintGate::ChangedParts(
-    const std::vector<SDL_Rect>& bounds) {
-    std::optional<std::vector<SDL_Rect>> parts;
+std::optional<std::vector<PixelRect>> RepaintGate::ChangedParts(
+    const std::vector<PixelRect>& bounds) {
+    std::optional<std::vector<PixelRect>> parts;
     if (shown_ && previous_) {
-        const SDL_Rect output{0, 0, surroundings_.outputWidth, surroundings_.outputHeight};
+        const PixelRect output{0, 0, surroundings_.outputWidth, surroundings_.outputHeight};
         parts = ChangedArea(*previous_, previousBounds_, list_, bounds, output);
-        for (const SDL_Rect& spoiled : spoiledBefore_) {
-            SDL_Rect inside;
-            if (parts && SDL_IntersectRect(&spoiled, &output, &inside) == SDL_TRUE) {
-                parts->push_back(inside);
+        for (const PixelRect& spoiled : spoiledBefore_) {
+            if (const std::optional<PixelRect> inside = Intersection(spoiled, output);
+                parts && inside) {
+                parts->push_back(*inside);
             }
         }
         int64_t area = 0;
-        for (const SDL_Rect& part : parts.value_or(std::vector<SDL_Rect>{})) {
-            area += static_cast<int64_t>(part.w) * part.h;
+        for (const PixelRect& part : parts.value_or(std::vector<PixelRect>{})) {
+            area += part.area();
         }
-        if (2 * area >= static_cast<int64_t>(output.w) * output.h) {
+        if (2 * area >= output.area()) {
             parts.reset();
         }
     }
@@ -108,23 +108,8 @@ std::optional<std::vector<SDL_Rect>> RepaintGate::ChangedParts(
     return parts;
 }
 
-void RepaintGate::Spoil(const std::vector<SDL_Rect>& parts) {
+void RepaintGate::Spoil(const std::vector<PixelRect>& parts) {
     spoiled_.insert(spoiled_.end(), parts.begin(), parts.end());
-}
-
-void RepaintGate::Notice(const SDL_WindowEvent& event) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-            Invalidate();
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace pawpair::engine

@@ -12,7 +12,7 @@
 
 #include "content/fonts.h"
 #include "content/register.h"
-#include "content/time_mode_scene.h"
+#include "content/time_mode_scene_builder.h"
 #include "engine/backend/open/open_backend.h"
 #include "engine/backend/pixel_image.h"
 #include "engine/camera/camera.h"
