@@ -52,6 +52,10 @@ class Resources {
     // Points at another content folder and forgets every asset loaded so far.
     static void SetContentDirectory(std::filesystem::path directory);
 
+    // No catalogue comes near this; a larger file is refused with one error before it is parsed,
+    // so that a mistaken or hostile file cannot hold up the start.
+    static constexpr size_t kMaxDataAssetBytes = size_t{1} << 20;
+
   private:
     static std::unique_ptr<nlohmann::json> ReadJson(std::string_view name);
     static const void* FindKept(std::string_view name, std::type_index type);

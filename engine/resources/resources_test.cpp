@@ -68,9 +68,12 @@ TEST_F(ContentFolder, MissingAssetsYieldNothingQuietlyAndBrokenOnesAreReported) 
 
     Write("Truncated.json", R"({"prizes": [)");
     Write("WrongShape.json", R"({"prizes": [{"angleMin": "high"}]})");
+    // Larger than any catalogue, though well formed: refused before it is parsed.
+    Write("Huge.json", R"({"prizes": [)" + std::string(Resources::kMaxDataAssetBytes, ' ') + "]}");
     EXPECT_EQ(Resources::LoadData<Wheel>("Truncated"), nullptr);
     EXPECT_EQ(Resources::LoadData<Wheel>("WrongShape"), nullptr);
-    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(Resources::LoadData<Wheel>("Huge"), nullptr);
+    ASSERT_EQ(capture.Lines().size(), 3u);
     for (const LogLine& line : capture.Lines()) {
         EXPECT_EQ(line.level, LogLevel::Error);
         EXPECT_NE(line.message.find("Resources : cannot read "), std::string::npos);

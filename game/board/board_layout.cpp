@@ -67,6 +67,9 @@ LayoutParse ParseLayout(std::string_view text) {
 
     const auto rowCount = static_cast<int32_t>(rows.size());
     const auto colCount = static_cast<int32_t>(rows.front().size());
+    if (colCount == 0) {
+        return Refused("the layout has no values");
+    }
     Matrix matrix{rowCount, colCount};
     for (int32_t r = 0; r < rowCount; ++r) {
         const std::vector<int32_t>& row = rows[static_cast<size_t>(r)];

@@ -17,7 +17,7 @@ struct LayoutParse {
 };
 
 // The board that `text` spells out, or, with no matrix, why it is none: "the layout has no
-// rows", a value that is not a decimal 32-bit integer, or "All arrays must be the same length"
+// rows", "the layout has no values" (rows of separators alone), a value that is not a decimal 32-bit integer, or "All arrays must be the same length"
 // for a row of another length than the first. Nothing is read but the text.
 LayoutParse ParseLayout(std::string_view text);
 

@@ -48,6 +48,8 @@ TEST(BoardLayout, RefusesMalformedLayoutsSayingWhy) {
         {"1,2-3,4-5", "All arrays must be the same length"},
         {"", "the layout has no rows"},
         {" - \n - ", "the layout has no rows"},
+        // Rows of separators alone: a board of no columns, which nothing could deal or draw.
+        {" , - ,", "the layout has no values"},
         {"1,x-1,2", "\"x\" is not a decimal 32-bit integer"},
         {"1,2.5", "\"2.5\" is not a decimal 32-bit integer"},
         {"1 2,3", "\"1 2\" is not a decimal 32-bit integer"},

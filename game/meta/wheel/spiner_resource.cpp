@@ -9,6 +9,7 @@
 
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_lists.h"
 #include "game/common/json_numbers.h"
 #include "game/common/report.h"
 
@@ -119,6 +120,10 @@ std::optional<std::string> ReadGroup(const nlohmann::json& entry, SpinerBonusGro
         return "has " + std::to_string(list->size()) + " prizes for the wheel's " +
                std::to_string(kWheelSegments) + " segments";
     }
+    if (list->size() > SpinerResource::kMaxPrizesPerGroup) {
+        return "has " + std::to_string(list->size()) + " prizes, more than " +
+               std::to_string(SpinerResource::kMaxPrizesPerGroup);
+    }
     for (size_t i = 0; i < list->size(); ++i) {
         for (size_t earlier = 0; earlier < i; ++earlier) {
             if ((*list)[earlier] == (*list)[i]) {
@@ -176,11 +181,8 @@ const SpinerBonusGroup* SpinerResource::GetSpinerBonusGroup(engine::Rng& random)
 }
 
 void from_json(const nlohmann::json& json, SpinerResource& resource) {
-    const nlohmann::json& groups = json.at("spinerBonusGroups");
-    if (!groups.is_array()) {
-        throw nlohmann::json::other_error::create(
-            501, "SpinerResource : \"spinerBonusGroups\" is not a list", &groups);
-    }
+    const nlohmann::json& groups = CatalogueList(json, "spinerBonusGroups",
+                                                 SpinerResource::kMaxGroups, "SpinerResource");
     resource.spinerBonusGroups.clear();
     for (size_t i = 0; i < groups.size(); ++i) {
         SpinerBonusGroup group;

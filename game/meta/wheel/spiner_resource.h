@@ -29,6 +29,9 @@ struct SpinerBonusGroup {
 class SpinerResource {
   public:
     static constexpr const char* kResourceName = "SpinerResource";
+    // Far more than a wheel shows; the bound keeps the load's checks of every prize quick.
+    static constexpr size_t kMaxGroups = 32;
+    static constexpr size_t kMaxPrizesPerGroup = 64;
 
     // Loaded on first use and kept for the run; null, with one error line, when it is missing or
     // cannot be read.

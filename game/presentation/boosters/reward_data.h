@@ -47,6 +47,8 @@ class RemoveBoomStepData final : public RewardData {
 class RewardResource {
   public:
     static constexpr const char* kResourceName = "RewardData";
+    // The reward popup draws from these; it shows a few at a time.
+    static constexpr size_t kMaxRewards = 16;
 
     // The catalogue, loaded on first use and kept for the run; null, with one error line, when it
     // is missing or cannot be read.
