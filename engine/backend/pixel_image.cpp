@@ -65,6 +65,46 @@ PixelImage PixelImage::HalfSize() const {
     return half;
 }
 
+PixelImage PixelImage::Scaled(int width, int height) const {
+    if (width > 0 && height > 0 && width_ >= 2 * width && height_ >= 2 * height) {
+        return HalfSize().Scaled(width, height);
+    }
+    PixelImage scaled{width, height};
+    if (empty()) {
+        return scaled;
+    }
+    const float stepX = static_cast<float>(width_) / static_cast<float>(scaled.width());
+    const float stepY = static_cast<float>(height_) / static_cast<float>(scaled.height());
+    for (int y = 0; y < scaled.height(); ++y) {
+        // The source point under this pixel's centre, in source pixels from the first's centre.
+        const float fy = (static_cast<float>(y) + 0.5f) * stepY - 0.5f;
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float ty = fy - static_cast<float>(y0);
+        for (int x = 0; x < scaled.width(); ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * stepX - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx));
+            const float tx = fx - static_cast<float>(x0);
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int k = 0; k < 4; ++k) {
+                const Rgba8 p = At(std::clamp(x0 + k % 2, 0, width_ - 1),
+                                   std::clamp(y0 + k / 2, 0, height_ - 1));
+                const float weight = (k % 2 != 0 ? tx : 1 - tx) * (k / 2 != 0 ? ty : 1 - ty) * p.a;
+                r += p.r * weight;
+                g += p.g * weight;
+                b += p.b * weight;
+                a += weight;
+            }
+            if (a > 0) {
+                scaled.At(x, y) = {static_cast<uint8_t>(std::lround(r / a)),
+                                   static_cast<uint8_t>(std::lround(g / a)),
+                                   static_cast<uint8_t>(std::lround(b / a)),
+                                   static_cast<uint8_t>(std::lround(std::min(a, 255.0f)))};
+            }
+        }
+    }
+    return scaled;
+}
+
 PixelImage PixelImage::Greyed() const {
     PixelImage grey = *this;
     for (Rgba8& p : grey.pixels_) {
