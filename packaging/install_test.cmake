@@ -78,30 +78,28 @@ elseif(STEP STREQUAL "play")
   endif()
 
 elseif(STEP STREQUAL "validate")
+  # Runs the validator `tool` on the arguments after `package`, the Debian package that has it;
+  # a validator that is not installed is added to `missing`. It fails on a complaint, and
+  # desktop-file-validate complains without failing.
+  function(validate tool package)
+    find_program(found_${tool} ${tool})
+    if(NOT found_${tool})
+      set(missing ${missing} "${tool} (Debian package ${package})" PARENT_SCOPE)
+      return()
+    endif()
+    execute_process(COMMAND "${found_${tool}}" ${ARGN}
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(failed OR said MATCHES "(error|warning):")
+      message(FATAL_ERROR "${tool}:\n${said}")
+    endif()
+  endfunction()
   set(missing "")
-  find_program(desktop_file_validate desktop-file-validate)
-  find_program(appstreamcli appstreamcli)
-  if(desktop_file_validate)
-    execute_process(COMMAND "${desktop_file_validate}" "${PREFIX}/share/applications/${APP_ID}.desktop"
-                    RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(failed OR NOT said STREQUAL "")
-      message(FATAL_ERROR "desktop-file-validate:\n${said}")
-    endif()
-  else()
-    list(APPEND missing "desktop-file-validate (Debian package desktop-file-utils)")
-  endif()
-  if(appstreamcli)
-    # The screenshots and the home page are on the web; their addresses are checked where the
-    # pictures are published, not here.
-    execute_process(COMMAND "${appstreamcli}" validate --no-net --pedantic
-                            "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml"
-                    RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(failed)
-      message(FATAL_ERROR "appstreamcli validate:\n${said}")
-    endif()
-  else()
-    list(APPEND missing "appstreamcli (Debian package appstream)")
-  endif()
+  validate(desktop-file-validate desktop-file-utils
+           "${PREFIX}/share/applications/${APP_ID}.desktop")
+  # The screenshots and the home page are on the web; their addresses are checked where the
+  # pictures are published, not here.
+  validate(appstreamcli appstream validate --no-net --pedantic
+           "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
   if(missing)
     list(JOIN missing " and " missing)
     message("SKIPPED: ${missing} not installed; scripts/setup installs them")

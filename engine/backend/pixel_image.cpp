@@ -10,6 +10,32 @@ uint8_t ToByte(float unit) {
     return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
+// Pixels summed, each weighted by its share and its alpha, so that clear pixels, whatever colour
+// they hold, add nothing to the colour of the mean.
+struct AlphaWeightedSum {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    float a = 0;
+
+    void Add(Rgba8 p, float share) {
+        const float weight = share * p.a;
+        r += p.r * weight;
+        g += p.g * weight;
+        b += p.b * weight;
+        a += weight;
+    }
+    // Clear when nothing was covered; `alphaScale` turns the summed alpha into the mean's.
+    Rgba8 Mean(float alphaScale) const {
+        if (a <= 0) {
+            return {};
+        }
+        return {static_cast<uint8_t>(std::lround(r / a)), static_cast<uint8_t>(std::lround(g / a)),
+                static_cast<uint8_t>(std::lround(b / a)),
+                static_cast<uint8_t>(std::lround(std::min(a * alphaScale, 255.0f)))};
+    }
+};
+
 }  // namespace
 
 Rgba8 ToRgba8(Color color) {
@@ -45,21 +71,11 @@ PixelImage PixelImage::HalfSize() const {
     PixelImage half{width_ / 2, height_ / 2};
     for (int y = 0; y < half.height(); ++y) {
         for (int x = 0; x < half.width(); ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
+            AlphaWeightedSum sum;
             for (int k = 0; k < 4; ++k) {
-                const Rgba8 p = At(2 * x + k % 2, 2 * y + k / 2);
-                const float weight = p.a;
-                r += p.r * weight;
-                g += p.g * weight;
-                b += p.b * weight;
-                a += weight;
+                sum.Add(At(2 * x + k % 2, 2 * y + k / 2), 1);
             }
-            if (a > 0) {
-                half.At(x, y) = {static_cast<uint8_t>(std::lround(r / a)),
-                                 static_cast<uint8_t>(std::lround(g / a)),
-                                 static_cast<uint8_t>(std::lround(b / a)),
-                                 static_cast<uint8_t>(std::lround(a / 4))};
-            }
+            half.At(x, y) = sum.Mean(0.25f);
         }
     }
     return half;
@@ -84,22 +100,13 @@ PixelImage PixelImage::Scaled(int width, int height) const {
             const float fx = (static_cast<float>(x) + 0.5f) * stepX - 0.5f;
             const int x0 = static_cast<int>(std::floor(fx));
             const float tx = fx - static_cast<float>(x0);
-            float r = 0, g = 0, b = 0, a = 0;
+            AlphaWeightedSum sum;
             for (int k = 0; k < 4; ++k) {
-                const Rgba8 p = At(std::clamp(x0 + k % 2, 0, width_ - 1),
-                                   std::clamp(y0 + k / 2, 0, height_ - 1));
-                const float weight = (k % 2 != 0 ? tx : 1 - tx) * (k / 2 != 0 ? ty : 1 - ty) * p.a;
-                r += p.r * weight;
-                g += p.g * weight;
-                b += p.b * weight;
-                a += weight;
+                sum.Add(At(std::clamp(x0 + k % 2, 0, width_ - 1),
+                           std::clamp(y0 + k / 2, 0, height_ - 1)),
+                        (k % 2 != 0 ? tx : 1 - tx) * (k / 2 != 0 ? ty : 1 - ty));
             }
-            if (a > 0) {
-                scaled.At(x, y) = {static_cast<uint8_t>(std::lround(r / a)),
-                                   static_cast<uint8_t>(std::lround(g / a)),
-                                   static_cast<uint8_t>(std::lround(b / a)),
-                                   static_cast<uint8_t>(std::lround(std::min(a, 255.0f)))};
-            }
+            scaled.At(x, y) = sum.Mean(1);
         }
     }
     return scaled;
