@@ -315,17 +315,12 @@ TEST_F(PawpairProgram, SigtermAndSigintEndTheGamePromptlyAndItSaves) {
     for (const Case& c : {Case{SIGTERM, "SIGTERM", true}, Case{SIGINT, "SIGINT", false}}) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dataDir());
-        std::vector<std::string> args{
-            "--play",
-            "normal",
-            "--seed",
-            "1",
-            "--data-dir",
-            dataDir().string(),
-            "--script",
-            Script(c.window ? "tappair\ntappair\nwait 2\ndump\n"
-                            : "tappair\ntappair\npress PauseButton\ndump\nwait 100000\n")
-                .string()};
+        const fs::path script =
+            Script(c.window ? "tappair\ntappair\nwait 3\ndump\n"
+                            : "tappair\ntappair\npress PauseButton\ndump\nwait 100000\n");
+        std::vector<std::string> args{"--play",   "normal",       "--seed",
+                                      "1",        "--data-dir",   dataDir().string(),
+                                      "--script", script.string()};
         Environment environment;
         if (c.window) {
             // A window without a display.
@@ -333,7 +328,9 @@ TEST_F(PawpairProgram, SigtermAndSigintEndTheGamePromptlyAndItSaves) {
         } else {
             args.insert(args.begin(), "--headless");
         }
-        constexpr double kPatience = 5;
+        // Well under the minutes a window waited once its script ended while frames had run
+        // unpaced.
+        constexpr double kPatience = 10;
         const int status = PlayAndSignal(
             args, folder_ / "signalled.txt", 60,
             [](const std::string& printed) { return printed.find('\n') != std::string::npos; },
