@@ -24,6 +24,7 @@
 #include "engine/platform/adjustable_clock.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/resources/content_files.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/sdk/ads/frame_sdk_clock_drive.h"
@@ -138,6 +139,9 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     }
     InstallAppServices(world, std::move(store), dataDir, options.headless, ads, adClock,
                        &wallClock);
+    // Which installation a bug report comes from.
+    engine::Log::Info("pawpair : content from " + engine::ContentDirectory().string() +
+                      ", progress in " + dataDir.string());
     // Headless, the SDK's delays pass with the frames, so a seeded script replays exactly.
     std::optional<engine::FrameSdkClockDrive> drive;
     if (options.headless) {

@@ -230,35 +230,60 @@ class PawpairProgram : public testing::PawpairRun {
     }
 };
 
-// Two levels won, then the program killed while the second win dialog is open: the restart
-// resumes after both wins, with their score and their coins paid once.
-// The headless program started on the data dir with `script`, killed once `ready` holds for
-// what it printed so far or after `seconds`; false when it stopped on its own first.
-bool PlayAndKill(const fs::path& program, const std::vector<std::string>& args, const fs::path& out,
-                 double seconds, const std::function<bool(const std::string&)>& ready) {
+// What PlayAndSignal adds to the program's environment.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The program started with `args` and `environment`, its standard output to `out`, given `signal`
+// once `ready` holds for what it printed so far or after `seconds`; its wait status once it ended.
+// One that has not ended `patience` seconds after the signal is killed.
+int PlayAndSignal(const std::vector<std::string>& args, const fs::path& out, double seconds,
+                  const std::function<bool(const std::string&)>& ready, int signal,
+                  const Environment& environment = {}, double patience = 0) {
+    // Emptied here, so that what an earlier run printed cannot count as ready.
+    std::ofstream{out, std::ios::trunc};
     const pid_t game = ::fork();
     if (game < 0) {
-        return false;
+        return -1;
     }
     if (game == 0) {
         if (std::freopen(out.c_str(), "w", stdout) == nullptr ||
             std::freopen("/dev/null", "w", stderr) == nullptr) {
             ::_exit(127);
         }
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& [name, value] : environment) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        // As a terminal or a desktop session starts it, whatever the test runner ignores.
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        std::vector<char*> argv{const_cast<char*>(PAWPAIR_PROGRAM)};
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
         argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
+        ::execv(PAWPAIR_PROGRAM, argv.data());
         ::_exit(127);
     }
     for (double waited = 0; waited < seconds && !ready(testing::ReadFile(out)); waited += 0.01) {
         ::usleep(10'000);
     }
-    ::kill(game, SIGKILL);
+    ::kill(game, signal);
     int status = 0;
-    ::waitpid(game, &status, 0);
+    for (double waited = 0; ::waitpid(game, &status, WNOHANG) == 0; waited += 0.01) {
+        if (waited >= patience) {
+            ::kill(game, SIGKILL);
+            ::waitpid(game, &status, 0);
+            break;
+        }
+        ::usleep(10'000);
+    }
+    return status;
+}
+
+// Killed as PlayAndSignal says; false when it stopped on its own first.
+bool PlayAndKill(const std::vector<std::string>& args, const fs::path& out, double seconds,
+                 const std::function<bool(const std::string&)>& ready) {
+    const int status = PlayAndSignal(args, out, seconds, ready, SIGKILL);
     return WIFSIGNALED(status);
 }
 
@@ -289,8 +314,7 @@ TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrT
     for (int kill = 0; kill < 6; ++kill) {
         const double at = moment(random);
         SCOPED_TRACE("kill " + std::to_string(kill) + " at " + std::to_string(at) + " s");
-        PlayAndKill(PAWPAIR_PROGRAM, args, folder_ / "out.txt", at,
-                    [](const std::string&) { return false; });
+        PlayAndKill(args, folder_ / "out.txt", at, [](const std::string&) { return false; });
         auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
         if (store == nullptr) {
             continue;  // killed before the store was made
@@ -304,10 +328,11 @@ TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrT
     }
 }
 
+// Two levels won, then the program killed while the second win dialog is open: the restart
+// resumes after both wins, with their score and their coins paid once.
 TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
     const fs::path out = folder_ / "killed.txt";
     ASSERT_TRUE(PlayAndKill(
-        PAWPAIR_PROGRAM,
         {"--headless", "--play", "normal", "--data-dir", dataDir().string(), "--seed", "1",
          "--script", Script(TwoLevelsScript("wait 3\ndump\n")).string()},
         out, 30,
@@ -329,6 +354,51 @@ TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
     auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("LEVEL_SAVE0", 0), 3);
+}
+
+// SIGTERM (the desktop session ending, `kill`) and SIGINT (Ctrl+C in a terminal) close the game as
+// the player would, so it saves: in a window that waits for the player after a script that ran
+// its frames as fast as they go, and headless in the middle of a script (paused there, so that
+// the countdown cannot end the level first).
+TEST_F(PawpairProgram, SigtermAndSigintEndTheGamePromptlyAndItSaves) {
+    struct Case {
+        int signal;
+        const char* name;
+        bool window;
+    };
+    for (const Case& c : {Case{SIGTERM, "SIGTERM", true}, Case{SIGINT, "SIGINT", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir());
+        const fs::path script =
+            Script(c.window ? "tappair\ntappair\nwait 3\ndump\n"
+                            : "tappair\ntappair\npress PauseButton\ndump\nwait 100000\n");
+        std::vector<std::string> args{"--play",   "normal",       "--seed",
+                                      "1",        "--data-dir",   dataDir().string(),
+                                      "--script", script.string()};
+        Environment environment;
+        if (c.window) {
+            // A window without a display.
+            environment = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+        } else {
+            args.insert(args.begin(), "--headless");
+        }
+        // Well under the minutes a window waited once its script ended while frames had run
+        // unpaced.
+        constexpr double kPatience = 10;
+        const int status = PlayAndSignal(
+            args, folder_ / "signalled.txt", 60,
+            [](const std::string& printed) { return printed.find('\n') != std::string::npos; },
+            c.signal, environment, kPatience);
+        ASSERT_TRUE(WIFEXITED(status)) << "still running " << kPatience << " s after the signal";
+        EXPECT_EQ(WEXITSTATUS(status), kExitOk);
+
+        const Outcome resumed = Start(Headless("wait 1\ndump\nquit\n"));
+        ASSERT_EQ(resumed.code, 0) << resumed.err;
+        const std::vector<nlohmann::json> after = testing::DumpLines(resumed.out);
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0]["scene"], "TimeModeScene");
+        EXPECT_EQ(after[0]["score"], 200);
+    }
 }
 
 TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {

@@ -1,6 +1,7 @@
 #include "content/game_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -67,30 +68,6 @@ ShapeArt Single(std::string name, ShapeLayer layer) {
     return {std::move(name), {std::move(layer)}, 100};
 }
 
-// A raised face over a darker rim, so that tiles read as small blocks.
-ShapeArt TileBase() {
-    constexpr int kSize = 128;
-    constexpr int kRim = 10;
-    return {"Shapes/TileBase",
-            {RoundedRectLayer{.x = 0,
-                              .y = kRim,
-                              .width = kSize,
-                              .height = kSize,
-                              .radius = 26,
-                              .top = {0.78f, 0.72f, 0.66f, 1},
-                              .bottom = {0.7f, 0.63f, 0.58f, 1}},
-             RoundedRectLayer{.x = 0,
-                              .y = 0,
-                              .width = kSize,
-                              .height = kSize,
-                              .radius = 26,
-                              .top = Color::White(),
-                              .bottom = {0.94f, 0.92f, 0.9f, 1},
-                              .borderWidth = 3,
-                              .border = {0.9f, 0.86f, 0.82f, 1}}},
-            100};
-}
-
 // The selection's pieces, laid over the tile base's own 128 x 138 pixels (face and rim): a halo
 // that shows around the tile and a ring along its edge, both white so that a colour tints them.
 ShapeArt TileHalo() {
@@ -114,7 +91,7 @@ ShapeArt TileOutline() {
 
 std::vector<ShapeArt> Shapes() {
     return {
-        TileBase(),
+        TileBaseArt(),
         TileHalo(),
         TileOutline(),
         Single("Shapes/Panel",
@@ -171,6 +148,29 @@ std::vector<EmojiSheetArt> EmojiSheets() {
 }
 
 }  // namespace
+
+ShapeArt TileBaseArt(float scale) {
+    const int size = static_cast<int>(std::lround(128 * scale));
+    const int rim = static_cast<int>(std::lround(10 * scale));
+    return {"Shapes/TileBase",
+            {RoundedRectLayer{.x = 0,
+                              .y = rim,
+                              .width = size,
+                              .height = size,
+                              .radius = 26 * scale,
+                              .top = {0.78f, 0.72f, 0.66f, 1},
+                              .bottom = {0.7f, 0.63f, 0.58f, 1}},
+             RoundedRectLayer{.x = 0,
+                              .y = 0,
+                              .width = size,
+                              .height = size,
+                              .radius = 26 * scale,
+                              .top = Color::White(),
+                              .bottom = {0.94f, 0.92f, 0.9f, 1},
+                              .borderWidth = 3 * scale,
+                              .border = {0.9f, 0.86f, 0.82f, 1}}},
+            100};
+}
 
 std::string AnimalSprite(int kind) {
     return "Animals/" + std::to_string(std::clamp(kind, 0, kAnimalKinds - 1));

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/art.h"
+
 namespace pawpair::engine {
 class World;
 }
@@ -30,6 +32,10 @@ std::string_view EmojiOf(std::string_view sprite);
 std::string PetSprite(std::string_view id);
 // "Icons/<name>".
 std::string IconSprite(std::string_view name);
+
+// The board's tile, "Shapes/TileBase": a raised white face over a darker rim, so that tiles read
+// as small blocks; 128 x 138 pixels (the face 128 square, the rim 10 below it) times `scale`.
+engine::ShapeArt TileBaseArt(float scale = 1);
 
 // The generated art, registered with its sizes in the world's TextureRegistry, and drawn when the
 // backend paints:

@@ -12,7 +12,7 @@
 
 namespace pawpair::examples {
 
-// The examples draw the content's art (content/art.h). Any integer names an animal: kinds wrap
+// The examples draw the content's art (content/game_art.h). Any integer names an animal: kinds wrap
 // around the content's kAnimalKinds.
 inline constexpr int kAnimalCount = content::kAnimalKinds;
 std::string AnimalSprite(int kind);

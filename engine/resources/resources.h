@@ -47,7 +47,8 @@ class Resources {
     static const T* LoadData(std::string_view name);
     static const std::string* LoadText(std::string_view name);
 
-    // $PAWPAIR_CONTENT_DIR when set, else the repository's content folder.
+    // ContentDirectory(): $PAWPAIR_CONTENT_DIR when set, else the content installed with the
+    // program, else the repository's content folder.
     static std::filesystem::path contentDirectory();
     // Points at another content folder and forgets every asset loaded so far.
     static void SetContentDirectory(std::filesystem::path directory);

@@ -7,6 +7,7 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
+#include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
 
 namespace pawpair::engine {
@@ -85,6 +86,27 @@ struct Popup : Component {
     std::string titleInAwake;
     void Awake() override { titleInAwake = title; }
 };
+
+// An installed program finds its content under its own prefix, through a link to it too; one in
+// a build tree has none there.
+TEST_F(ContentFolder, AnInstalledProgramsContentLiesUnderItsPrefix) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = root / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "pawpair" / "data");
+    std::ofstream{prefix / "bin" / "pawpair"} << "";
+    fs::create_directories(root / "elsewhere");
+    fs::create_symlink(prefix / "bin" / "pawpair", root / "elsewhere" / "pawpair");
+    fs::create_directories(root / "build" / "app");
+    std::ofstream{root / "build" / "app" / "pawpair"} << "";
+
+    EXPECT_EQ(InstalledContentDirectory(prefix / "bin" / "pawpair"),
+              fs::canonical(prefix) / "share" / "pawpair");
+    EXPECT_EQ(InstalledContentDirectory(root / "elsewhere" / "pawpair"),
+              fs::canonical(prefix) / "share" / "pawpair");
+    EXPECT_EQ(InstalledContentDirectory(root / "build" / "app" / "pawpair"), std::nullopt);
+    EXPECT_EQ(InstalledContentDirectory(root / "missing"), std::nullopt);
+}
 
 TEST(Templates, AFolderListsTheTemplatesRegisteredDirectlyInIt) {
     const auto build = [] { return GameObject::Create("Effect"); };

@@ -360,6 +360,8 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
     Input& input = world_->Service<Input>();
     switch (event.type) {
         case SDL_QUIT:
+            // Also SIGINT and SIGTERM: SDL's own handlers turn them into this event, taken at the
+            // next frame, so the game closes as it does when the window is closed.
             Quit();
             break;
         case SDL_WINDOWEVENT:
