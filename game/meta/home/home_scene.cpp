@@ -77,11 +77,7 @@ engine::Routine HomeScene::StartUp() {
     // The switch that brought this scene in is still finishing when the scene starts (its
     // Initialize tells where it came from), and a switcher drops requests made during a switch:
     // the launch waits until it is done.
-    co_await engine::WaitUntil([] {
-        const framework::SceneManager* switcher = framework::SceneManager::Instance();
-        return switcher == nullptr ||
-               switcher->state() != framework::SceneManagerState::InTransition;
-    });
+    co_await engine::WaitUntil([] { return !framework::SceneManager::Switching(); });
     if (!Settings::HasDemo()) {
         ShowDemo();
     }
@@ -94,7 +90,7 @@ engine::Routine HomeScene::StartUp() {
 void HomeScene::ContinueChosenGame() {
     // Also a way-of-playing press: one launched, a press in the frames of the switch cannot
     // change SaveMode under the game being loaded.
-    if (clicked_) {
+    if (clicked_ || framework::SceneManager::Switching()) {
         return;
     }
     clicked_ = true;
@@ -143,7 +139,7 @@ void HomeScene::Launch(GameMode mode, DifficultLevel difficulty, bool isSavedGam
 }
 
 void HomeScene::LoadSavedGame() {
-    if (Settings::HasSave() == 0) {
+    if (Settings::HasSave() == 0 || framework::SceneManager::Switching()) {
         return;
     }
     // Every game is a time game, and a save holds a Normal or a Hard one: anything else stored
@@ -174,7 +170,9 @@ void HomeScene::OnClassic() {
 }
 
 void HomeScene::ChooseTimeGame(int32_t saveMode, const char* event, DifficultLevel difficulty) {
-    if (clicked_) {
+    // While the switch that brought this screen in finishes, the switcher would drop the launch:
+    // a press then chooses nothing, and the next one may.
+    if (clicked_ || framework::SceneManager::Switching()) {
         return;
     }
     clicked_ = true;
