@@ -94,9 +94,8 @@ void HomeScene::ContinueChosenGame() {
         return;
     }
     clicked_ = true;
+    // The game raises the resume flag of a new game itself, when it stores what it resumes.
     LoadGame(GameMode::Time, DifficultyOfSaveMode(Settings::SaveMode()), Settings::HasSave() == 1);
-    // Raised before the switch completes: coming back home resumes this game.
-    Settings::SetHasSave(1);
 }
 
 void HomeScene::OnContinueClick() {
@@ -185,8 +184,8 @@ void HomeScene::ChooseTimeGame(int32_t saveMode, const char* event, DifficultLev
     }
     difficultLevel = difficulty;
     gameMode = GameMode::Time;
+    // The new game raises the save flag when it stores itself.
     LoadGame(GameMode::Time, difficulty, false);
-    Settings::SetHasSave(1);
 }
 
 void HomeScene::OnClickNormalDifficulLevel() {

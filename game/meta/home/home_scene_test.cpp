@@ -176,7 +176,8 @@ TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame
             ASSERT_NE(home, nullptr);
             EXPECT_FALSE(home->enteredFromGame());
             EXPECT_TRUE(home->clicked()) << "a press cannot choose again under the launch";
-            EXPECT_EQ(Settings::HasSave(), 1) << "raised while the game loads";
+            EXPECT_EQ(Settings::HasSave(), c.hasSave.value_or(0))
+                << "the game raises it with what it resumes";
             FinishSwitch();
             ASSERT_EQ(Launches().size(), 1u);
             const Launch& launch = Launches().front();
@@ -185,7 +186,6 @@ TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame
             EXPECT_EQ(launch.options.Get<GameMode>("gameMode"), GameMode::Time);
             EXPECT_EQ(launch.options.Get<bool>("isSavedGame"), c.resumes);
             EXPECT_EQ(launch.options.Get<std::string>("previousScene"), kHomeScene);
-            EXPECT_TRUE(services.store->HasKey("HAS_SAVE" + std::to_string(c.saveMode)));
         }
     }
 }
@@ -350,7 +350,7 @@ TEST_F(HomeSceneTest, OnlyTheFirstChoiceOfAVisitActs) {
     home->OnDynamic();
     home->OnClassic();
     EXPECT_EQ(Settings::SaveMode(), 0);
-    EXPECT_EQ(Settings::HasSave(), 1);
+    EXPECT_EQ(Settings::HasSave(), 0) << "the new game raises it as it stores itself";
     EXPECT_EQ(home->difficultLevel, DifficultLevel::Normal);
     EXPECT_EQ(home->gameMode, GameMode::Time);
     EXPECT_THAT(analytics.events, ElementsAre("MiniGame"));
