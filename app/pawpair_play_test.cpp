@@ -357,6 +357,42 @@ TEST_F(PawpairPlay, TheBackKeyPausesAndClosesWhatCanBeClosedButNeverLeavesTheGam
     EXPECT_EQ(seen[6]["state"], "EndLevel");
 }
 
+// On the home screen the back key closes the frame on top as its close button would; the first-run
+// tutorial, which a newcomer cannot close, stays; with no frame open the game quits.
+TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
+    const auto run = [&](const std::string& script) {
+        const testing::Outcome outcome = RunApp(
+            {"--headless", "--data-dir", dataDir().string(), "--script", Script(script).string()});
+        EXPECT_EQ(outcome.code, kExitOk) << outcome.err;
+        return DumpLines(outcome.out);
+    };
+    const std::vector<nlohmann::json> newcomer =
+        run("wait 1.5\nkey escape\nwait 0.6\ndump\nquit\n");
+    ASSERT_EQ(newcomer.size(), 1u) << "the key did not quit";
+    EXPECT_EQ(newcomer[0]["frames"], nlohmann::json::array({"Tutorial2"}));
+
+    fs::remove_all(dataDir());
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("DEMO_KEY", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    const char* const buttons[] = {"SettingButton", "PetButton", "WheelButton", "TutorialButton"};
+    std::string script = "wait 1.5\n";
+    for (const char* button : buttons) {
+        script += std::string{"press "} + button + "\nwait 0.6\ndump\nkey escape\nwait 0.6\ndump\n";
+    }
+    const std::vector<nlohmann::json> seen = run(script + "key escape\nwait 0.1\ndump\n");
+    ASSERT_EQ(seen.size(), 2 * std::size(buttons)) << "the last key quit, before its dump";
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        SCOPED_TRACE(buttons[i]);
+        EXPECT_EQ(seen[2 * i]["frames"].size(), 1u);
+        EXPECT_EQ(seen[2 * i + 1]["frames"], nlohmann::json::array());
+        EXPECT_EQ(seen[2 * i + 1]["scene"], "Home");
+    }
+}
+
 // The wheel on the home screen, on a wall clock that runs with the frames: a spin pays, the button
 // locks for ten minutes, and the lock outlasts a restart until the clock has moved on.
 TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfterARestart) {

@@ -113,7 +113,13 @@ void HomeScene::ShowContinue() {
 }
 
 void HomeScene::Update() {
-    if (engine::Input::Current().KeyWentDown(engine::Key::Escape)) {
+    // As in the game, the key is the top frame's while one is open; behind a shown video, which
+    // pauses the application, it is the video's.
+    if (!engine::Input::Current().KeyWentDown(engine::Key::Escape) ||
+        engine::Application::isPaused()) {
+        return;
+    }
+    if (!framework::StackUI::PassBackKey()) {
         engine::Application::Quit();
     }
 }

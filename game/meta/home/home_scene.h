@@ -86,7 +86,8 @@ class HomeScene final : public framework::BaseScene {
 
   protected:
     void Start() override;
-    // The back key leaves the game at once.
+    // The back key: the top frame's back action (its close; a frame that waits for a choice
+    // stays) while one is open, else the game quits at once, saving as every quit does.
     void Update() override;
 
   private:

@@ -522,10 +522,22 @@ TEST_F(HomeSceneTest, BadStoredValuesStartASoundGameOrNone) {
     }
 }
 
-TEST_F(HomeSceneTest, TheBackKeyQuits) {
-    ASSERT_NE(Enter(), nullptr);
-    engine::Input::Current().InjectKey(engine::Key::Escape, true);
+TEST_F(HomeSceneTest, TheBackKeyClosesTheTopFrameAndQuitsWithNoneOpen) {
+    Settings::SetHasDemo(true);
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
     services.driver.RunFrames(2);
+    home->OpenSetting();
+    const auto back = [&] {
+        engine::Input::Current().InjectKey(engine::Key::Escape, true);
+        services.driver.RunFrames(1);
+        engine::Input::Current().InjectKey(engine::Key::Escape, false);
+        services.driver.RunFrames(1);
+    };
+    back();
+    EXPECT_TRUE(OpenFrames().empty());
+    EXPECT_FALSE(services.driver.hasQuit());
+    back();
     EXPECT_TRUE(services.driver.hasQuit());
 }
 

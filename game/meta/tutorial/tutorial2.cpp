@@ -55,6 +55,12 @@ bool Tutorial2::TakesTaps() const {
     return isActiveAndEnabled() && (stack == nullptr || stack->Current() == this);
 }
 
+void Tutorial2::OnBackKey() {
+    if (close && close->activeInHierarchy()) {
+        OnCloseButtonClicked();
+    }
+}
+
 void Tutorial2::Update() {
     const engine::GameObject* stages = board.Get();
     if (stages != nullptr && stages->activeSelf() != TakesTaps()) {

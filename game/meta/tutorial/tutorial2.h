@@ -52,6 +52,8 @@ class Tutorial2 final : public framework::MonoFrame {
     void GotIt();
     // The stages take taps only while this frame is on top: nothing behind a frame is pressed.
     bool TakesTaps() const;
+    // What the close button does while it shows; a newcomer, who has none, stays.
+    void OnBackKey() override;
     // 1-based position of the active stage; 0 before the first.
     int32_t stage() const { return currentTutorial ? index : 0; }
 
