@@ -68,8 +68,12 @@ engine::Routine HomeScene::Initialize(GeneralOptions options) {
     co_await engine::NextFrame();
 }
 
-void HomeScene::Start() {
+void HomeScene::Awake() {
+    // Before the screen's first frame is drawn, which may come before Start.
     ShowContinue();
+}
+
+void HomeScene::Start() {
     engine::Routines::Start(*this, StartUp());
 }
 

@@ -85,6 +85,7 @@ class HomeScene final : public framework::BaseScene {
     bool enteredFromGame() const { return enteredFromGame_; }
 
   protected:
+    void Awake() override;
     void Start() override;
     // The back key: the top frame's back action (its close; a frame that waits for a choice
     // stays) while one is open, else the game quits at once, saving as every quit does.

@@ -13,6 +13,17 @@
 
 namespace pawpair {
 
+void Tutorial2::Awake() {
+    // Before the first frame that draws the frame, which may come before Start: a player who
+    // has seen the tutorial may leave it; a newcomer goes through it.
+    if (close) {
+        close->SetActive(Settings::HasDemo());
+    }
+    if (gotit) {
+        gotit->SetActive(false);
+    }
+}
+
 void Tutorial2::Start() {
     started_ = true;
     if (engine::GameObject* stages = board.Get()) {
@@ -21,13 +32,6 @@ void Tutorial2::Start() {
         stages->transform().SetLocalScale(engine::Vector3::One());
     }
     FitBoard();
-    // A player who has seen the tutorial may leave it; a newcomer goes through it.
-    if (close) {
-        close->SetActive(Settings::HasDemo());
-    }
-    if (gotit) {
-        gotit->SetActive(false);
-    }
     UpdateTutorial();
 }
 

@@ -58,6 +58,7 @@ class Tutorial2 final : public framework::MonoFrame {
     int32_t stage() const { return currentTutorial ? index : 0; }
 
   protected:
+    void Awake() override;
     void Start() override;
     // The board follows the frame: it shows when the frame is on top again, and the stage that
     // a pause interrupted starts over, since its routines ended with it.
