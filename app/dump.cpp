@@ -1,9 +1,11 @@
 #include "app/dump.h"
 
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 
 #include "app/screen_controls.h"
+#include "app/screen_texts.h"
 #include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
@@ -115,6 +117,23 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     }
     dump["controls"] = std::move(controls);
     dump["rects"] = std::move(rects);
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+    for (const ScreenText& text : VisibleTexts(world)) {
+        texts.push_back(
+            {{"text", text.text},
+             {"rect", ScreenshotRect(world, text.rect)},
+             // + 0.0 turns a -0 into 0.
+             {"turn", std::round(text.turn * 100) / 100 + 0.0},
+             {"frame", text.frame != nullptr
+                           ? nlohmann::ordered_json(framework::TypeName(typeid(*text.frame)))
+                           : nullptr}});
+    }
+    dump["texts"] = std::move(texts);
+    const auto rectOrNull = [&](const std::optional<engine::Rect>& rect) {
+        return rect ? ScreenshotRect(world, *rect) : nlohmann::ordered_json(nullptr);
+    };
+    dump["panel"] = rectOrNull(TopFramePanel());
+    dump["ribbon"] = rectOrNull(TopFrameRibbon());
     dump["boardRect"] = nullptr;
     dump["selected"] = nullptr;
     dump["undoDepth"] = nullptr;

@@ -11,8 +11,58 @@
 namespace pawpair::app {
 namespace {
 
+using testing::FrameFaults;
 using testing::LayoutFaults;
 namespace fs = std::filesystem;
+
+TEST(FrameFaults, FindsTextsAndControlsOutsideThePanelUnderTheRibbonAndTextsOverEachOther) {
+    struct Case {
+        const char* what;
+        nlohmann::json texts;
+        nlohmann::json rects;  // of controls A, B, ...
+        std::vector<std::string> faults;
+    };
+    const auto text = [](const char* string, nlohmann::json rect, nlohmann::json frame = "F",
+                         double turn = 0) {
+        return nlohmann::json{{"text", string}, {"rect", rect}, {"turn", turn}, {"frame", frame}};
+    };
+    // The panel [0, 10] to [100, 110], its ribbon across [20, 0] to [80, 20].
+    const Case cases[] = {
+        {"the title on the ribbon, a text and a control below it",
+         {text("Title", {30, 2, 40, 16}), text("Body", {10, 30, 80, 20})},
+         nlohmann::json::array({nlohmann::json::array({40, 80, 20, 20})}),
+         {}},
+        {"a text under the ribbon, one leaving the panel",
+         {text("Body", {10, 15, 80, 20}), text("Wide", {-5, 60, 50, 10})},
+         {},
+         {"\"Body\" lies under the ribbon", "\"Wide\" leaves the panel"}},
+        {"two texts over each other; one of the screen behind is not the frame's",
+         {text("One", {10, 30, 50, 20}), text("Two", {40, 40, 50, 20}),
+          text("Behind", {-50, 0, 500, 500}, nullptr)},
+         {},
+         {"\"One\" overlaps \"Two\""}},
+        {"turned texts: two crossing, and one beside whose upright bounds overlap theirs",
+         {text("Up", {20, 47, 60, 6}, "F", 45), text("Down", {20, 47, 60, 6}, "F", -45),
+          text("Near", {70, 47, 20, 6}, "F", 45)},
+         {},
+         {"\"Up\" overlaps \"Down\""}},
+        {"a control at the corner, and one over the ribbon",
+         {},
+         nlohmann::json::array(
+             {nlohmann::json::array({95, 5, 10, 10}), nlohmann::json::array({70, 15, 10, 10})}),
+         {"A leaves the panel", "B lies under the ribbon"}},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json controls = nlohmann::json::array();
+        for (size_t i = 0; i < c.rects.size(); ++i) {
+            controls.push_back(std::string(1, static_cast<char>('A' + i)));
+        }
+        const nlohmann::json dump = {
+            {"frames", {"F"}},  {"texts", c.texts},           {"controls", controls},
+            {"rects", c.rects}, {"panel", {0, 10, 100, 100}}, {"ribbon", {20, 0, 60, 20}}};
+        EXPECT_EQ(FrameFaults(dump), c.faults) << c.what;
+    }
+}
 
 TEST(LayoutFaults, FindsControlsOffTheScreenOverTheBoardAndOverEachOther) {
     struct Case {
@@ -54,6 +104,15 @@ class PawpairScreenShapes : public testing::PawpairRun {
     nlohmann::json DumpAt(const std::vector<std::pair<std::string, int>>& stored,
                           std::vector<std::string> options, const std::string& shape,
                           const std::string& first = "") {
+        const std::vector<nlohmann::json> dumps =
+            DumpsOf(stored, options, shape, "wait 1.5\n" + first + "dump\n");
+        return dumps.size() == 1 ? dumps[0] : nlohmann::json{};
+    }
+
+    // The dumps of `script` played at `shape` on a fresh profile holding `stored`.
+    std::vector<nlohmann::json> DumpsOf(const std::vector<std::pair<std::string, int>>& stored,
+                                        std::vector<std::string> options, const std::string& shape,
+                                        const std::string& script) {
         fs::remove_all(dataDir());
         fs::create_directories(dataDir());
         {
@@ -67,12 +126,11 @@ class PawpairScreenShapes : public testing::PawpairRun {
         std::vector<std::string> args{
             "--headless", "--data-dir", dataDir().string(),
             "--seed",     "3",          "--size",
-            shape,        "--script",   Script("wait 1.5\n" + first + "dump\nquit\n").string()};
+            shape,        "--script",   Script(script + "quit\n").string()};
         args.insert(args.end(), options.begin(), options.end());
         const testing::Outcome run = testing::RunApp(args);
         EXPECT_EQ(run.code, kExitOk) << run.err;
-        const std::vector<nlohmann::json> dumps = testing::DumpLines(run.out);
-        return dumps.size() == 1 ? dumps[0] : nlohmann::json{};
+        return testing::DumpLines(run.out);
     }
 };
 

@@ -183,7 +183,7 @@ Text& AddCountBadge(GameObject& parent, const std::string& name, Vector2 anchor,
 }
 
 Text& AddRibbon(GameObject& panel, const std::string& title, float width) {
-    AddImage(panel, "Ribbon", "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
+    AddImage(panel, kRibbonName, "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
              {width, kRibbonHeight});
     return AddLabel(panel, "Title", title, kTitleFont, Color::White(), kTop, {0, 4 - kRibbonDrop},
                     {width - 40, kRibbonHeight - 30}, TextAlignment::MiddleCenter, true);
@@ -193,7 +193,7 @@ detail::ShellParts detail::AddShellParts(GameObject& root, const ShellLook& look
     Image& background = AddStretched(root, "Background").AddComponent<Image>();
     background.SetColor(palette::kDim);
     GameObject& panel =
-        AddImage(root, "Panel", "Shapes/Panel", palette::kCream, kCentre, {0, 0}, look.panelSize)
+        AddImage(root, kPanelName, "Shapes/Panel", palette::kCream, kCentre, {0, 0}, look.panelSize)
             .gameObject();
     Text* title = nullptr;
     if (!look.title.empty()) {

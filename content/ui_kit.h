@@ -40,6 +40,9 @@ inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vector2 kTop{0.5f, 1};
 inline constexpr engine::Vector2 kBottom{0.5f, 0};
 inline constexpr engine::Vector2 kTopRight{1, 1};
+// The names of a frame shell's panel (a child of the frame's object) and of the ribbon on it.
+inline constexpr const char* kPanelName = "Panel";
+inline constexpr const char* kRibbonName = "Ribbon";
 // The two button sizes of the frames: one across a panel, and two side by side.
 inline constexpr engine::Vector2 kWideButton{620, 150};
 inline constexpr engine::Vector2 kSmallButton{300, 130};
