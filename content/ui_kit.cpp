@@ -26,10 +26,14 @@ constexpr float kRibbonHeight = 150;
 constexpr float kRibbonDrop = 20;
 constexpr float kRibbonInset = 160;
 constexpr float kTitleFont = 66;
-// The close button's disc at the panel's corner, and the room a titled ribbon leaves it.
+// The close button's disc inside the panel's corner, and the room a titled ribbon leaves it on
+// either side, so that the disc lies clear of the ribbon.
 constexpr float kCloseDiameter = 110;
-constexpr Vector2 kCloseOffset{-20, -20};
-constexpr float kClosableRibbonInset = 200;
+constexpr float kCloseMargin = 15;
+constexpr float kCloseClearance = 10;
+constexpr Vector2 kCloseOffset{-(kCloseMargin + kCloseDiameter / 2),
+                               -(kCloseMargin + kCloseDiameter / 2)};
+constexpr float kClosableRibbonInset = 2 * (kCloseMargin + kCloseDiameter + kCloseClearance);
 
 }  // namespace
 
