@@ -96,6 +96,9 @@ TEST(LayoutFaults, FindsControlsOffTheScreenOverTheBoardAndOverEachOther) {
 
 constexpr std::pair<int, int> kShapes[] = {{540, 960}, {1080, 2340}, {1080, 1920}, {1536, 2048},
                                            {360, 640}, {960, 540},   {1280, 720}};
+// And the tallest phones.
+constexpr std::pair<int, int> kTallShapes[] = {
+    {1080, 2160}, {1080, 2400}, {1170, 2532}, {1440, 3200}};
 
 class PawpairScreenShapes : public testing::PawpairRun {
   protected:
@@ -190,6 +193,81 @@ TEST_F(PawpairScreenShapes, TheHomeScreenAndItsFramesKeepEveryControlOnTheScreen
             EXPECT_EQ(over["frames"], nlohmann::json::array({opened.frame}));
             EXPECT_EQ(over["controls"], nlohmann::json(opened.controls));
             EXPECT_EQ(LayoutFaults(over, width, height), std::vector<std::string>{});
+        }
+    }
+}
+
+std::string Repeated(const std::string& line, int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) {
+        lines += line;
+    }
+    return lines;
+}
+
+// Every frame the home screen opens and every dialog of the game, at every screen shape: the top
+// frame's texts and controls inside its panel and clear of its ribbon, no two texts over each
+// other.
+TEST_F(PawpairScreenShapes, EveryFrameKeepsItsTextsAndControlsInsideItsPanel) {
+    struct Visit {
+        const char* what;
+        std::vector<std::pair<std::string, int>> stored;
+        std::vector<std::string> options;
+        std::string script;  // dumps with the frames named in `tops` on top
+        std::vector<std::string> tops;
+    };
+    const std::string close = "press CloseButton\nwait 0.6\n";
+    const std::string stage = "press Tile1\nwait 0.4\npress Tile2\nwait 6\n";
+    const Visit visits[] = {
+        {"the home screen's frames",
+         {{"DEMO_KEY", 1}},
+         {},
+         "wait 1.5\npress SettingButton\nwait 0.6\ndump\n" + close +
+             "press PetButton\nwait 0.6\ndump\n" + close + "press WheelButton\nwait 0.6\ndump\n" +
+             close + "press TutorialButton\nwait 0.6\ndump\n",
+         {"PauseUI", "PetUI", "WheelUI", "Demo"}},
+        {"the first-run tutorial, at its first stage and after its last",
+         {},
+         {},
+         "wait 1.5\ndump\n" + Repeated(stage, 3) + "dump\n",
+         {"Tutorial2", "Tutorial2"}},
+        {"the game's pause, exit question, booster offer and win",
+         {{"SEARCH_NUM0", 0}},
+         {"--play", "normal"},
+         "wait 1.5\npress PauseButton\nwait 0.6\ndump\npress ResumeButton\nwait 0.6\n"
+         "press ExitButton\nwait 0.3\ndump\npress NoButton\nwait 0.3\n"
+         "press HintButton\nwait 0.3\ndump\npress NoButton\nwait 0.3\n" +
+             Repeated("tappair\n", 15) + "wait 1.5\ndump\n",
+         {"PauseInGameUI", "YesNoPopup", "YesNoPopup", "WinUI"}},
+        {"the fifth level's reward, drawn, and the rating prompt",
+         {{"LEVEL_SAVE0", 5}},
+         {"--play", "normal"},
+         "wait 1.5\n" + Repeated("tappair\n", 27) + "wait 1.5\ndump\n" +
+             Repeated("press RewardButton\nwait 0.6\ndump\n", 2),
+         {"RewardPopup", "RewardPopup", "RateMePopup"}},
+        {"the lose dialog", {}, {"--play", "normal"}, "wait 1.5\nwait 241\ndump\n", {"LoseUI"}},
+        {"the guided game's win",
+         {{"DEMO_KEY", 1}},
+         {},
+         "wait 1.5\npress TutorialButton\nwait 0.6\npress PlayTutorialButton\nwait 2\n" +
+             Repeated("tappair\n", 10) + "wait 1.5\ndump\n",
+         {"TutorialWinUI"}},
+    };
+    std::vector<std::pair<int, int>> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.insert(shapes.end(), std::begin(kTallShapes), std::end(kTallShapes));
+    for (const Visit& visit : visits) {
+        for (const auto& [width, height] : shapes) {
+            const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(std::string{visit.what} + " at " + shape);
+            const std::vector<nlohmann::json> dumps =
+                DumpsOf(visit.stored, visit.options, shape, visit.script);
+            ASSERT_EQ(dumps.size(), visit.tops.size());
+            for (size_t i = 0; i < dumps.size(); ++i) {
+                SCOPED_TRACE(visit.tops[i]);
+                ASSERT_FALSE(dumps[i]["frames"].empty());
+                EXPECT_EQ(dumps[i]["frames"].back(), visit.tops[i]);
+                EXPECT_EQ(FrameFaults(dumps[i]), std::vector<std::string>{});
+            }
         }
     }
 }

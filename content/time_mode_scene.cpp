@@ -19,7 +19,6 @@
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
 #include "game/framework/ui/stack_ui.h"
-#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/map_ui.h"
@@ -32,6 +31,7 @@
 #include "game/presentation/dialogs/pause_in_game_ui.h"
 #include "game/presentation/fitting/fix_position.h"
 #include "game/presentation/fitting/screen_fit.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 
@@ -243,18 +243,10 @@ Tooltip& AddTooltip(GameObject& hud) {
     return tooltip;
 }
 
-// A canvas whose scaling blends from the layout's width on tall phones to its height on tablets
-// and wide windows.
-GameObject& AddFittedCanvas(GameObject& root, const std::string& name) {
-    GameObject& canvas = ui::AddCanvas(root, name, 0);
-    canvas.AddComponent<ReScaleCanvas>();
-    return canvas;
-}
-
 // The booster row, one panel on a canvas of the game camera whose right edge the dock keeps at
 // the board's right edge while the camera zooms.
 void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, MapUI& view) {
-    GameObject& canvasObject = AddFittedCanvas(root, "BoosterCanvas");
+    GameObject& canvasObject = ui::AddCanvas(root, "BoosterCanvas", 0);
     auto& canvas = *canvasObject.GetComponent<Canvas>();
     canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
     canvas.SetWorldCamera(&camera);
@@ -301,7 +293,7 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
 }
 
 GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameScreen screen) {
-    GameObject& hud = AddFittedCanvas(root, "Canvas");
+    GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},
                       kRoundButton, ui::On(scene, &TimeModeScene::OnExitClick));

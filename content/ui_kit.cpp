@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/presentation/fitting/screen_fit.h"
 
 namespace pawpair::content::ui {
 
@@ -13,6 +14,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFrameCanvasOrder = 100;
 // Shares of a button's height; the label sits a little low, where capitals look centred.
 constexpr float kLabelFontShare = 0.42f;
 constexpr float kLabelDrop = 4;
@@ -37,11 +39,11 @@ constexpr float kClosableRibbonInset = 2 * (kCloseMargin + kCloseDiameter + kClo
 
 }  // namespace
 
-GameObject& MakeCanvas(GameObject& object, int sortingOrder, float matchWidthOrHeight) {
+GameObject& MakeCanvas(GameObject& object, int sortingOrder) {
     object.AddComponent<RectTransform>();
-    auto& scaler = object.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(matchWidthOrHeight);
+    object.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
+    // After the scaler, which it sets.
+    object.AddComponent<ReScaleCanvas>();
     object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
     return object;
 }
@@ -51,9 +53,7 @@ GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOr
 }
 
 GameObject& AddFrameCanvas(GameObject& parent) {
-    GameObject& frames = AddCanvas(parent, "FrameCanvas", 100);
-    frames.GetComponent<CanvasScaler>()->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    return frames;
+    return AddCanvas(parent, "FrameCanvas", kFrameCanvasOrder);
 }
 
 GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,

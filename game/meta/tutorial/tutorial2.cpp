@@ -1,10 +1,12 @@
 #include "game/meta/tutorial/tutorial2.h"
 
+#include "engine/camera/camera.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/common/report.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
@@ -70,6 +72,8 @@ void Tutorial2::Update() {
     if (stages != nullptr && stages->activeSelf() != TakesTaps()) {
         ShowBoard(TakesTaps());
     }
+    // The screen may have changed shape.
+    FitBoard();
 }
 
 void Tutorial2::OnDisable() {
@@ -105,7 +109,18 @@ void Tutorial2::ShowBoard(bool shown) {
 void Tutorial2::FitBoard() {
     engine::GameObject* stages = board.Get();
     auto* canvas = stages != nullptr ? stages->GetComponentInChildren<engine::Canvas>() : nullptr;
-    if (canvas != nullptr) {
+    if (canvas == nullptr) {
+        return;
+    }
+    canvas->FitToCurrentScreen();
+    engine::Camera* eye = canvas->worldCamera();
+    const engine::RectTransform* layout = canvas->GetComponent<engine::RectTransform>();
+    if (eye == nullptr || layout == nullptr) {
+        return;
+    }
+    const float halfHeight = layout->sizeDelta().y / (2 * kCanvasUnitsPerWorldUnit);
+    if (eye->orthographicSize != halfHeight) {
+        eye->orthographicSize = halfHeight;
         canvas->FitToCurrentScreen();
     }
 }
