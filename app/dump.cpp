@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/sdk/ads/video_ad_frame.h"
 #include "engine/services/run_services.h"
+#include "game/audio/sound_controller.h"
 #include "game/common/game_services.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
@@ -107,6 +108,10 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
                         {"shuffle", Settings::ShuffeNum()},
                         {"undo", Settings::RevertNum()},
                         {"time", nullptr}};
+    // The stored switches, whether or not this run plays sound (--mute).
+    dump["sound"] = {{"music", SoundController::SoundEnable()},
+                     {"effects", SoundController::SfxEnable()},
+                     {"vibrate", Settings::Vibrate()}};
     dump["video"] = VideoState(world);
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();

@@ -10,6 +10,7 @@
 
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
+#include "game/audio/sound_controller.h"
 #include "game/board/base_util.h"
 #include "game/board/core_game.h"
 #include "game/board/matrix.h"
@@ -391,6 +392,66 @@ TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
         EXPECT_EQ(seen[2 * i + 1]["frames"], nlohmann::json::array());
         EXPECT_EQ(seen[2 * i + 1]["scene"], "Home");
     }
+}
+
+// The settings at home and the pause dialog switch the music, the sound effects and vibration: the
+// game's sources fall silent, and the switches hold in the next run.
+TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("DEMO_KEY", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    const testing::DumpHook muted = [](engine::World&, nlohmann::ordered_json& dump) {
+        const SoundController* sound = SoundController::Instance();
+        dump["muted"] = {{"music", sound->music->mute()}, {"effects", sound->sfx->mute()}};
+    };
+    const auto run = [&](std::vector<std::string> options, const std::string& script) {
+        options.insert(options.end(), {"--headless", "--data-dir", dataDir().string(), "--script",
+                                       Script(script).string()});
+        const testing::Outcome outcome = RunApp(options, nullptr, muted);
+        EXPECT_EQ(outcome.code, kExitOk) << outcome.err;
+        return DumpLines(outcome.out);
+    };
+    const auto switchLabels = [](const nlohmann::json& dump) {
+        std::vector<std::string> labels;
+        for (const nlohmann::json& text : dump["texts"]) {
+            if (text["frame"] == dump["frames"].back() &&
+                (text["text"] == "ON" || text["text"] == "OFF")) {
+                labels.push_back(text["text"]);
+            }
+        }
+        return labels;
+    };
+    const nlohmann::json on = {{"music", true}, {"effects", true}, {"vibrate", true}};
+    const nlohmann::json off = {{"music", false}, {"effects", false}, {"vibrate", false}};
+    const std::vector<std::string> allOff{"OFF", "OFF", "OFF"};
+
+    const std::vector<nlohmann::json> home =
+        run({},
+            "wait 1.5\npress SettingButton\nwait 0.6\ndump\npress SoundButton\n"
+            "press MusicButton\npress VibrateButton\ndump\nquit\n");
+    ASSERT_EQ(home.size(), 2u);
+    EXPECT_EQ(home[0]["sound"], on);
+    EXPECT_EQ(switchLabels(home[0]), (std::vector<std::string>{"ON", "ON", "ON"}));
+    EXPECT_EQ(home[0]["muted"], nlohmann::json({{"music", false}, {"effects", false}}));
+    EXPECT_EQ(home[1]["sound"], off);
+    EXPECT_EQ(switchLabels(home[1]), allOff);
+    EXPECT_EQ(home[1]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
+
+    const std::vector<nlohmann::json> game =
+        run({"--play", "normal"},
+            "wait 1.5\ndump\npress PauseButton\nwait 0.6\ndump\npress SoundButton\ndump\nquit\n");
+    ASSERT_EQ(game.size(), 3u);
+    EXPECT_EQ(game[0]["sound"], off);
+    EXPECT_EQ(game[0]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
+    EXPECT_EQ(game[1]["frames"], nlohmann::json::array({"PauseInGameUI"}));
+    EXPECT_EQ(switchLabels(game[1]), allOff);
+    EXPECT_EQ(game[2]["sound"],
+              nlohmann::json({{"music", true}, {"effects", false}, {"vibrate", false}}));
+    EXPECT_EQ(switchLabels(game[2]), (std::vector<std::string>{"ON", "OFF", "OFF"}));
+    EXPECT_EQ(game[2]["muted"], nlohmann::json({{"music", false}, {"effects", true}}));
 }
 
 // The wheel on the home screen, on a wall clock that runs with the frames: a spin pays, the button

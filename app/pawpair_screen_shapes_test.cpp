@@ -171,10 +171,12 @@ TEST_F(PawpairScreenShapes, TheHomeScreenAndItsFramesKeepEveryControlOnTheScreen
         const char* frame;
         std::vector<std::string> controls;
     };
-    const Opened frames[] = {
-        {"WheelButton", "WheelUI", {"SpinButton", "CloseButton"}},
-        {"SettingButton", "PauseUI", {"RateButton", "ShareButton", "CloseButton"}},
-        {"TutorialButton", "Demo", {"PlayTutorialButton", "CloseButton"}}};
+    const Opened frames[] = {{"WheelButton", "WheelUI", {"SpinButton", "CloseButton"}},
+                             {"SettingButton",
+                              "PauseUI",
+                              {"SoundButton", "MusicButton", "VibrateButton", "RateButton",
+                               "ShareButton", "CloseButton"}},
+                             {"TutorialButton", "Demo", {"PlayTutorialButton", "CloseButton"}}};
     for (const auto& [width, height] : kShapes) {
         const std::string shape = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE("Home at " + shape);

@@ -237,7 +237,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     EXPECT_EQ(Dumps()[0], nlohmann::json::parse(R"({
         "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
         "remainTime": null, "matchTime": null, "coins": 250, "saveMode": 1, "hasSave": 0,
-        "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
+        "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},
+        "sound": {"music": true, "effects": true, "vibrate": true}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
         "rects": [[0, 100, 200, 100], [300, 750, 200, 100]],
         "texts": [{"text": "Coins", "rect": [0, 0, 55, 24], "turn": 0, "frame": null},

@@ -67,7 +67,7 @@ class HomeScene final : public framework::BaseScene {
     void OpenDemo();
     // The lucky wheel (WheelUI) on this screen's frame stack.
     void OpenWheel();
-    // The rate-and-share dialog on the home screen's frame stack.
+    // The settings dialog (the sound switches, rate and share) on the home screen's frame stack.
     void OpenSetting();
     // The pet shop (PetUI) on this screen's frame stack.
     void OpenPet();
