@@ -394,6 +394,35 @@ TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
     }
 }
 
+// The guided game, started from the tutorial offer at home, is headed "Tutorial" rather than with
+// the level it borrows.
+TEST_F(PawpairPlay, TheGuidedTutorialGameIsHeadedTutorial) {
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("DEMO_KEY", 1);
+        store->SetInt("LEVEL_SAVE0", 6);
+        ASSERT_TRUE(store->Save());
+    }
+    const testing::Outcome run = RunApp(
+        {"--headless", "--data-dir", dataDir().string(), "--script",
+         Script("wait 1.5\npress TutorialButton\nwait 0.6\npress PlayTutorialButton\nwait 2\n"
+                "dump\nquit\n")
+             .string()});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const std::vector<nlohmann::json> dumps = DumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["scene"], "Tutorial");
+    std::vector<std::string> headers;
+    for (const nlohmann::json& text : dumps[0]["texts"]) {
+        const std::string words = text["text"];
+        if (words == "Tutorial" || words.starts_with("LEVEL")) {
+            headers.push_back(words);
+        }
+    }
+    EXPECT_EQ(headers, std::vector<std::string>{"Tutorial"});
+}
+
 // The settings at home and the pause dialog switch the music, the sound effects and vibration: the
 // game's sources fall silent, and the switches hold in the next run.
 TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
