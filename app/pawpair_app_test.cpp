@@ -281,13 +281,7 @@ TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
 // its first level starts the way of playing anew, at the level it starts at, rather than
 // resuming a game that was never stored.
 TEST_F(PawpairProgram, AKillDuringTheFirstLevelOfAGameChosenAtHomeStartsItAgain) {
-    {
-        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-        ASSERT_NE(store, nullptr);
-        store->SetInt("DEMO_KEY", 1);
-        store->SetInt("LEVEL_SAVE0", 3);
-        ASSERT_TRUE(store->Save());
-    }
+    StoreInts({{"DEMO_KEY", 1}, {"LEVEL_SAVE0", 3}});
     const fs::path out = folder_ / "killed.txt";
     ASSERT_TRUE(PlayAndKill(
         PAWPAIR_PROGRAM,

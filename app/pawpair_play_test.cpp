@@ -59,13 +59,20 @@ class PawpairPlay : public testing::PawpairRun {
   protected:
     // The dumps of a headless Normal game playing `script`.
     std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true) {
-        std::vector<std::string> args{"--headless",           "--play",           "normal",
-                                      "--data-dir",           dataDir().string(), "--script",
-                                      Script(script).string()};
+        std::vector<std::string> options{"--play", "normal"};
         if (seeded) {
-            args.insert(args.end(), {"--seed", "5"});
+            options.insert(options.end(), {"--seed", "5"});
         }
-        const testing::Outcome run = RunApp(args);
+        return Run(options, script);
+    }
+
+    // The dumps of the headless program on the data directory playing `script` with `options`,
+    // each line with what `also` adds.
+    std::vector<nlohmann::json> Run(std::vector<std::string> options, const std::string& script,
+                                    const testing::DumpHook& also = {}) {
+        options.insert(options.end(), {"--headless", "--data-dir", dataDir().string(), "--script",
+                                       Script(script).string()});
+        const testing::Outcome run = RunApp(options, nullptr, also);
         EXPECT_EQ(run.code, kExitOk) << run.err;
         return DumpLines(run.out);
     }
@@ -361,30 +368,19 @@ TEST_F(PawpairPlay, TheBackKeyPausesAndClosesWhatCanBeClosedButNeverLeavesTheGam
 // On the home screen the back key closes the frame on top as its close button would; the first-run
 // tutorial, which a newcomer cannot close, stays; with no frame open the game quits.
 TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
-    const auto run = [&](const std::string& script) {
-        const testing::Outcome outcome = RunApp(
-            {"--headless", "--data-dir", dataDir().string(), "--script", Script(script).string()});
-        EXPECT_EQ(outcome.code, kExitOk) << outcome.err;
-        return DumpLines(outcome.out);
-    };
     const std::vector<nlohmann::json> newcomer =
-        run("wait 1.5\nkey escape\nwait 0.6\ndump\nquit\n");
+        Run({}, "wait 1.5\nkey escape\nwait 0.6\ndump\nquit\n");
     ASSERT_EQ(newcomer.size(), 1u) << "the key did not quit";
     EXPECT_EQ(newcomer[0]["frames"], nlohmann::json::array({"Tutorial2"}));
 
     fs::remove_all(dataDir());
-    {
-        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-        ASSERT_NE(store, nullptr);
-        store->SetInt("DEMO_KEY", 1);
-        ASSERT_TRUE(store->Save());
-    }
+    StoreInts({{"DEMO_KEY", 1}});
     const char* const buttons[] = {"SettingButton", "PetButton", "WheelButton", "TutorialButton"};
     std::string script = "wait 1.5\n";
     for (const char* button : buttons) {
         script += std::string{"press "} + button + "\nwait 0.6\ndump\nkey escape\nwait 0.6\ndump\n";
     }
-    const std::vector<nlohmann::json> seen = run(script + "key escape\nwait 0.1\ndump\n");
+    const std::vector<nlohmann::json> seen = Run({}, script + "key escape\nwait 0.1\ndump\n");
     ASSERT_EQ(seen.size(), 2 * std::size(buttons)) << "the last key quit, before its dump";
     for (size_t i = 0; i < std::size(buttons); ++i) {
         SCOPED_TRACE(buttons[i]);
@@ -397,20 +393,11 @@ TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
 // The guided game, started from the tutorial offer at home, is headed "Tutorial" rather than with
 // the level it borrows.
 TEST_F(PawpairPlay, TheGuidedTutorialGameIsHeadedTutorial) {
-    {
-        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-        ASSERT_NE(store, nullptr);
-        store->SetInt("DEMO_KEY", 1);
-        store->SetInt("LEVEL_SAVE0", 6);
-        ASSERT_TRUE(store->Save());
-    }
-    const testing::Outcome run = RunApp(
-        {"--headless", "--data-dir", dataDir().string(), "--script",
-         Script("wait 1.5\npress TutorialButton\nwait 0.6\npress PlayTutorialButton\nwait 2\n"
-                "dump\nquit\n")
-             .string()});
-    ASSERT_EQ(run.code, kExitOk) << run.err;
-    const std::vector<nlohmann::json> dumps = DumpLines(run.out);
+    StoreInts({{"DEMO_KEY", 1}, {"LEVEL_SAVE0", 6}});
+    const std::vector<nlohmann::json> dumps =
+        Run({},
+            "wait 1.5\npress TutorialButton\nwait 0.6\npress PlayTutorialButton\nwait 2\n"
+            "dump\nquit\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["scene"], "Tutorial");
     std::vector<std::string> headers;
@@ -426,22 +413,10 @@ TEST_F(PawpairPlay, TheGuidedTutorialGameIsHeadedTutorial) {
 // The settings at home and the pause dialog switch the music, the sound effects and vibration: the
 // game's sources fall silent, and the switches hold in the next run.
 TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
-    {
-        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-        ASSERT_NE(store, nullptr);
-        store->SetInt("DEMO_KEY", 1);
-        ASSERT_TRUE(store->Save());
-    }
+    StoreInts({{"DEMO_KEY", 1}});
     const testing::DumpHook muted = [](engine::World&, nlohmann::ordered_json& dump) {
         const SoundController* sound = SoundController::Instance();
         dump["muted"] = {{"music", sound->music->mute()}, {"effects", sound->sfx->mute()}};
-    };
-    const auto run = [&](std::vector<std::string> options, const std::string& script) {
-        options.insert(options.end(), {"--headless", "--data-dir", dataDir().string(), "--script",
-                                       Script(script).string()});
-        const testing::Outcome outcome = RunApp(options, nullptr, muted);
-        EXPECT_EQ(outcome.code, kExitOk) << outcome.err;
-        return DumpLines(outcome.out);
     };
     const auto switchLabels = [](const nlohmann::json& dump) {
         std::vector<std::string> labels;
@@ -458,9 +433,10 @@ TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
     const std::vector<std::string> allOff{"OFF", "OFF", "OFF"};
 
     const std::vector<nlohmann::json> home =
-        run({},
+        Run({},
             "wait 1.5\npress SettingButton\nwait 0.6\ndump\npress SoundButton\n"
-            "press MusicButton\npress VibrateButton\ndump\nquit\n");
+            "press MusicButton\npress VibrateButton\ndump\nquit\n",
+            muted);
     ASSERT_EQ(home.size(), 2u);
     EXPECT_EQ(home[0]["sound"], on);
     EXPECT_EQ(switchLabels(home[0]), (std::vector<std::string>{"ON", "ON", "ON"}));
@@ -470,8 +446,9 @@ TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
     EXPECT_EQ(home[1]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
 
     const std::vector<nlohmann::json> game =
-        run({"--play", "normal"},
-            "wait 1.5\ndump\npress PauseButton\nwait 0.6\ndump\npress SoundButton\ndump\nquit\n");
+        Run({"--play", "normal"},
+            "wait 1.5\ndump\npress PauseButton\nwait 0.6\ndump\npress SoundButton\ndump\nquit\n",
+            muted);
     ASSERT_EQ(game.size(), 3u);
     EXPECT_EQ(game[0]["sound"], off);
     EXPECT_EQ(game[0]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));

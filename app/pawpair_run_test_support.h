@@ -19,6 +19,7 @@
 #include "app/pawpair_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/store/key_value_store.h"
 
 namespace pawpair::app::testing {
 
@@ -64,6 +65,16 @@ class PawpairRun : public ::testing::Test {
     }
 
     fs::path dataDir() const { return folder_ / "data"; }
+
+    // The data directory's store holding `values` (and whatever it held), saved.
+    void StoreInts(const std::vector<std::pair<std::string, int32_t>>& values) {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : values) {
+            store->SetInt(key, value);
+        }
+        ASSERT_TRUE(store->Save());
+    }
 
     fs::path folder_;
 };

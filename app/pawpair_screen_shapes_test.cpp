@@ -104,7 +104,7 @@ class PawpairScreenShapes : public testing::PawpairRun {
   protected:
     // The one dump of a fresh profile holding `stored`, played with `options` at `shape` until
     // the screen has settled, after the presses of `first`.
-    nlohmann::json DumpAt(const std::vector<std::pair<std::string, int>>& stored,
+    nlohmann::json DumpAt(const std::vector<std::pair<std::string, int32_t>>& stored,
                           std::vector<std::string> options, const std::string& shape,
                           const std::string& first = "") {
         const std::vector<nlohmann::json> dumps =
@@ -113,19 +113,11 @@ class PawpairScreenShapes : public testing::PawpairRun {
     }
 
     // The dumps of `script` played at `shape` on a fresh profile holding `stored`.
-    std::vector<nlohmann::json> DumpsOf(const std::vector<std::pair<std::string, int>>& stored,
+    std::vector<nlohmann::json> DumpsOf(const std::vector<std::pair<std::string, int32_t>>& stored,
                                         std::vector<std::string> options, const std::string& shape,
                                         const std::string& script) {
         fs::remove_all(dataDir());
-        fs::create_directories(dataDir());
-        {
-            auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-            EXPECT_NE(store, nullptr);
-            for (const auto& [key, value] : stored) {
-                store->SetInt(key, value);
-            }
-            EXPECT_TRUE(store->Save());
-        }
+        StoreInts(stored);
         std::vector<std::string> args{
             "--headless", "--data-dir", dataDir().string(),
             "--seed",     "3",          "--size",
@@ -213,7 +205,7 @@ std::string Repeated(const std::string& line, int times) {
 TEST_F(PawpairScreenShapes, EveryFrameKeepsItsTextsAndControlsInsideItsPanel) {
     struct Visit {
         const char* what;
-        std::vector<std::pair<std::string, int>> stored;
+        std::vector<std::pair<std::string, int32_t>> stored;
         std::vector<std::string> options;
         std::string script;  // dumps with the frames named in `tops` on top
         std::vector<std::string> tops;

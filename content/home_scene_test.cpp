@@ -7,16 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include "content/fonts.h"
-#include "content/register.h"
-#include "engine/backend/open/open_backend.h"
+#include "content/offscreen_run_test_support.h"
+#include "engine/backend/backend.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
-#include "engine/services/run_services.h"
-#include "engine/store/key_value_store.h"
-#include "game/common/game_services_test_support.h"
 #include "game/common/scene_names.h"
 #include "game/flow/settings.h"
 #include "game/framework/scene/scene_manager.h"
@@ -59,17 +55,9 @@ TEST(HomeScreenFrames, EachControlIsRightInTheFirstFrameItIsDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BackendSettings settings;
-        settings.kind = BackendKind::Offscreen;
-        settings.fonts = Fonts();
-        std::unique_ptr<Backend> backend = OpenBackend(settings);
+        std::unique_ptr<Backend> backend = OpenOffscreenRun();
         ASSERT_TRUE(backend);
         World& world = backend->world();
-        world.Service<RunServices>().Install(KeyValueStore::OpenInMemory());
-        world.Service<RunServices>().Install(std::make_unique<testing::FakePlatform>());
-        Register(world);
-        world.activeScene().CreateRoot("SceneManager").AddComponent<framework::SceneManager>();
-        backend->Step();
         Settings::SetHasDemo(c.seen);
         if (c.seen) {
             Settings::SetSaveMode(0);

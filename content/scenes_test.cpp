@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/fonts.h"
+#include "content/offscreen_run_test_support.h"
 #include "content/register.h"
 #include "content/time_mode_scene.h"
 #include "engine/backend/open/open_backend.h"
@@ -316,21 +317,10 @@ TEST_F(TimeModeSceneTest, TheHudFollowsTheCoinsAndTheRewardsGranted) {
 // The game screen drawn offscreen at 540 x 960 with a new game of `difficulty`, past the camera's
 // zoom; null when no offscreen backend opens.
 std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty) {
-    BackendSettings settings;
-    settings.kind = BackendKind::Offscreen;
-    settings.width = 540;
-    settings.height = 960;
-    settings.fonts = Fonts();
-    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    std::unique_ptr<Backend> backend = OpenOffscreenRun();
     if (!backend) {
         return nullptr;
     }
-    World& world = backend->world();
-    world.Service<RunServices>().Install(KeyValueStore::OpenInMemory());
-    world.Service<RunServices>().Install(std::make_unique<testing::FakePlatform>());
-    Register(world);
-    world.activeScene().CreateRoot("SceneManager").AddComponent<framework::SceneManager>();
-    backend->Step();
     Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
         kTimeModeScene, testing::LaunchOptions(difficulty, false)));
