@@ -39,11 +39,11 @@ struct ScreenBox {
     }
     // Within a hundredth of a pixel, the precision of `dump`, of the upright bounds of `outer`.
     bool Inside(const ScreenBox& outer) const {
-        const auto [left, right] = outer.Projection({1, 0});
-        const auto [top, bottom] = outer.Projection({0, 1});
+        const std::pair<double, double> across = outer.Projection({1, 0});
+        const std::pair<double, double> down = outer.Projection({0, 1});
         return std::all_of(corners.begin(), corners.end(), [&](const Point& p) {
-            return p.x >= left - kSlack && p.x <= right + kSlack && p.y >= top - kSlack &&
-                   p.y <= bottom + kSlack;
+            return p.x >= across.first - kSlack && p.x <= across.second + kSlack &&
+                   p.y >= down.first - kSlack && p.y <= down.second + kSlack;
         });
     }
 
