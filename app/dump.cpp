@@ -1,15 +1,18 @@
 #include "app/dump.h"
 
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 
 #include "app/screen_controls.h"
+#include "app/screen_texts.h"
 #include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
 #include "engine/platform/platform.h"
 #include "engine/sdk/ads/video_ad_frame.h"
 #include "engine/services/run_services.h"
+#include "game/audio/sound_controller.h"
 #include "game/common/game_services.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
@@ -106,6 +109,10 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
                         {"shuffle", Settings::ShuffeNum()},
                         {"undo", Settings::RevertNum()},
                         {"time", nullptr}};
+    // The stored switches, whether or not this run plays sound (--mute).
+    dump["sound"] = {{"music", SoundController::SoundEnable()},
+                     {"effects", SoundController::SfxEnable()},
+                     {"vibrate", Settings::Vibrate()}};
     dump["video"] = VideoState(world);
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
@@ -116,6 +123,23 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     }
     dump["controls"] = std::move(controls);
     dump["rects"] = std::move(rects);
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+    for (const ScreenText& text : VisibleTexts(world)) {
+        texts.push_back(
+            {{"text", text.text},
+             {"rect", ScreenshotRect(world, text.rect)},
+             // + 0.0 turns a -0 into 0.
+             {"turn", std::round(text.turn * 100) / 100 + 0.0},
+             {"frame", text.frame != nullptr
+                           ? nlohmann::ordered_json(framework::TypeName(typeid(*text.frame)))
+                           : nullptr}});
+    }
+    dump["texts"] = std::move(texts);
+    const auto rectOrNull = [&](const std::optional<engine::Rect>& rect) {
+        return rect ? ScreenshotRect(world, *rect) : nlohmann::ordered_json(nullptr);
+    };
+    dump["panel"] = rectOrNull(TopFramePanel());
+    dump["ribbon"] = rectOrNull(TopFrameRibbon());
     dump["boardRect"] = nullptr;
     dump["selected"] = nullptr;
     dump["undoDepth"] = nullptr;

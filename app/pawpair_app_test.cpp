@@ -401,6 +401,35 @@ TEST_F(PawpairProgram, SigtermAndSigintEndTheGamePromptlyAndItSaves) {
     }
 }
 
+// A new game chosen at home has nothing stored to resume until it stores itself: a kill during
+// its first level starts the way of playing anew, at the level it starts at, rather than
+// resuming a game that was never stored.
+TEST_F(PawpairProgram, AKillDuringTheFirstLevelOfAGameChosenAtHomeStartsItAgain) {
+    StoreInts({{"DEMO_KEY", 1}, {"LEVEL_SAVE0", 3}});
+    const fs::path out = folder_ / "killed.txt";
+    ASSERT_TRUE(PlayAndKill(
+        {"--headless", "--data-dir", dataDir().string(), "--seed", "1", "--script",
+         Script("wait 1\npress NormalButton\nwait 1.5\ntappair\ndump\n"
+                "wait 1000\n")
+             .string()},
+        out, 30,
+        [](const std::string& printed) { return printed.find('\n') != std::string::npos; }))
+        << "the game stopped on its own";
+    const std::vector<nlohmann::json> before = testing::DumpLines(testing::ReadFile(out));
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0]["scene"], "TimeModeScene");
+    ASSERT_EQ(before[0]["level"], 3);
+
+    const Outcome restarted = Start(Headless("wait 2\ndump\nquit\n"));
+    ASSERT_EQ(restarted.code, 0) << restarted.err;
+    const std::vector<nlohmann::json> after = testing::DumpLines(restarted.out);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]["scene"], "TimeModeScene");
+    EXPECT_EQ(after[0]["difficulty"], "Normal");
+    EXPECT_EQ(after[0]["level"], 3);
+    EXPECT_EQ(after[0]["score"], 0);
+}
+
 TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {
     const Outcome help = Start("--help");
     EXPECT_EQ(help.code, 0);

@@ -10,6 +10,7 @@
 
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
+#include "game/audio/sound_controller.h"
 #include "game/board/base_util.h"
 #include "game/board/core_game.h"
 #include "game/board/matrix.h"
@@ -59,13 +60,20 @@ class PawpairPlay : public testing::PawpairRun {
     // The dumps of a headless game of `mode` (Normal by default) playing `script`.
     std::vector<nlohmann::json> Play(const std::string& script, bool seeded = true,
                                      const std::string& mode = "normal") {
-        std::vector<std::string> args{"--headless",           "--play",           mode,
-                                      "--data-dir",           dataDir().string(), "--script",
-                                      Script(script).string()};
+        std::vector<std::string> options{"--play", mode};
         if (seeded) {
-            args.insert(args.end(), {"--seed", "5"});
+            options.insert(options.end(), {"--seed", "5"});
         }
-        const testing::Outcome run = RunApp(args);
+        return Run(options, script);
+    }
+
+    // The dumps of the headless program on the data directory playing `script` with `options`,
+    // each line with what `also` adds.
+    std::vector<nlohmann::json> Run(std::vector<std::string> options, const std::string& script,
+                                    const testing::DumpHook& also = {}) {
+        options.insert(options.end(), {"--headless", "--data-dir", dataDir().string(), "--script",
+                                       Script(script).string()});
+        const testing::Outcome run = RunApp(options, nullptr, also);
         EXPECT_EQ(run.code, kExitOk) << run.err;
         return DumpLines(run.out);
     }
@@ -400,6 +408,101 @@ TEST_F(PawpairPlay, TheBackKeyPausesAndClosesWhatCanBeClosedButNeverLeavesTheGam
 
     EXPECT_EQ(seen[6]["frames"], nlohmann::json::array({"WinUI"}));
     EXPECT_EQ(seen[6]["state"], "EndLevel");
+}
+
+// On the home screen the back key closes the frame on top as its close button would; the first-run
+// tutorial, which a newcomer cannot close, stays; with no frame open the game quits.
+TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
+    const std::vector<nlohmann::json> newcomer =
+        Run({}, "wait 1.5\nkey escape\nwait 0.6\ndump\nquit\n");
+    ASSERT_EQ(newcomer.size(), 1u) << "the key did not quit";
+    EXPECT_EQ(newcomer[0]["frames"], nlohmann::json::array({"Tutorial2"}));
+
+    fs::remove_all(dataDir());
+    StoreInts({{"DEMO_KEY", 1}});
+    const char* const buttons[] = {"SettingButton", "PetButton", "WheelButton", "TutorialButton"};
+    std::string script = "wait 1.5\n";
+    for (const char* button : buttons) {
+        script += std::string{"press "} + button + "\nwait 0.6\ndump\nkey escape\nwait 0.6\ndump\n";
+    }
+    const std::vector<nlohmann::json> seen = Run({}, script + "key escape\nwait 0.1\ndump\n");
+    ASSERT_EQ(seen.size(), 2 * std::size(buttons)) << "the last key quit, before its dump";
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        SCOPED_TRACE(buttons[i]);
+        EXPECT_EQ(seen[2 * i]["frames"].size(), 1u);
+        EXPECT_EQ(seen[2 * i + 1]["frames"], nlohmann::json::array());
+        EXPECT_EQ(seen[2 * i + 1]["scene"], "Home");
+    }
+}
+
+// The guided game, started from the tutorial offer at home, is headed "Tutorial" rather than with
+// the level it borrows.
+TEST_F(PawpairPlay, TheGuidedTutorialGameIsHeadedTutorial) {
+    StoreInts({{"DEMO_KEY", 1}, {"LEVEL_SAVE0", 6}});
+    const std::vector<nlohmann::json> dumps =
+        Run({},
+            "wait 1.5\npress TutorialButton\nwait 0.6\npress PlayTutorialButton\nwait 2\n"
+            "dump\nquit\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["scene"], "Tutorial");
+    std::vector<std::string> headers;
+    for (const nlohmann::json& text : dumps[0]["texts"]) {
+        const std::string words = text["text"];
+        if (words == "Tutorial" || words.starts_with("LEVEL")) {
+            headers.push_back(words);
+        }
+    }
+    EXPECT_EQ(headers, std::vector<std::string>{"Tutorial"});
+}
+
+// The settings at home and the pause dialog switch the music, the sound effects and vibration: the
+// game's sources fall silent, and the switches hold in the next run.
+TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
+    StoreInts({{"DEMO_KEY", 1}});
+    const testing::DumpHook muted = [](engine::World&, nlohmann::ordered_json& dump) {
+        const SoundController* sound = SoundController::Instance();
+        dump["muted"] = {{"music", sound->music->mute()}, {"effects", sound->sfx->mute()}};
+    };
+    const auto switchLabels = [](const nlohmann::json& dump) {
+        std::vector<std::string> labels;
+        for (const nlohmann::json& text : dump["texts"]) {
+            if (text["frame"] == dump["frames"].back() &&
+                (text["text"] == "ON" || text["text"] == "OFF")) {
+                labels.push_back(text["text"]);
+            }
+        }
+        return labels;
+    };
+    const nlohmann::json on = {{"music", true}, {"effects", true}, {"vibrate", true}};
+    const nlohmann::json off = {{"music", false}, {"effects", false}, {"vibrate", false}};
+    const std::vector<std::string> allOff{"OFF", "OFF", "OFF"};
+
+    const std::vector<nlohmann::json> home =
+        Run({},
+            "wait 1.5\npress SettingButton\nwait 0.6\ndump\npress SoundButton\n"
+            "press MusicButton\npress VibrateButton\ndump\nquit\n",
+            muted);
+    ASSERT_EQ(home.size(), 2u);
+    EXPECT_EQ(home[0]["sound"], on);
+    EXPECT_EQ(switchLabels(home[0]), (std::vector<std::string>{"ON", "ON", "ON"}));
+    EXPECT_EQ(home[0]["muted"], nlohmann::json({{"music", false}, {"effects", false}}));
+    EXPECT_EQ(home[1]["sound"], off);
+    EXPECT_EQ(switchLabels(home[1]), allOff);
+    EXPECT_EQ(home[1]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
+
+    const std::vector<nlohmann::json> game =
+        Run({"--play", "normal"},
+            "wait 1.5\ndump\npress PauseButton\nwait 0.6\ndump\npress SoundButton\ndump\nquit\n",
+            muted);
+    ASSERT_EQ(game.size(), 3u);
+    EXPECT_EQ(game[0]["sound"], off);
+    EXPECT_EQ(game[0]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
+    EXPECT_EQ(game[1]["frames"], nlohmann::json::array({"PauseInGameUI"}));
+    EXPECT_EQ(switchLabels(game[1]), allOff);
+    EXPECT_EQ(game[2]["sound"],
+              nlohmann::json({{"music", true}, {"effects", false}, {"vibrate", false}}));
+    EXPECT_EQ(switchLabels(game[2]), (std::vector<std::string>{"ON", "OFF", "OFF"}));
+    EXPECT_EQ(game[2]["muted"], nlohmann::json({{"music", false}, {"effects", true}}));
 }
 
 // The wheel on the home screen, on a wall clock that runs with the frames: a spin pays, the button

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/fonts.h"
+#include "content/offscreen_run_test_support.h"
 #include "content/register.h"
 #include "content/time_mode_scene_builder.h"
 #include "engine/backend/open/open_backend.h"
@@ -418,21 +419,10 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
 // The game screen drawn offscreen at 540 x 960 with a new game of `difficulty`, `frames` after
 // its load (by default past the camera's zoom); null when no offscreen backend opens.
 std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty, int frames = 90) {
-    BackendSettings settings;
-    settings.kind = BackendKind::Offscreen;
-    settings.width = 540;
-    settings.height = 960;
-    settings.fonts = Fonts();
-    std::unique_ptr<Backend> backend = OpenBackend(settings);
+    std::unique_ptr<Backend> backend = OpenOffscreenRun();
     if (!backend) {
         return nullptr;
     }
-    World& world = backend->world();
-    world.Service<RunServices>().Install(KeyValueStore::OpenInMemory());
-    world.Service<RunServices>().Install(std::make_unique<testing::FakePlatform>());
-    Register(world);
-    world.activeScene().CreateRoot("SceneManager").AddComponent<framework::SceneManager>();
-    backend->Step();
     Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
         kTimeModeScene, testing::LaunchOptions(difficulty, false)));

@@ -19,8 +19,8 @@ namespace {
 using ui::kCentre;
 using ui::kTop;
 
-// The canvas is scaled by height, so a tall phone (1080 x 2340) leaves 886 units of width: every
-// control stays within 420 of the centre line.
+// Every control stays within 420 of the centre line: a canvas is never narrower than about 1058
+// units (a 1:2 phone).
 constexpr float kTopRowY = -90;
 constexpr float kCornerButton = 112;
 constexpr float kRoundButton = 136;

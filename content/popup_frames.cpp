@@ -37,7 +37,7 @@ std::unique_ptr<GameObject> BuildNotificationPopup() {
 
 std::unique_ptr<GameObject> BuildRateMePopup() {
     auto shell = ui::BuildShell<RateMePopup>(
-        "RateMePopup", {.panelSize = {860, 820}, .title = "Enjoying Pawpair?", .closable = true});
+        "RateMePopup", {.panelSize = {900, 820}, .title = "Enjoying Pawpair?", .closable = true});
     RateMePopup& popup = shell.frame;
     ui::AddImage(shell.panel, "Stars", IconSprite("star"), Color::White(), kTop, {0, -300},
                  {220, 220})

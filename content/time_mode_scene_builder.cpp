@@ -272,18 +272,10 @@ Tooltip& AddTooltip(GameObject& hud) {
     return tooltip;
 }
 
-// A canvas whose scaling blends from the layout's width on tall phones to its height on tablets
-// and wide windows.
-GameObject& AddFittedCanvas(GameObject& root, const std::string& name) {
-    GameObject& canvas = ui::AddCanvas(root, name, 0);
-    canvas.AddComponent<ReScaleCanvas>();
-    return canvas;
-}
-
 // The booster row, one panel on a canvas of the game camera whose right edge the dock keeps at
 // the board's right edge while the camera zooms.
 void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, MapUI& view) {
-    GameObject& canvasObject = AddFittedCanvas(root, "BoosterCanvas");
+    GameObject& canvasObject = ui::AddCanvas(root, "BoosterCanvas", 0);
     auto& canvas = *canvasObject.GetComponent<Canvas>();
     canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
     canvas.SetWorldCamera(&camera);
@@ -330,7 +322,7 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
 }
 
 GameObject& BuildHud(GameObject& root, TimeModeScene& scene, MapUI& view, GameScreen screen) {
-    GameObject& hud = AddFittedCanvas(root, "Canvas");
+    GameObject& hud = ui::AddCanvas(root, "Canvas", 0);
     hud.AddComponent<FirstLayoutReveal>();
 
     ui::AddIconButton(hud, "ExitButton", "home", palette::kOrange, kTop, {-374, kTopRowY},

@@ -30,7 +30,7 @@ using content::ui::AddWedge;
 
 // An orthographic camera at z = -10 looking along +z, tagged main.
 engine::Camera& MakeCamera(engine::World& world, float orthographicSize);
-// A canvas laid out at 1080 x 1920, scaled to the screen.
+// A canvas laid out at 1080 x 1920, scaled to the screen as the game's are.
 engine::GameObject& MakeCanvas(engine::World& world, const std::string& name, int sortingOrder = 0);
 
 // Stretched over the whole of its parent.

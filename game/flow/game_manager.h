@@ -171,7 +171,8 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // Stores the running game in the profile of the current play mode, with the remaining time
     // in whole seconds; the board itself is not stored. A game that never started, or the
     // tutorial, stores nothing. A won level whose win has been paid is stored as the next level,
-    // so that resuming does not replay it.
+    // so that resuming does not replay it. The game and its resume flag (raised, but for a lost
+    // level) are written in one store transaction.
     void SaveGame();
     void SetGameOver();
     // Adds kReviveSeconds; out of EndGame, the level goes on where it stopped.
@@ -252,7 +253,7 @@ class GameManager : public engine::Component, public StateMachineOwner {
     // Deals fresh boards for the level until one has a pair; false when none had.
     bool ReplaceDeadBoard();
 
-    // The game's fields that SaveGame stores, without the checks.
+    // The game's fields that SaveGame stores, with the resume flag, without the checks.
     void WriteGame();
 
     std::string guide_;

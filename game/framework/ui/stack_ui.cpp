@@ -28,6 +28,16 @@ MonoFrame* StackUI::Current() const {
     return frames_.empty() ? nullptr : frames_.back().Get();
 }
 
+bool StackUI::PassBackKey() {
+    const StackUI* stack = Instance();
+    MonoFrame* top = stack != nullptr ? stack->Current() : nullptr;
+    if (top == nullptr) {
+        return false;
+    }
+    top->OnBackKey();
+    return true;
+}
+
 void StackUI::Pop() {
     if (MonoFrame* current = Current()) {
         current->Dismiss();

@@ -38,7 +38,9 @@ void MapUI::Initialize(std::shared_ptr<Matrix> board, GameManager& manager, int)
     matrix_ = std::move(board);
 
     if (engine::Text* label = LevelText.Get()) {
-        label->SetText("LEVEL " + std::to_string(manager.level));
+        label->SetText(manager.difficultLevel == DifficultLevel::Tutorial
+                           ? std::string{kTutorialHeader}
+                           : "LEVEL " + std::to_string(manager.level));
     }
     UpdateScoreTxt();
 

@@ -6,9 +6,8 @@
 #include "game/common/game_state.h"
 #include "game/common/report.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/settings.h"
-#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/presentation/dialogs/dialog_actions.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/services/ads/video_placements.h"
 
 namespace pawpair {
@@ -39,8 +38,8 @@ void LoseUI::Revive() {
                             if (manager == nullptr) {
                                 return;
                             }
-                            // The lost level dropped the save; the revived game can be resumed.
-                            Settings::SetHasSave(1);
+                            // The lost level dropped the save; the revived game raises it again
+                            // when it stores itself.
                             manager->Revive();
                             if (LoseUI* live = dialog.Get()) {
                                 live->OnCloseButtonClicked();

@@ -58,6 +58,8 @@ void ReScaleCanvas::Start() {
 }
 
 void ReScaleCanvas::OnEnable() {
+    // A canvas may be fitted, to draw or to place what it holds, before its first Start.
+    ReScale();
     screenListener_ = engine::Screen::Current().ListenToSize([this](int, int) { ReScale(); });
 }
 
