@@ -12,22 +12,25 @@
 
 namespace pawpair::app {
 
-bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir,
+std::unique_ptr<engine::KeyValueStore> OpenPlayerStore(const std::filesystem::path& dataDir) {
+    return engine::KeyValueStore::Open(dataDir / "prefs.sqlite");
+}
+
+void InstallAppServices(engine::World& world, std::unique_ptr<engine::KeyValueStore> store,
+                        const std::filesystem::path& dataDir, bool headless,
                         const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
                         const engine::AdjustableClock* clock) {
-    std::unique_ptr<engine::KeyValueStore> store =
-        engine::KeyValueStore::Open(dataDir / "prefs.sqlite");
-    if (!store) {
-        return false;
-    }
     auto& services = world.Service<engine::RunServices>();
     services.Install(std::move(store));
-    services.Install(std::make_unique<engine::DesktopPlatform>(
-        engine::DesktopPlatform::ClipboardWriter{}, clock));
+    if (headless) {
+        services.Install(engine::DesktopPlatform::Headless(clock));
+    } else {
+        services.Install(std::make_unique<engine::DesktopPlatform>(
+            engine::DesktopPlatform::ClipboardWriter{}, clock));
+    }
     services.Install(std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
     services.Install(std::make_unique<engine::LocalRewardedVideoSdk>(ads, adClock));
     services.Install(std::make_unique<engine::LocalSocialSdk>());
-    return true;
 }
 
 }  // namespace pawpair::app

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/platform/adjustable_clock.h"
 #include "engine/sdk/ads/local_rewarded_video_sdk.h"
+#include "engine/store/key_value_store.h"
 
 namespace pawpair::engine {
 class World;
@@ -11,13 +13,16 @@ class World;
 
 namespace pawpair::app {
 
-// Opens the player's store in `dataDir` and installs it into the world's RunServices with the
-// desktop platform (its wall clock `clock` when given, which must outlive the world), the analytics
-// written to analytics.jsonl beside the store, the local rewarded-video SDK with `ads` counting on
-// `adClock` (which must outlive the world) and the local social SDK. False when the store cannot be
-// opened (in use by another game, unreadable, read-only): then nothing is installed and the file is
-// left as it was, and the reason has been logged.
-bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir,
+// The player's store, prefs.sqlite in `dataDir`; null, with the reason logged, when it cannot be
+// opened (in use by another game, unreadable, read-only), and then the file is left as it was.
+std::unique_ptr<engine::KeyValueStore> OpenPlayerStore(const std::filesystem::path& dataDir);
+
+// Installs into the world's RunServices the player's `store`, the desktop platform (`headless`:
+// its links and shares only logged; its wall clock `clock` when given, which must outlive the
+// world), the analytics written to analytics.jsonl in `dataDir`, the local rewarded-video SDK with
+// `ads` counting on `adClock` (which must outlive the world) and the local social SDK.
+void InstallAppServices(engine::World& world, std::unique_ptr<engine::KeyValueStore> store,
+                        const std::filesystem::path& dataDir, bool headless,
                         const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
                         const engine::AdjustableClock* clock = nullptr);
 

@@ -1,15 +1,18 @@
 #include "app/dump.h"
 
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 
 #include "app/screen_controls.h"
+#include "app/screen_texts.h"
 #include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
 #include "engine/platform/platform.h"
 #include "engine/sdk/ads/video_ad_frame.h"
 #include "engine/services/run_services.h"
+#include "game/audio/sound_controller.h"
 #include "game/common/game_services.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
@@ -18,6 +21,7 @@
 #include "game/meta/tutorial/tutorial2.h"
 #include "game/meta/wheel/spiner_controller.h"
 #include "game/meta/wheel/wheel_button.h"
+#include "game/presentation/board/slide_banner.h"
 #include "game/presentation/board/tooltip.h"
 #include "game/services/ads/media.h"
 #include "game/services/ads/mobile_ad.h"
@@ -71,8 +75,8 @@ nlohmann::ordered_json TutorialState(engine::World& world) {
             {"close", shown(tutorial->close)}};
 }
 
-// The home screen's wheel button: its countdown while it shows, whether it takes a press, and
-// whether a wheel is turning; null without the button.
+// The home screen's wheel button: its label ("Spin" or the countdown) while it shows, whether it
+// takes a press, and whether a spin is under way; null without the button.
 nlohmann::ordered_json WheelState(engine::World& world) {
     const WheelButton* button = world.FindObjectOfType<WheelButton>();
     if (button == nullptr) {
@@ -105,6 +109,10 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
                         {"shuffle", Settings::ShuffeNum()},
                         {"undo", Settings::RevertNum()},
                         {"time", nullptr}};
+    // The stored switches, whether or not this run plays sound (--mute).
+    dump["sound"] = {{"music", SoundController::SoundEnable()},
+                     {"effects", SoundController::SfxEnable()},
+                     {"vibrate", Settings::Vibrate()}};
     dump["video"] = VideoState(world);
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
@@ -115,6 +123,23 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     }
     dump["controls"] = std::move(controls);
     dump["rects"] = std::move(rects);
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+    for (const ScreenText& text : VisibleTexts(world)) {
+        texts.push_back(
+            {{"text", text.text},
+             {"rect", ScreenshotRect(world, text.rect)},
+             // + 0.0 turns a -0 into 0.
+             {"turn", std::round(text.turn * 100) / 100 + 0.0},
+             {"frame", text.frame != nullptr
+                           ? nlohmann::ordered_json(framework::TypeName(typeid(*text.frame)))
+                           : nullptr}});
+    }
+    dump["texts"] = std::move(texts);
+    const auto rectOrNull = [&](const std::optional<engine::Rect>& rect) {
+        return rect ? ScreenshotRect(world, *rect) : nlohmann::ordered_json(nullptr);
+    };
+    dump["panel"] = rectOrNull(TopFramePanel());
+    dump["ribbon"] = rectOrNull(TopFrameRibbon());
     dump["boardRect"] = nullptr;
     dump["selected"] = nullptr;
     dump["undoDepth"] = nullptr;
@@ -125,6 +150,9 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     const Tooltip* tooltip = Tooltip::Instance();
     const std::string tip = tooltip != nullptr ? tooltip->shownText() : std::string{};
     dump["tooltip"] = tip.empty() ? nullptr : nlohmann::ordered_json(tip);
+    const SlideBanner* slide = world.FindObjectOfType<SlideBanner>();
+    const std::string banner = slide != nullptr ? slide->shownText() : std::string{};
+    dump["banner"] = banner.empty() ? nullptr : nlohmann::ordered_json(banner);
     dump["wheel"] = WheelState(world);
     dump["pets"] = PetsState();
     dump["walkers"] = WalkersState(world);

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -20,11 +19,11 @@
 #include "engine/backend/open/open_backend.h"
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/random_streams.h"
 #include "engine/platform/adjustable_clock.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/resources/content_files.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/sdk/ads/frame_sdk_clock_drive.h"
@@ -34,6 +33,9 @@
 
 namespace pawpair::app {
 namespace {
+
+// The key of the local ad SDK's stream among the streams derived from the run's seed.
+constexpr uint64_t kAdFillsKey = 0xADF111;
 
 // The script's lines, or the exit code after saying what is wrong.
 std::variant<std::vector<ScriptLine>, int> LoadScript(const std::filesystem::path& file,
@@ -70,16 +72,18 @@ std::unique_ptr<engine::Backend> OpenScreen(const AppOptions& options) {
     return engine::OpenBackend(settings);
 }
 
-void SayCannotKeepProgress(const std::filesystem::path& dataDir, engine::Backend& screen,
-                           std::ostream& err) {
+void SayCannotKeepProgress(const std::filesystem::path& dataDir, bool headless, std::ostream& err) {
     const std::string store = (dataDir / "prefs.sqlite").string();
     engine::Log::Error("pawpair : no store at " + store + ", so the game does not start");
     err << "pawpair: the saved progress in " << store
         << " cannot be opened (the error lines above say why: another running game has it, or it "
            "cannot be read and written), so the game does not start; nothing in it was changed.\n";
-    // A game started from a desktop launcher has no terminal to show the lines above.
-    // A message box breaks lines only where the text does.
-    screen.ShowMessage(
+    if (headless) {
+        return;
+    }
+    // A game started from a desktop launcher has no terminal to show the lines above. A message
+    // box breaks lines only where the text does.
+    engine::ShowMessageBox(
         "Pawpair cannot start",
         "The saved progress in\n" + store +
             "\ncannot be opened: another running game has it,\nor it cannot be read "
@@ -88,10 +92,14 @@ void SayCannotKeepProgress(const std::filesystem::path& dataDir, engine::Backend
 
 int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> script,
          const GameProbe& probe, std::ostream& out, std::ostream& err) {
-    if (options.seed) {
-        engine::Random::Seed(*options.seed);
-    }
     const std::filesystem::path dataDir = options.dataDir.value_or(engine::DataDirectory());
+    // Before any window opens: a second game on the same data directory stops here, its message
+    // box alone on the screen.
+    std::unique_ptr<engine::KeyValueStore> store = OpenPlayerStore(dataDir);
+    if (!store) {
+        SayCannotKeepProgress(dataDir, options.headless, err);
+        return kExitCannotStart;
+    }
 
     // Declared before the backend: the rewarded-video SDK, owned by the world, counts on it.
     engine::FrameSdkClock frameClock;
@@ -104,15 +112,17 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         return kExitCannotStart;
     }
     engine::World& world = backend->world();
-    // The world's streams deal the levels.
+    engine::RandomStreams& streams = world.Service<engine::RandomStreams>();
     if (options.seed) {
-        world.Service<engine::RandomStreams>().Seed(*options.seed);
+        streams.Seed(*options.seed);
     }
     engine::SdkClock& adClock = options.headless ? static_cast<engine::SdkClock&>(frameClock)
                                                  : engine::WallSdkClock::Shared();
     engine::LocalAdSettings ads;
     ads.fill = options.ads;
-    ads.seed = options.seed.value_or(std::random_device{}());
+    // Its own stream, from the run's seed: its draws happen on its worker thread and at the
+    // moments its loads end, so they must neither share nor move the world's.
+    ads.seed = streams.Stream({kAdFillsKey}).NextU64();
     // Headless the wall clock runs with the frames, so that a seeded script replays exactly; in a
     // window it is the system clock, shifted to --clock.
     if (options.headless) {
@@ -121,10 +131,11 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     } else if (options.clock) {
         wallClock.Set(*options.clock);
     }
-    if (!InstallAppServices(world, dataDir, ads, adClock, &wallClock)) {
-        SayCannotKeepProgress(dataDir, *backend, err);
-        return kExitCannotStart;
-    }
+    InstallAppServices(world, std::move(store), dataDir, options.headless, ads, adClock,
+                       &wallClock);
+    // Which installation a bug report comes from.
+    engine::Log::Info("pawpair : content from " + engine::ContentDirectory().string() +
+                      ", progress in " + dataDir.string());
     // Headless, the SDK's delays pass with the frames, so a seeded script replays exactly.
     std::optional<engine::FrameSdkClockDrive> drive;
     if (options.headless) {

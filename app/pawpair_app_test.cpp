@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "app/pawpair_run_test_support.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
+#include "game/flow/settings.h"
 
 namespace pawpair::app {
 namespace {
@@ -82,6 +84,28 @@ TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
     EXPECT_NE(boardOf({"--play", "hard"}), seeded);
 }
 
+// --seed seeds the world's streams: the wheel's prize replays, and taps on the board before it,
+// which only draw effects, leave it where it was.
+TEST_F(PawpairRun, ASeedPinsTheWheelsPrizeWhateverTheTapsBeforeIt) {
+    const auto prizeAfter = [&](const std::string& taps) {
+        fs::remove_all(dataDir());
+        const std::string script = "wait 1.5\n" + taps +
+                                   "press ExitButton\nwait 0.5\npress YesButton\nwait 2\n"
+                                   "press WheelButton\nwait 0.5\npress SpinButton\nwait 5.1\n"
+                                   "press Close\nwait 7\ndump\nquit\n";
+        const Outcome run = RunApp({"--headless", "--play", "normal", "--seed", "7", "--data-dir",
+                                    dataDir().string(), "--script", Script(script).string()});
+        EXPECT_EQ(run.code, kExitOk) << run.err;
+        const std::vector<nlohmann::json> dumps = DumpLines(run.out);
+        return dumps.empty() ? nlohmann::json{}
+                             : nlohmann::json{dumps[0]["coins"], dumps[0]["pets"]["owned"]};
+    };
+    const nlohmann::json quiet = prizeAfter("");
+    ASSERT_FALSE(quiet.is_null());
+    EXPECT_NE(quiet, (nlohmann::json{100, nlohmann::json::array()})) << "the spin paid";
+    EXPECT_EQ(prizeAfter("tapcell 1 1\ntapcell 2 1\ntapcell 3 1\nwait 1\n"), quiet);
+}
+
 // Without --play the home screen decides; --play chooses as a player who has seen the tutorial.
 TEST_F(PawpairRun, OnlyPlayChoosesAWayOfPlayingAtTheStart) {
     struct Case {
@@ -114,6 +138,31 @@ TEST_F(PawpairRun, OnlyPlayChoosesAWayOfPlayingAtTheStart) {
     }
 }
 
+// A bot or a test run headless on a desktop opens nothing there: the store page and the share are
+// logged and go nowhere. The PATH holds no opener, so one started would be logged as failing.
+TEST_F(PawpairRun, HeadlessTheStorePageAndTheShareAreLoggedAndGoNowhere) {
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ::setenv("PATH", folder_.c_str(), 1);
+    engine::ScopedLogCapture log;
+    const Outcome run =
+        RunApp({"--headless", "--play", "normal", "--data-dir", dataDir().string(), "--script",
+                Script("wait 1.5\npress ExitButton\nwait 0.5\npress YesButton\nwait 2\n"
+                       "press RateButton\nwait 0.5\npress ShareButton\nwait 0.5\nquit\n")
+                    .string()});
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    const std::string page = Settings::StorePageUrl();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Information,
+                             "DesktopPlatform::OpenUrl : headless, so not opened: " + page));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Information,
+                             "DesktopPlatform::ShareText : headless, so not shared: " + page));
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("could not start"), std::string::npos) << line.message;
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
+    }
+}
+
+// It stops before any screen opens: a second game shows no window of its own behind its message.
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
@@ -124,6 +173,7 @@ TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
         auto other = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
         ASSERT_NE(other, nullptr);
         other->SetInt("COIN", 4321);
+        engine::ScopedLogCapture log;
         const Outcome run =
             RunApp({"--headless", "--data-dir", dataDir().string(), "--script", script});
         EXPECT_EQ(run.code, kExitCannotStart);
@@ -131,6 +181,10 @@ TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(other->GetInt("COIN"), 4321);
         EXPECT_FALSE(other->HasKey("SAVE_MODE"));
+        for (const engine::LogLine& line : log.Lines()) {
+            EXPECT_FALSE(line.message.starts_with("SdlDriver"))
+                << "a screen opened: " << line.message;
+        }
     }
 
     // A path that is no file at all.
@@ -176,35 +230,60 @@ class PawpairProgram : public testing::PawpairRun {
     }
 };
 
-// Two levels won, then the program killed while the second win dialog is open: the restart
-// resumes after both wins, with their score and their coins paid once.
-// The headless program started on the data dir with `script`, killed once `ready` holds for
-// what it printed so far or after `seconds`; false when it stopped on its own first.
-bool PlayAndKill(const fs::path& program, const std::vector<std::string>& args, const fs::path& out,
-                 double seconds, const std::function<bool(const std::string&)>& ready) {
+// What PlayAndSignal adds to the program's environment.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The program started with `args` and `environment`, its standard output to `out`, given `signal`
+// once `ready` holds for what it printed so far or after `seconds`; its wait status once it ended.
+// One that has not ended `patience` seconds after the signal is killed.
+int PlayAndSignal(const std::vector<std::string>& args, const fs::path& out, double seconds,
+                  const std::function<bool(const std::string&)>& ready, int signal,
+                  const Environment& environment = {}, double patience = 0) {
+    // Emptied here, so that what an earlier run printed cannot count as ready.
+    std::ofstream{out, std::ios::trunc};
     const pid_t game = ::fork();
     if (game < 0) {
-        return false;
+        return -1;
     }
     if (game == 0) {
         if (std::freopen(out.c_str(), "w", stdout) == nullptr ||
             std::freopen("/dev/null", "w", stderr) == nullptr) {
             ::_exit(127);
         }
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& [name, value] : environment) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        // As a terminal or a desktop session starts it, whatever the test runner ignores.
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        std::vector<char*> argv{const_cast<char*>(PAWPAIR_PROGRAM)};
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
         argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
+        ::execv(PAWPAIR_PROGRAM, argv.data());
         ::_exit(127);
     }
     for (double waited = 0; waited < seconds && !ready(testing::ReadFile(out)); waited += 0.01) {
         ::usleep(10'000);
     }
-    ::kill(game, SIGKILL);
+    ::kill(game, signal);
     int status = 0;
-    ::waitpid(game, &status, 0);
+    for (double waited = 0; ::waitpid(game, &status, WNOHANG) == 0; waited += 0.01) {
+        if (waited >= patience) {
+            ::kill(game, SIGKILL);
+            ::waitpid(game, &status, 0);
+            break;
+        }
+        ::usleep(10'000);
+    }
+    return status;
+}
+
+// Killed as PlayAndSignal says; false when it stopped on its own first.
+bool PlayAndKill(const std::vector<std::string>& args, const fs::path& out, double seconds,
+                 const std::function<bool(const std::string&)>& ready) {
+    const int status = PlayAndSignal(args, out, seconds, ready, SIGKILL);
     return WIFSIGNALED(status);
 }
 
@@ -235,8 +314,7 @@ TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrT
     for (int kill = 0; kill < 6; ++kill) {
         const double at = moment(random);
         SCOPED_TRACE("kill " + std::to_string(kill) + " at " + std::to_string(at) + " s");
-        PlayAndKill(PAWPAIR_PROGRAM, args, folder_ / "out.txt", at,
-                    [](const std::string&) { return false; });
+        PlayAndKill(args, folder_ / "out.txt", at, [](const std::string&) { return false; });
         auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
         if (store == nullptr) {
             continue;  // killed before the store was made
@@ -250,10 +328,11 @@ TEST_F(PawpairProgram, KillsAtRandomMomentsNeverLowerTheStartingLevelTheLevelOrT
     }
 }
 
+// Two levels won, then the program killed while the second win dialog is open: the restart
+// resumes after both wins, with their score and their coins paid once.
 TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
     const fs::path out = folder_ / "killed.txt";
     ASSERT_TRUE(PlayAndKill(
-        PAWPAIR_PROGRAM,
         {"--headless", "--play", "normal", "--data-dir", dataDir().string(), "--seed", "1",
          "--script", Script(TwoLevelsScript("wait 3\ndump\n")).string()},
         out, 30,
@@ -275,6 +354,80 @@ TEST_F(PawpairProgram, AKillAfterWonLevelsResumesAfterTheLastWin) {
     auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("LEVEL_SAVE0", 0), 3);
+}
+
+// SIGTERM (the desktop session ending, `kill`) and SIGINT (Ctrl+C in a terminal) close the game as
+// the player would, so it saves: in a window that waits for the player after a script that ran
+// its frames as fast as they go, and headless in the middle of a script (paused there, so that
+// the countdown cannot end the level first).
+TEST_F(PawpairProgram, SigtermAndSigintEndTheGamePromptlyAndItSaves) {
+    struct Case {
+        int signal;
+        const char* name;
+        bool window;
+    };
+    for (const Case& c : {Case{SIGTERM, "SIGTERM", true}, Case{SIGINT, "SIGINT", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir());
+        const fs::path script =
+            Script(c.window ? "tappair\ntappair\nwait 3\ndump\n"
+                            : "tappair\ntappair\npress PauseButton\ndump\nwait 100000\n");
+        std::vector<std::string> args{"--play",   "normal",       "--seed",
+                                      "1",        "--data-dir",   dataDir().string(),
+                                      "--script", script.string()};
+        Environment environment;
+        if (c.window) {
+            // A window without a display.
+            environment = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+        } else {
+            args.insert(args.begin(), "--headless");
+        }
+        // Well under the minutes a window waited once its script ended while frames had run
+        // unpaced.
+        constexpr double kPatience = 10;
+        const int status = PlayAndSignal(
+            args, folder_ / "signalled.txt", 60,
+            [](const std::string& printed) { return printed.find('\n') != std::string::npos; },
+            c.signal, environment, kPatience);
+        ASSERT_TRUE(WIFEXITED(status)) << "still running " << kPatience << " s after the signal";
+        EXPECT_EQ(WEXITSTATUS(status), kExitOk);
+
+        const Outcome resumed = Start(Headless("wait 1\ndump\nquit\n"));
+        ASSERT_EQ(resumed.code, 0) << resumed.err;
+        const std::vector<nlohmann::json> after = testing::DumpLines(resumed.out);
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0]["scene"], "TimeModeScene");
+        EXPECT_EQ(after[0]["score"], 200);
+    }
+}
+
+// A new game chosen at home has nothing stored to resume until it stores itself: a kill during
+// its first level starts the way of playing anew, at the level it starts at, rather than
+// resuming a game that was never stored.
+TEST_F(PawpairProgram, AKillDuringTheFirstLevelOfAGameChosenAtHomeStartsItAgain) {
+    StoreInts({{"DEMO_KEY", 1}, {"LEVEL_SAVE0", 3}});
+    const fs::path out = folder_ / "killed.txt";
+    ASSERT_TRUE(PlayAndKill(
+        {"--headless", "--data-dir", dataDir().string(), "--seed", "1", "--script",
+         Script("wait 1\npress NormalButton\nwait 1.5\ntappair\ndump\n"
+                "wait 1000\n")
+             .string()},
+        out, 30,
+        [](const std::string& printed) { return printed.find('\n') != std::string::npos; }))
+        << "the game stopped on its own";
+    const std::vector<nlohmann::json> before = testing::DumpLines(testing::ReadFile(out));
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0]["scene"], "TimeModeScene");
+    ASSERT_EQ(before[0]["level"], 3);
+
+    const Outcome restarted = Start(Headless("wait 2\ndump\nquit\n"));
+    ASSERT_EQ(restarted.code, 0) << restarted.err;
+    const std::vector<nlohmann::json> after = testing::DumpLines(restarted.out);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0]["scene"], "TimeModeScene");
+    EXPECT_EQ(after[0]["difficulty"], "Normal");
+    EXPECT_EQ(after[0]["level"], 3);
+    EXPECT_EQ(after[0]["score"], 0);
 }
 
 TEST_F(PawpairProgram, ExitCodesAndWhatItSays) {

@@ -11,6 +11,7 @@
 
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
+#include "game/audio/sound_controller.h"
 #include "game/board/base_util.h"
 #include "game/board/core_game.h"
 #include "game/board/matrix.h"
@@ -57,15 +58,24 @@ std::string TapsOfAPair(const Matrix& board) {
 
 class PawpairPlay : public testing::PawpairRun {
   protected:
-    // The dumps of a headless Normal game playing `script`, with that seed unless it is null.
-    std::vector<nlohmann::json> Play(const std::string& script, const char* seed = "5") {
-        std::vector<std::string> args{"--headless",           "--play",           "normal",
-                                      "--data-dir",           dataDir().string(), "--script",
-                                      Script(script).string()};
+    // The dumps of a headless game of `mode` (Normal by default) playing `script`, with that seed
+    // unless it is null.
+    std::vector<nlohmann::json> Play(const std::string& script, const char* seed = "5",
+                                     const std::string& mode = "normal") {
+        std::vector<std::string> options{"--play", mode};
         if (seed != nullptr) {
-            args.insert(args.end(), {"--seed", seed});
+            options.insert(options.end(), {"--seed", seed});
         }
-        const testing::Outcome run = RunApp(args);
+        return Run(options, script);
+    }
+
+    // The dumps of the headless program on the data directory playing `script` with `options`,
+    // each line with what `also` adds.
+    std::vector<nlohmann::json> Run(std::vector<std::string> options, const std::string& script,
+                                    const testing::DumpHook& also = {}) {
+        options.insert(options.end(), {"--headless", "--data-dir", dataDir().string(), "--script",
+                                       Script(script).string()});
+        const testing::Outcome run = RunApp(options, nullptr, also);
         EXPECT_EQ(run.code, kExitOk) << run.err;
         return DumpLines(run.out);
     }
@@ -243,6 +253,50 @@ TEST_F(PawpairPlay, ALevelPlayedToItsEndIsWonPaidStoredAndContinuedFrom) {
     EXPECT_EQ(seen[2]["score"], 1500);
 }
 
+// The fifth level's gift and the rating prompt, left open by a game closed over them, are offered
+// again at the next start: the prompt in either way of playing, the gift in the one that earned
+// it, where it is granted once.
+TEST_F(PawpairPlay, AFifthLevelsGiftLeftOpenByAClosedGameIsOfferedAtTheNextStart) {
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("LEVEL_SAVE0", 5);
+        ASSERT_TRUE(store->Save());
+    }
+    // The fifth Normal board holds 9 x 6 tiles.
+    const std::vector<nlohmann::json> won =
+        Play("wait 1\n" + ClearALevelOf(54) + "wait 1.2\ndump\nquit\n");
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(won[0]["level"], 5);
+    ASSERT_EQ(won[0]["frames"], nlohmann::json::array({"WinUI", "RateMePopup", "RewardPopup"}));
+    const nlohmann::json before = won[0]["boosters"];
+
+    const std::vector<nlohmann::json> hard =
+        Play("wait 0.5\ndump\npress LaterButton\nwait 0.2\nquit\n", "5", "hard");
+    ASSERT_EQ(hard.size(), 1u);
+    EXPECT_EQ(hard[0]["frames"], nlohmann::json::array({"RateMePopup"}));
+
+    const std::vector<nlohmann::json> offered = Play(
+        "wait 0.5\ndump\npress RewardButton\nwait 0.2\ndump\npress RewardButton\n"
+        "wait 0.2\ndump\nquit\n");
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0]["level"], 6) << "the win was paid and stored before";
+    EXPECT_EQ(offered[0]["frames"], nlohmann::json::array({"RewardPopup"}));
+    EXPECT_EQ(offered[0]["boosters"], before) << "nothing granted before the press";
+    const nlohmann::json granted = offered[1]["boosters"];
+    const int gained = granted["hint"].get<int>() + granted["shuffle"].get<int>() +
+                       granted["undo"].get<int>() - before["hint"].get<int>() -
+                       before["shuffle"].get<int>() - before["undo"].get<int>();
+    EXPECT_GE(gained, 1);
+    EXPECT_EQ(offered[2]["frames"], nlohmann::json::array());
+
+    const std::vector<nlohmann::json> last = Play("wait 0.5\ndump\nquit\n");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0]["frames"], nlohmann::json::array()) << "granted once";
+    EXPECT_EQ(last[0]["boosters"], granted);
+    EXPECT_EQ(last[0]["state"], "EnterLevel");
+}
+
 TEST_F(PawpairPlay, ASessionOfThreeLevelsReportsExactlyItsEventsWithTheirParameters) {
     // The first three Normal boards hold 30, 36 and 42 tiles; a hint is asked for on the first.
     const std::vector<nlohmann::json> seen = Play(
@@ -391,6 +445,101 @@ TEST_F(PawpairPlay, TheBackKeyPausesAndClosesWhatCanBeClosedButNeverLeavesTheGam
     EXPECT_EQ(seen[6]["state"], "EndLevel");
 }
 
+// On the home screen the back key closes the frame on top as its close button would; the first-run
+// tutorial, which a newcomer cannot close, stays; with no frame open the game quits.
+TEST_F(PawpairPlay, TheBackKeyAtHomeClosesTheTopFrameAndQuitsOnlyWithNoneOpen) {
+    const std::vector<nlohmann::json> newcomer =
+        Run({}, "wait 1.5\nkey escape\nwait 0.6\ndump\nquit\n");
+    ASSERT_EQ(newcomer.size(), 1u) << "the key did not quit";
+    EXPECT_EQ(newcomer[0]["frames"], nlohmann::json::array({"Tutorial2"}));
+
+    fs::remove_all(dataDir());
+    StoreInts({{"DEMO_KEY", 1}});
+    const char* const buttons[] = {"SettingButton", "PetButton", "WheelButton", "TutorialButton"};
+    std::string script = "wait 1.5\n";
+    for (const char* button : buttons) {
+        script += std::string{"press "} + button + "\nwait 0.6\ndump\nkey escape\nwait 0.6\ndump\n";
+    }
+    const std::vector<nlohmann::json> seen = Run({}, script + "key escape\nwait 0.1\ndump\n");
+    ASSERT_EQ(seen.size(), 2 * std::size(buttons)) << "the last key quit, before its dump";
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        SCOPED_TRACE(buttons[i]);
+        EXPECT_EQ(seen[2 * i]["frames"].size(), 1u);
+        EXPECT_EQ(seen[2 * i + 1]["frames"], nlohmann::json::array());
+        EXPECT_EQ(seen[2 * i + 1]["scene"], "Home");
+    }
+}
+
+// The guided game, started from the tutorial offer at home, is headed "Tutorial" rather than with
+// the level it borrows.
+TEST_F(PawpairPlay, TheGuidedTutorialGameIsHeadedTutorial) {
+    StoreInts({{"DEMO_KEY", 1}, {"LEVEL_SAVE0", 6}});
+    const std::vector<nlohmann::json> dumps =
+        Run({},
+            "wait 1.5\npress TutorialButton\nwait 0.6\npress PlayTutorialButton\nwait 2\n"
+            "dump\nquit\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["scene"], "Tutorial");
+    std::vector<std::string> headers;
+    for (const nlohmann::json& text : dumps[0]["texts"]) {
+        const std::string words = text["text"];
+        if (words == "Tutorial" || words.starts_with("LEVEL")) {
+            headers.push_back(words);
+        }
+    }
+    EXPECT_EQ(headers, std::vector<std::string>{"Tutorial"});
+}
+
+// The settings at home and the pause dialog switch the music, the sound effects and vibration: the
+// game's sources fall silent, and the switches hold in the next run.
+TEST_F(PawpairPlay, TheSoundSwitchesSilenceTheGameAndHoldAfterARestart) {
+    StoreInts({{"DEMO_KEY", 1}});
+    const testing::DumpHook muted = [](engine::World&, nlohmann::ordered_json& dump) {
+        const SoundController* sound = SoundController::Instance();
+        dump["muted"] = {{"music", sound->music->mute()}, {"effects", sound->sfx->mute()}};
+    };
+    const auto switchLabels = [](const nlohmann::json& dump) {
+        std::vector<std::string> labels;
+        for (const nlohmann::json& text : dump["texts"]) {
+            if (text["frame"] == dump["frames"].back() &&
+                (text["text"] == "ON" || text["text"] == "OFF")) {
+                labels.push_back(text["text"]);
+            }
+        }
+        return labels;
+    };
+    const nlohmann::json on = {{"music", true}, {"effects", true}, {"vibrate", true}};
+    const nlohmann::json off = {{"music", false}, {"effects", false}, {"vibrate", false}};
+    const std::vector<std::string> allOff{"OFF", "OFF", "OFF"};
+
+    const std::vector<nlohmann::json> home =
+        Run({},
+            "wait 1.5\npress SettingButton\nwait 0.6\ndump\npress SoundButton\n"
+            "press MusicButton\npress VibrateButton\ndump\nquit\n",
+            muted);
+    ASSERT_EQ(home.size(), 2u);
+    EXPECT_EQ(home[0]["sound"], on);
+    EXPECT_EQ(switchLabels(home[0]), (std::vector<std::string>{"ON", "ON", "ON"}));
+    EXPECT_EQ(home[0]["muted"], nlohmann::json({{"music", false}, {"effects", false}}));
+    EXPECT_EQ(home[1]["sound"], off);
+    EXPECT_EQ(switchLabels(home[1]), allOff);
+    EXPECT_EQ(home[1]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
+
+    const std::vector<nlohmann::json> game =
+        Run({"--play", "normal"},
+            "wait 1.5\ndump\npress PauseButton\nwait 0.6\ndump\npress SoundButton\ndump\nquit\n",
+            muted);
+    ASSERT_EQ(game.size(), 3u);
+    EXPECT_EQ(game[0]["sound"], off);
+    EXPECT_EQ(game[0]["muted"], nlohmann::json({{"music", true}, {"effects", true}}));
+    EXPECT_EQ(game[1]["frames"], nlohmann::json::array({"PauseInGameUI"}));
+    EXPECT_EQ(switchLabels(game[1]), allOff);
+    EXPECT_EQ(game[2]["sound"],
+              nlohmann::json({{"music", true}, {"effects", false}, {"vibrate", false}}));
+    EXPECT_EQ(switchLabels(game[2]), (std::vector<std::string>{"ON", "OFF", "OFF"}));
+    EXPECT_EQ(game[2]["muted"], nlohmann::json({{"music", false}, {"effects", true}}));
+}
+
 // The wheel on the home screen, on a wall clock that runs with the frames: a spin pays, the button
 // locks for ten minutes, and the lock outlasts a restart until the clock has moved on.
 TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfterARestart) {
@@ -409,7 +558,7 @@ TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfte
              "wait 2\ndump\nwait 4.1\ndump\nwait 1\ndump\n");
     ASSERT_EQ(spun.size(), 4u);
     EXPECT_EQ(spun[0]["wheel"],
-              nlohmann::json::parse(R"({"label": null, "clickable": true, "spinning": false})"));
+              nlohmann::json::parse(R"({"label": "Spin", "clickable": true, "spinning": false})"));
     EXPECT_EQ(spun[1]["frames"], nlohmann::json::array({"WheelUI"}));
     EXPECT_EQ(spun[1]["wheel"]["spinning"], true);
     EXPECT_GT(spun[2]["coins"], spun[0]["coins"]);
@@ -427,7 +576,7 @@ TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfte
     EXPECT_EQ(later[0]["wheel"]["label"].get<std::string>().substr(0, 2), "4:");
     EXPECT_EQ(later[0]["coins"], spun[2]["coins"]);
     EXPECT_EQ(later[1]["wheel"],
-              nlohmann::json::parse(R"({"label": null, "clickable": true, "spinning": false})"));
+              nlohmann::json::parse(R"({"label": "Spin", "clickable": true, "spinning": false})"));
 }
 
 }  // namespace

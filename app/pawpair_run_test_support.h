@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "app/pawpair_app.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/store/key_value_store.h"
 
 namespace pawpair::app::testing {
 
@@ -64,6 +66,16 @@ class PawpairRun : public ::testing::Test {
 
     fs::path dataDir() const { return folder_ / "data"; }
 
+    // The data directory's store holding `values` (and whatever it held), saved.
+    void StoreInts(const std::vector<std::pair<std::string, int32_t>>& values) {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : values) {
+            store->SetInt(key, value);
+        }
+        ASSERT_TRUE(store->Save());
+    }
+
     fs::path folder_;
 };
 
@@ -73,21 +85,27 @@ struct Outcome {
     std::string err;
 };
 
+using DumpHook = std::function<void(engine::World&, nlohmann::ordered_json&)>;
+
 // The game screen's probe; `seen`, when given, also records the roots of the scene that
-// survives loads at each dump.
-inline Outcome RunApp(std::vector<std::string> args, std::vector<std::string>* seen = nullptr) {
+// survives loads at each dump, and `also` adds to each dump line what a test looks for.
+inline Outcome RunApp(std::vector<std::string> args, std::vector<std::string>* seen = nullptr,
+                      DumpHook also = {}) {
     const std::vector<std::string_view> views(args.begin(), args.end());
     GameProbe probe = GameScreenProbe();
-    if (seen != nullptr) {
-        probe.fillGame = [fill = probe.fillGame, seen](engine::World& world,
-                                                       nlohmann::ordered_json& dump) {
+    probe.fillGame = [fill = probe.fillGame, seen, also](engine::World& world,
+                                                         nlohmann::ordered_json& dump) {
+        if (seen != nullptr) {
             const engine::Scene& kept = world.persistentScene();
             for (size_t i = 0; i < kept.rootCount(); ++i) {
                 seen->push_back(kept.GetRoot(i).name());
             }
-            fill(world, dump);
-        };
-    }
+        }
+        fill(world, dump);
+        if (also) {
+            also(world, dump);
+        }
+    };
     std::ostringstream out;
     std::ostringstream err;
     const int code = RunPawpair(views, probe, out, err);

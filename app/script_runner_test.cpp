@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/common/game_services_test_support.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/ripple_button.h"
@@ -56,12 +57,36 @@ class ScriptRunnerTest : public ::testing::Test {
   protected:
     ScriptRunnerTest() {
         services.world().Service<engine::Screen>().SetSize(540, 960);
+        // A 400 x 300 panel in the middle of the screen, titled "Shop" on its ribbon.
         engine::Resources::RegisterTemplate("ShopFrame/ShopFrame", [] {
             auto frame = engine::GameObject::Create("ShopFrame");
             frame->AddComponent<ShopFrame>();
+            frame->AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+            engine::GameObject& panel = frame->CreateChild("Panel");
+            panel.AddComponent<engine::RectTransform>().SetSizeDelta({400, 300});
+            panel.AddComponent<engine::Image>();
+            engine::GameObject& ribbon = panel.CreateChild("Ribbon");
+            auto& band = ribbon.AddComponent<engine::RectTransform>();
+            band.SetSizeDelta({300, 60});
+            band.SetAnchoredPosition({0, 150});
+            ribbon.AddComponent<engine::Image>();
+            engine::GameObject& words = ribbon.CreateChild("Title");
+            words.AddComponent<engine::RectTransform>().SetSizeDelta({300, 60});
+            auto& title = words.AddComponent<engine::Text>();
+            title.SetText("Shop");
+            title.SetFontSize(40);
+            title.SetAlignment(engine::TextAlignment::MiddleCenter);
             return frame;
         });
         canvas.AddComponent<engine::Canvas>();
+        // Under every frame, top left: "Coins" at the size of 20 in a 200 x 50 label.
+        engine::GameObject& coins = canvas.CreateChild("Coins");
+        auto& place = coins.AddComponent<engine::RectTransform>();
+        place.SetSizeDelta({200, 50});
+        place.SetAnchoredPosition({-170, 455});
+        auto& label = coins.AddComponent<engine::Text>();
+        label.SetText("Coins");
+        label.SetFontSize(20);
         stack = &canvas.CreateChild("Frames").AddComponent<framework::StackUI>();
         AddButton("Play", 100, 150, "play");
         AddButton("Home", 400, 800, "home");
@@ -125,7 +150,7 @@ TEST_F(ScriptRunnerTest, TapsLandOnScreenshotPixelsFromTheTopLeft) {
 }
 
 TEST_F(ScriptRunnerTest, ADragPressesMovesAlongTheLineAndReleasesAtItsEnd) {
-    auto& trail = canvas.GetChild(1).AddComponent<PointerTrail>();  // on "Play"
+    auto& trail = canvas.FindChild("Play")->AddComponent<PointerTrail>();
     const uint64_t before = driver.world().clock().frameCount;
     EXPECT_FALSE(Run("drag 20 150 180 120 0.1").error);
     // Six frames of 1/60 s after the press, the last on the end point; screen y is 960 - 150.
@@ -212,11 +237,15 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     EXPECT_EQ(Dumps()[0], nlohmann::json::parse(R"({
         "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
         "remainTime": null, "matchTime": null, "coins": 250, "saveMode": 1, "hasSave": 0,
-        "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
+        "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},
+        "sound": {"music": true, "effects": true, "vibrate": true}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
-        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
+        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]],
+        "texts": [{"text": "Coins", "rect": [0, 0, 55, 24], "turn": 0, "frame": null},
+                  {"text": "Shop", "rect": [226, 306, 88, 48], "turn": 0, "frame": "ShopFrame"}],
+        "panel": [70, 330, 400, 300], "ribbon": [120, 300, 300, 60], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null,
-        "tutorial": null, "steps": null, "tooltip": null, "wheel": null,
+        "tutorial": null, "steps": null, "tooltip": null, "banner": null, "wheel": null,
         "clock": "2026-12-24T18:00:00.0000000+01:00",
         "pets": {"owned": [], "used": []}, "walkers": []})"));
     // The fields keep their order, so that lines compare as text.

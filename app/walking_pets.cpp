@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/pets.h"
+#include "content/pet_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
+#include "engine/core/world.h"
 #include "game/common/difficult_level.h"
 #include "game/common/game_state.h"
 
@@ -38,8 +39,9 @@ void PlayLevels(
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Random::Seed(seed++);
+        const uint64_t levelSeed = seed++;
         auto world = std::make_unique<World>();
+        world->driver.world().template Service<engine::RandomStreams>().Seed(levelSeed);
         SelectSaveSet(difficulty);
         state.ResumeTiming();
 

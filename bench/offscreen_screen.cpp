@@ -8,7 +8,6 @@
 #include "content/register.h"
 #include "engine/backend/open/open_backend.h"
 #include "engine/backend/sdl/sdl_driver.h"
-#include "engine/core/random.h"
 #include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
@@ -36,12 +35,13 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Start(const std::string& name,
         return nullptr;
     }
     engine::World& world = screen->backend->world();
-    engine::Random::Seed(3);
     world.Service<engine::RandomStreams>().Seed(3);
-    if (!app::InstallAppServices(world, screen->dataDir, engine::LocalAdSettings{},
-                                 screen->clock)) {
+    std::unique_ptr<engine::KeyValueStore> store = app::OpenPlayerStore(screen->dataDir);
+    if (!store) {
         return nullptr;
     }
+    app::InstallAppServices(world, std::move(store), screen->dataDir, true,
+                            engine::LocalAdSettings{}, screen->clock);
     content::Register(world);
     framework::SceneManager& scenes = app::CreatePersistentObjects(world);
     profile();

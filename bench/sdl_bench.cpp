@@ -2,7 +2,7 @@
 // models, the three-segment line, two particle bursts kept alive and the interface layer.
 #include <benchmark/benchmark.h>
 
-#include "engine/backend/sdl/repaint_gate.h"
+#include "engine/backend/repaint_gate.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"

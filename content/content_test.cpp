@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/art.h"
 #include "content/fonts.h"
+#include "content/game_art.h"
 #include "content/register.h"
 #include "content/sounds.h"
 #include "content/tiles.h"
@@ -261,7 +261,8 @@ TEST(Content, EverySoundOfTheCatalogueHasASynthesisedClip) {
     for (const std::string* name :
          {&sounds->buttonClick, &sounds->touchDown, &sounds->touchUp, &sounds->explosion,
           &sounds->lose, &sounds->win, &sounds->prizeWheel, &sounds->bonus, &sounds->begin,
-          &sounds->explosionEffect, &sounds->backgroundMusic, &sounds->backgroundMusic2}) {
+          &sounds->explosionEffect, &sounds->tick, &sounds->backgroundMusic,
+          &sounds->backgroundMusic2}) {
         SCOPED_TRACE(*name);
         const framework::ClipRef clip = framework::AudioClips::Load(*name);
         ASSERT_NE(clip, nullptr);

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/presentation/popups/yes_no_popup.h"
+#include "game/presentation/audio/toggle.h"
 #include "game/presentation/boosters/reward_data.h"
 #include "game/presentation/dialogs/coin_ui.h"
 #include "game/presentation/dialogs/lose_ui.h"
@@ -19,6 +19,7 @@
 #include "game/presentation/dialogs/reward_item.h"
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 namespace {
@@ -88,7 +89,11 @@ std::unique_ptr<GameObject> BuildRewardItem() {
     Image& icon = ui::AddImage(*root, "Icon", "Icons/gift", Color::White(), kCentre, {0, 0},
                                {kRewardCell.x * 0.7f, kRewardCell.y * 0.7f});
     icon.SetRaycastTarget(false);
-    root->AddComponent<RewardItem>().image = icon;
+    auto& item = root->AddComponent<RewardItem>();
+    item.image = icon;
+    item.worth = ui::AddLabel(*root, "Worth", "", 48, palette::kInk, kCentre,
+                              {0, -kRewardCell.y * 0.5f - 30}, {kRewardCell.x, 56},
+                              engine::TextAlignment::MiddleCenter, true);
     // The popup switches a cell on once it shows its reward.
     root->SetActive(false);
     return root;
@@ -119,9 +124,10 @@ std::unique_ptr<GameObject> BuildRewardPopup() {
 
     GameObject& finish = ui::AddControl(shell.panel, "Finish", kCentre, {0, 0}, {900, 900});
     ui::AddLabel(finish, "Heading", "You got", 50, palette::kInk, kCentre, {0, 190}, {780, 80});
-    popup.parent = ui::AddControl(finish, "Cells", kCentre, {0, 20}, {780, kRewardCell.y});
+    // Each cell's worth stands under it, clear of the message, which only shows without cells.
+    popup.parent = ui::AddControl(finish, "Cells", kCentre, {0, 50}, {780, kRewardCell.y});
     popup.message =
-        ui::AddLabel(finish, "Message", "", 46, palette::kInk, kCentre, {0, -130}, {780, 80});
+        ui::AddLabel(finish, "Message", "", 46, palette::kInk, kCentre, {0, -150}, {780, 80});
     ui::AddButtonLabel(finish, "ButtonLabel", "Great!", kCentre, kButtonAt, kWideButton);
     finish.SetActive(false);
     popup.finish = finish;
@@ -148,6 +154,34 @@ std::unique_ptr<GameObject> BuildLoseUI() {
     return shell.Finish();
 }
 
+constexpr float kSwitchSpacing = 135;
+constexpr Vector2 kSwitchButton{240, 110};
+
+// A row of the settings: its name on the left, its on/off button on the right.
+template <class Switch>
+void AddSwitch(GameObject& panel, const std::string& name, const std::string& words, float y) {
+    ui::AddLabel(panel, name + "Label", words, 56, palette::kInk, kCentre, {-150, y}, {380, 100},
+                 engine::TextAlignment::MiddleLeft, true);
+    const ui::Button button =
+        ui::AddButton(panel, name, "", palette::kGreen, kCentre, {220, y}, kSwitchButton, {});
+    auto& toggle = button.button.gameObject().AddComponent<Switch>();
+    toggle.image = button.image;
+    toggle.text = button.label;
+    toggle.imageOn = palette::kGreen;
+    toggle.imageOff = palette::kGrey;
+    toggle.textOn = Color::White();
+    toggle.textOff = palette::kInk;
+    button.button.onClick.AddListener(On(toggle, &Toggle::OnClick));
+}
+
+// The music, the sound effects and vibration, one row each from `y` down. The effects' switch is
+// MusicButton and the music's SoundButton, as the game has always named them.
+void AddSoundSwitches(GameObject& panel, float y) {
+    AddSwitch<SoundButton>(panel, "SoundButton", "Music", y);
+    AddSwitch<MusicButton>(panel, "MusicButton", "Sounds", y - kSwitchSpacing);
+    AddSwitch<VibrateButton>(panel, "VibrateButton", "Vibration", y - 2 * kSwitchSpacing);
+}
+
 // The rate and share buttons both pause dialogs have.
 void AddRateAndShare(GameObject& panel, PauseUI& frame, float y) {
     ui::AddButton(panel, "RateButton", "Rate", palette::kOrange, kCentre, {-160, y}, kSmallButton,
@@ -158,28 +192,29 @@ void AddRateAndShare(GameObject& panel, PauseUI& frame, float y) {
 
 std::unique_ptr<GameObject> BuildPauseUI() {
     auto shell = ui::BuildShell<PauseUI>(
-        "PauseUI", {.panelSize = {860, 760}, .title = "Enjoying Pawpair?", .closable = true});
-    ui::AddImage(shell.panel, "Heart", "Icons/heart", Color::White(), kTop, {0, -280}, {200, 200});
-    AddRateAndShare(shell.panel, shell.frame, -200);
+        "PauseUI", {.panelSize = {860, 820}, .title = "Settings", .closable = true});
+    AddSoundSwitches(shell.panel, 200);
+    AddRateAndShare(shell.panel, shell.frame, -260);
     return shell.Finish();
 }
 
 std::unique_ptr<GameObject> BuildPauseInGameUI() {
     auto shell = ui::BuildShell<PauseInGameUI>("PauseInGameUI",
-                                               {.panelSize = {900, 1000}, .title = "Paused"});
+                                               {.panelSize = {900, 1160}, .title = "Paused"});
     PauseInGameUI& pause = shell.frame;
     GameObject& panel = shell.panel;
     pause.main = panel;
     pause.bg = shell.background;
     pause.buttonColor = palette::kOrange;
 
-    ui::AddButton(panel, "ResumeButton", "Resume", palette::kGreen, kCentre, {0, 170}, kWideButton,
+    ui::AddButton(panel, "ResumeButton", "Resume", palette::kGreen, kCentre, {0, 335}, kWideButton,
                   On(pause, &PauseInGameUI::OnCloseButtonClicked));
     // Built white: the dialog tints it with buttonColor when it starts.
-    pause.replay = ui::AddButton(panel, "ReplayButton", "Replay", Color::White(), kCentre, {0, -10},
+    pause.replay = ui::AddButton(panel, "ReplayButton", "Replay", Color::White(), kCentre, {0, 165},
                                  kWideButton, On(pause, &PauseInGameUI::ResetGame))
                        .image;
-    AddRateAndShare(panel, pause, -200);
+    AddSoundSwitches(panel, 5);
+    AddRateAndShare(panel, pause, -415);
     return shell.Finish();
 }
 

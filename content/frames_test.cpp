@@ -12,7 +12,6 @@
 #include "game/framework/ui/ripple_button.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/home/demo.h"
-#include "game/presentation/popups/yes_no_popup.h"
 #include "game/meta/tutorial/tutorial2.h"
 #include "game/meta/wheel/wheel_ui.h"
 #include "game/presentation/dialogs/coin_ui.h"
@@ -23,6 +22,7 @@
 #include "game/presentation/dialogs/reward_popup.h"
 #include "game/presentation/dialogs/tutorial_win_ui.h"
 #include "game/presentation/dialogs/win_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
 
 namespace pawpair::content {
 namespace {
@@ -42,10 +42,14 @@ TEST_F(FramesTest, EachTemplateBuildsItsFrameWithItsNamedButtons) {
         {"WinUI", ShowOf<WinUI>(), {"ContinueButton", "RateButton", "ShareButton"}},
         {"RewardPopup", ShowOf<RewardPopup>(), {"RewardButton"}},
         {"LoseUI", ShowOf<LoseUI>(), {"ReviveButton", "ReplayButton", "HomeButton", "RateButton"}},
-        {"PauseUI", ShowOf<PauseUI>(), {"RateButton", "ShareButton", "CloseButton"}},
+        {"PauseUI",
+         ShowOf<PauseUI>(),
+         {"SoundButton", "MusicButton", "VibrateButton", "RateButton", "ShareButton",
+          "CloseButton"}},
         {"PauseInGameUI",
          ShowOf<PauseInGameUI>(),
-         {"ResumeButton", "ReplayButton", "RateButton", "ShareButton"}},
+         {"ResumeButton", "ReplayButton", "SoundButton", "MusicButton", "VibrateButton",
+          "RateButton", "ShareButton"}},
         {"YesNoPopup", ShowOf<YesNoPopup>(), {"YesButton", "NoButton", "CloseButton"}},
         // Its staged tiles leave its tree for a canvas of their own once it starts.
         {"Tutorial2", ShowOf<Tutorial2>(), {"GotItButton", "CloseButton"}},
@@ -112,8 +116,10 @@ TEST_F(FramesTest, TheRewardPopupGrantsFromTheCatalogueAndTheCoinLabelShowsTheBa
     ASSERT_FALSE(popup->items.empty());
     for (const auto& cell : popup->items) {
         EXPECT_TRUE(cell->activeInHierarchy());
-        EXPECT_NE(cell->GetComponent<RewardItem>()->image->sprite().find("Icons/"),
-                  std::string::npos);
+        const auto* item = cell->GetComponent<RewardItem>();
+        EXPECT_NE(item->image->sprite().find("Icons/"), std::string::npos);
+        ASSERT_TRUE(item->worth);
+        EXPECT_EQ(item->worth->text().substr(0, 1), "+");
     }
     driver.Step();
     for (const engine::LogLine& line : log.Lines()) {

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "engine/camera/camera.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/model_renderer.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/model_renderer.h"
 #include "engine/resources/resources.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/render/particle_system.h"
@@ -27,9 +27,9 @@ namespace {
 constexpr const char* kHideEffect = "Tutorial2/HideEffect";
 // Over every frame canvas of a scene, so the stages draw over their own frame's panel.
 constexpr int kStageCanvasOrder = 500;
-// The UI camera sees 19.2 world units of height: at the canvas's 1920 units, one world unit is
-// 100 canvas units on every screen.
-constexpr float kStageHalfHeight = 9.6f;
+// The UI camera's view at the canvas's 1920 units of the reference screen; the tutorial sizes it
+// to the canvas of every other screen.
+constexpr float kStageHalfHeight = 1920 / (2 * Tutorial2::kCanvasUnitsPerWorldUnit);
 constexpr float kStagePlane = 10;
 // Far from every scene's own world, which the UI camera does not draw anyway.
 constexpr Vector3 kStageCameraAt{1000, 0, -10};

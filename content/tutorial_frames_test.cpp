@@ -181,7 +181,7 @@ TEST_F(TutorialFrames, GotItOnAFreshStoreMarksTheTutorialSeenAndStartsANewNormal
     tutorial.GotIt();
     EXPECT_TRUE(Settings::HasDemo());
     EXPECT_EQ(Settings::SaveMode(), 0);
-    EXPECT_EQ(PrefsStore::GetInt("HAS_SAVE0", 0), 1);
+    EXPECT_FALSE(PrefsStore::HasKey("HAS_SAVE0")) << "raised by the new game as it stores itself";
     for (int frame = 0; frame < 120 && Launches().empty(); ++frame) {
         driver.Step();
     }

@@ -2,10 +2,11 @@
 
 #include <utility>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/presentation/fitting/screen_fit.h"
 
 namespace pawpair::content::ui {
 
@@ -13,6 +14,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFrameCanvasOrder = 100;
 // Shares of a button's height; the label sits a little low, where capitals look centred.
 constexpr float kLabelFontShare = 0.42f;
 constexpr float kLabelDrop = 4;
@@ -26,18 +28,22 @@ constexpr float kRibbonHeight = 150;
 constexpr float kRibbonDrop = 20;
 constexpr float kRibbonInset = 160;
 constexpr float kTitleFont = 66;
-// The close button's disc at the panel's corner, and the room a titled ribbon leaves it.
+// The close button's disc inside the panel's corner, and the room a titled ribbon leaves it on
+// either side, so that the disc lies clear of the ribbon.
 constexpr float kCloseDiameter = 110;
-constexpr Vector2 kCloseOffset{-20, -20};
-constexpr float kClosableRibbonInset = 200;
+constexpr float kCloseMargin = 15;
+constexpr float kCloseClearance = 10;
+constexpr Vector2 kCloseOffset{-(kCloseMargin + kCloseDiameter / 2),
+                               -(kCloseMargin + kCloseDiameter / 2)};
+constexpr float kClosableRibbonInset = 2 * (kCloseMargin + kCloseDiameter + kCloseClearance);
 
 }  // namespace
 
-GameObject& MakeCanvas(GameObject& object, int sortingOrder, float matchWidthOrHeight) {
+GameObject& MakeCanvas(GameObject& object, int sortingOrder) {
     object.AddComponent<RectTransform>();
-    auto& scaler = object.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(matchWidthOrHeight);
+    object.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
+    // After the scaler, which it sets.
+    object.AddComponent<ReScaleCanvas>();
     object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
     return object;
 }
@@ -47,9 +53,7 @@ GameObject& AddCanvas(GameObject& parent, const std::string& name, int sortingOr
 }
 
 GameObject& AddFrameCanvas(GameObject& parent) {
-    GameObject& frames = AddCanvas(parent, "FrameCanvas", 100);
-    frames.GetComponent<CanvasScaler>()->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    return frames;
+    return AddCanvas(parent, "FrameCanvas", kFrameCanvasOrder);
 }
 
 GameObject& AddControl(GameObject& parent, const std::string& name, Vector2 anchor,
@@ -183,7 +187,7 @@ Text& AddCountBadge(GameObject& parent, const std::string& name, Vector2 anchor,
 }
 
 Text& AddRibbon(GameObject& panel, const std::string& title, float width) {
-    AddImage(panel, "Ribbon", "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
+    AddImage(panel, kRibbonName, "Shapes/Button", palette::kPink, kTop, {0, -kRibbonDrop},
              {width, kRibbonHeight});
     return AddLabel(panel, "Title", title, kTitleFont, Color::White(), kTop, {0, 4 - kRibbonDrop},
                     {width - 40, kRibbonHeight - 30}, TextAlignment::MiddleCenter, true);
@@ -193,7 +197,7 @@ detail::ShellParts detail::AddShellParts(GameObject& root, const ShellLook& look
     Image& background = AddStretched(root, "Background").AddComponent<Image>();
     background.SetColor(palette::kDim);
     GameObject& panel =
-        AddImage(root, "Panel", "Shapes/Panel", palette::kCream, kCentre, {0, 0}, look.panelSize)
+        AddImage(root, kPanelName, "Shapes/Panel", palette::kCream, kCentre, {0, 0}, look.panelSize)
             .gameObject();
     Text* title = nullptr;
     if (!look.title.empty()) {

@@ -30,6 +30,8 @@ inline constexpr engine::Color kBlue{0.35f, 0.6f, 0.95f, 1};
 inline constexpr engine::Color kPink{0.98f, 0.45f, 0.6f, 1};
 inline constexpr engine::Color kYellow{1, 0.83f, 0.3f, 1};
 inline constexpr engine::Color kMint{0.62f, 0.83f, 0.76f, 1};
+// A warning: the last seconds of a countdown.
+inline constexpr engine::Color kRed{0.9f, 0.22f, 0.22f, 1};
 // The empty part of a bar.
 inline constexpr engine::Color kGrey{0.8f, 0.78f, 0.75f, 1};
 // Laid over the screen behind a frame.
@@ -40,21 +42,23 @@ inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vector2 kTop{0.5f, 1};
 inline constexpr engine::Vector2 kBottom{0.5f, 0};
 inline constexpr engine::Vector2 kTopRight{1, 1};
+// The names of a frame shell's panel (a child of the frame's object) and of the ribbon on it.
+inline constexpr const char* kPanelName = "Panel";
+inline constexpr const char* kRibbonName = "Ribbon";
 // The two button sizes of the frames: one across a panel, and two side by side.
 inline constexpr engine::Vector2 kWideButton{620, 150};
 inline constexpr engine::Vector2 kSmallButton{300, 130};
 
-// A screen overlay canvas laid out at 1080 x 1920 and scaled by the screen's height, so that a
-// strip of the screen's height is the same number of canvas units on every screen.
+// The one rule for a canvas over the whole screen (a HUD, a frame stack's, a frame's own): laid out
+// at 1080 x 1920 and scaled by its ReScaleCanvas, by the width on phones at and below 0.45 (width
+// over height), by the height from 0.75 on (tablets, wide windows), blended between (a 9:16 phone
+// is three eighths of the way), so that canvases over one another share their scale.
+engine::GameObject& MakeCanvas(engine::GameObject& object, int sortingOrder);
+// Such a screen overlay canvas as a new child of `parent`.
 engine::GameObject& AddCanvas(engine::GameObject& parent, const std::string& name,
                               int sortingOrder);
-// The canvas of a scene's frame stack, over everything else: laid out at 1080 x 1920 and scaled so
-// that the reference fits inside the screen (by the height on a 9:16 phone and wider screens, by
-// the width on a taller phone), so a frame laid out within it keeps its close button on screen.
+// The canvas of a scene's frame stack, "FrameCanvas", over everything else of the scene.
 engine::GameObject& AddFrameCanvas(engine::GameObject& parent);
-// Makes `object` such a canvas, scaled by `matchWidthOrHeight` (0 the width, 1 the height).
-engine::GameObject& MakeCanvas(engine::GameObject& object, int sortingOrder,
-                               float matchWidthOrHeight = 1);
 engine::GameObject& AddControl(engine::GameObject& parent, const std::string& name,
                                engine::Vector2 anchor, engine::Vector2 position,
                                engine::Vector2 size);

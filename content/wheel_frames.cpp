@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/core/transform.h"
 #include "engine/resources/resources.h"
@@ -30,6 +30,7 @@ constexpr Vector2 kPanelSize{800, 1300};
 constexpr float kDiscDiameter = 720;
 constexpr float kDiscY = 40;
 constexpr float kRimWidth = 24;
+constexpr float kSpinY = -530;
 // From the disc's centre to the middle of a segment's icon and amount.
 constexpr float kPrizeRadius = 235;
 constexpr Color kSegmentColors[] = {palette::kPink, palette::kBlue, palette::kOrange,
@@ -98,9 +99,13 @@ std::unique_ptr<GameObject> BuildWheelUI() {
         .SetRaycastTarget(false);
 
     const ui::Button spin =
-        ui::AddButton(shell.panel, "SpinButton", "Spin", palette::kGreen, kCentre, {0, -530},
+        ui::AddButton(shell.panel, "SpinButton", "Spin", palette::kGreen, kCentre, {0, kSpinY},
                       ui::kWideButton, ui::On(controller, &SpinerController::Run));
     controller.button = spin.button;
+    // In the spin button's place, which the turn hides.
+    controller.prizeText =
+        ui::AddLabel(shell.panel, "PrizeText", "", 64, palette::kInk, kCentre, {0, kSpinY},
+                     {kPanelSize.x - 80, 110}, TextAlignment::MiddleCenter, true);
     return shell.Finish();
 }
 
@@ -119,9 +124,9 @@ void AddWheelButton(GameObject& canvas, HomeScene& home) {
     wheel.rippleButton = button;
     // Greyed, the yellow disc says the wheel is resting.
     wheel.image = *button.gameObject().GetComponent<Image>();
-    wheel.timeText =
-        ui::AddLabel(canvas, "WheelTimeText", "", 40, palette::kInk, kTop,
-                     {kPlace.x, kPlace.y - 95}, {220, 60}, TextAlignment::MiddleCenter, true);
+    // Like the pet button's name: "Spin", or the time left.
+    wheel.timeText = ui::AddLabel(canvas, "WheelTimeText", "", 40, palette::kInk, kTop,
+                                  {kPlace.x, kPlace.y - 95}, {220, 60});
 }
 
 }  // namespace pawpair::content

@@ -22,8 +22,7 @@ Camera& MakeCamera(World& world, float orthographicSize) {
 }
 
 GameObject& MakeCanvas(World& world, const std::string& name, int sortingOrder) {
-    // The examples scale halfway between width and height; the game's canvases follow the height.
-    return content::ui::MakeCanvas(world.CreateObject(name), sortingOrder, 0.5f);
+    return content::ui::MakeCanvas(world.CreateObject(name), sortingOrder);
 }
 
 Image& AddBackdrop(GameObject& parent, const std::string& name, Color color) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/art.h"
+#include "content/game_art.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/core/component.h"
@@ -12,7 +12,7 @@
 
 namespace pawpair::examples {
 
-// The examples draw the content's art (content/art.h). Any integer names an animal: kinds wrap
+// The examples draw the content's art (content/game_art.h). Any integer names an animal: kinds wrap
 // around the content's kAnimalKinds.
 inline constexpr int kAnimalCount = content::kAnimalKinds;
 std::string AnimalSprite(int kind);
@@ -30,7 +30,7 @@ using content::ui::AddWedge;
 
 // An orthographic camera at z = -10 looking along +z, tagged main.
 engine::Camera& MakeCamera(engine::World& world, float orthographicSize);
-// A canvas laid out at 1080 x 1920, scaled to the screen.
+// A canvas laid out at 1080 x 1920, scaled to the screen as the game's are.
 engine::GameObject& MakeCanvas(engine::World& world, const std::string& name, int sortingOrder = 0);
 
 // Stretched over the whole of its parent.

@@ -2,7 +2,7 @@
 
 #include "content/fonts.h"
 #include "content/register.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 
 namespace pawpair::examples {
 
@@ -25,14 +25,14 @@ void PostPointer(Backend& backend, const ScriptedPointer& pointer) {
 }  // namespace
 
 std::unique_ptr<Backend> StartExample(const Example& example, const BackendSettings& settings) {
-    // Every run of an example deals the same board and the same particles.
-    Random::Seed(kExampleSeed);
     BackendSettings withFonts = settings;
     withFonts.fonts = content::Fonts();
     std::unique_ptr<Backend> backend = OpenBackend(withFonts);
     if (!backend) {
         return nullptr;
     }
+    // Every run of an example deals the same board and the same particles.
+    backend->world().Service<RandomStreams>().Seed(kExampleSeed);
     content::Register(backend->world());
     backend->SetBackground(example.background);
     example.build(backend->world());

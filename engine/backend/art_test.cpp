@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_driver.h"
+#include "engine/backend/pixel_image.h"
 #include "engine/core/log.h"
 #include "engine/render/texture_registry.h"
 
@@ -88,6 +89,36 @@ TEST(Art, ArtWithoutASizeIsRefusedAndNotPainted) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Art::Add : nothing has no size"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Art::Add : the emoji sheet flat has no size"));
     EXPECT_EQ(driver.world().Service<TextureRegistry>().FindTexture("flat"), nullptr);
+}
+
+// A red square in the middle of a clear (transparent black) image, scaled far down and up: the
+// black of the clear pixels never darkens its edge, and it covers the same share of the image.
+TEST(PixelImage, ScaledEitherWayKeepsTheColourAndTheShareCovered) {
+    PixelImage square{64, 64};
+    for (int y = 22; y < 42; ++y) {
+        for (int x = 22; x < 42; ++x) {
+            square.At(x, y) = {255, 0, 0, 255};
+        }
+    }
+    for (int size : {12, 200}) {
+        SCOPED_TRACE(size);
+        const PixelImage scaled = square.Scaled(size, size);
+        ASSERT_EQ(scaled.width(), size);
+        ASSERT_EQ(scaled.height(), size);
+        double covered = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const Rgba8 p = scaled.At(x, y);
+                covered += p.a / 255.0;
+                if (p.a > 0) {
+                    ASSERT_EQ(p, (Rgba8{255, 0, 0, p.a})) << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_NEAR(covered / (size * size), 20.0 * 20 / (64 * 64), 0.01);
+        EXPECT_EQ(scaled.At(size / 2, size / 2).a, 255);
+        EXPECT_EQ(scaled.At(0, 0).a, 0);
+    }
 }
 
 }  // namespace

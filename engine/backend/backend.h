@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "engine/backend/pixel_image.h"
 #include "engine/core/math.h"
@@ -47,10 +46,6 @@ class Backend {
     virtual std::optional<PixelImage> Capture() = 0;
     // The latest frame as a PNG file; false, logged, when it cannot be drawn or written.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
-    // A message the person at a window must see though no terminal shows the program's error
-    // stream (a desktop launcher started it): a message box that waits for them. Nothing
-    // without a window.
-    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace pawpair::engine

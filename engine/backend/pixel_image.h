@@ -40,6 +40,9 @@ class PixelImage {
     // Half the size (rounded down), each pixel the alpha-weighted mean of a 2 x 2 block, so that
     // transparent neighbours do not darken edges.
     PixelImage HalfSize() const;
+    // `width` x `height`, smooth either way: halved copies while this is twice as large or more,
+    // then bilinear, weighted by alpha like HalfSize.
+    PixelImage Scaled(int width, int height) const;
     // The luminance of every pixel, alpha kept.
     PixelImage Greyed() const;
 

@@ -1,7 +1,5 @@
 #include "engine/core/random_streams.h"
 
-#include <random>
-
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
@@ -11,11 +9,6 @@ namespace {
 // derived by callers, whose keys start with a key of their own.
 constexpr uint64_t kCosmeticKey = 0xC05E71C;
 constexpr uint64_t kRulesKey = 0x2A1E5;
-
-uint64_t UnpredictableSeed() {
-    std::random_device device;
-    return (uint64_t{device()} << 32) ^ device();
-}
 
 }  // namespace
 
@@ -32,6 +25,10 @@ void RandomStreams::Seed(uint64_t seed) {
 
 RandomStreams& RandomStreams::Current() {
     return World::Current().Service<RandomStreams>();
+}
+
+RandomStreams& RandomStreams::Of(const Object& object) {
+    return WorldOf(object).Service<RandomStreams>();
 }
 
 }  // namespace pawpair::engine

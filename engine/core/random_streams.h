@@ -7,6 +7,7 @@
 
 namespace pawpair::engine {
 
+class Object;
 class World;
 
 // A world's random streams, all from the run's seed (unpredictable unless seeded): the cosmetic
@@ -29,6 +30,8 @@ class RandomStreams {
 
     // The current world's streams.
     static RandomStreams& Current();
+    // The streams of the object's own world (the current one while it is detached).
+    static RandomStreams& Of(const Object& object);
 
   private:
     uint64_t seed_;

@@ -1,5 +1,7 @@
 #include "engine/core/rng.h"
 
+#include <random>
+
 namespace pawpair::engine {
 namespace {
 
@@ -67,6 +69,11 @@ float Rng::Range(float min, float max) {
     const float unit = static_cast<float>(NextU64() >> 40) * 0x1.0p-24f;
     const float value = min + (max - min) * unit;
     return value < max ? value : max;
+}
+
+uint64_t UnpredictableSeed() {
+    std::random_device device;
+    return (uint64_t{device()} << 32) ^ device();
 }
 
 Vector3 Rng::InsideUnitSphere() {

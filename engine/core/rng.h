@@ -45,4 +45,8 @@ class Rng {
     uint64_t state_[4];
 };
 
+// A seed from the system's entropy source, different on every call: for a run that was not given
+// one, and for what must never repeat (an identifier).
+uint64_t UnpredictableSeed();
+
 }  // namespace pawpair::engine

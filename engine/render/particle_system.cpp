@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -36,9 +36,10 @@ void ParticleSystem::Emit(int count) {
     const Transform* space = SimulationSpace();
     const Vector3 origin = space != nullptr ? space->InverseTransformPoint(transform().position())
                                             : transform().position();
+    Rng& random = RandomStreams::Of(*this).cosmetic();
     for (int i = 0; i < count; ++i) {
-        const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-        const float speed = Random::Range(settings_.minSpeed, settings_.maxSpeed);
+        const float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
+        const float speed = random.Range(settings_.minSpeed, settings_.maxSpeed);
         particles_.push_back({origin, Vector3{std::cos(angle), std::sin(angle), 0} * speed, 0.0f});
     }
 }

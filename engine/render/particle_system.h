@@ -37,7 +37,7 @@ struct Particle {
 // speeds, sizes and gravity are in the host's units (canvas units) and the burst follows the host
 // when it is refitted to the screen. Moving the system afterwards does not move them. The
 // simulation steps in LateUpdate, after the frame's updates, routines and tweens have placed and
-// played the system.
+// played the system. Directions and speeds are drawn from the world's cosmetic stream.
 class ParticleSystem final : public Renderer {
   public:
     ParticleSettings& settings() { return settings_; }

@@ -10,7 +10,7 @@
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list_test_support.h"
 #include "engine/render/draw_view.h"
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string{param.param.name}; });
 
 TEST_F(RenderScene, ParticleBurstFliesFallsAndFadesThenEnds) {
-    Random::Seed(7);
+    world.Service<RandomStreams>().Seed(7);
     auto& burst = Place<ParticleSystem>(world, "effect", {});
     ParticleSettings& settings = burst.settings();
     settings.burstCount = 6;

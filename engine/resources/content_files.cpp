@@ -9,6 +9,9 @@
 #ifndef PAWPAIR_CONTENT_DIR
 #define PAWPAIR_CONTENT_DIR "content"
 #endif
+#ifndef PAWPAIR_INSTALLED_CONTENT_DIR
+#define PAWPAIR_INSTALLED_CONTENT_DIR "../share/pawpair"
+#endif
 
 namespace pawpair::engine {
 namespace {
@@ -18,15 +21,42 @@ std::optional<std::filesystem::path>& Override() {
     return directory;
 }
 
+// Looked for once: where the running program lies does not change.
+const std::optional<std::filesystem::path>& InstalledContent() {
+    static const std::optional<std::filesystem::path> directory =
+        InstalledContentDirectory("/proc/self/exe");
+    return directory;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> InstalledContentDirectory(
+    const std::filesystem::path& program) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(program, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::filesystem::path content =
+        (resolved.parent_path() / PAWPAIR_INSTALLED_CONTENT_DIR).lexically_normal();
+    if (!std::filesystem::is_directory(content / "data", error)) {
+        return std::nullopt;
+    }
+    return content;
+}
 
 std::filesystem::path ContentDirectory() {
     if (const auto& directory = Override()) {
         return *directory;
     }
     const char* fromEnvironment = std::getenv("PAWPAIR_CONTENT_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
-                                                                  : PAWPAIR_CONTENT_DIR;
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+    if (const auto& installed = InstalledContent()) {
+        return *installed;
+    }
+    return PAWPAIR_CONTENT_DIR;
 }
 
 void SetContentDirectory(std::filesystem::path directory) {

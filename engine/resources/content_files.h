@@ -8,13 +8,20 @@
 
 namespace pawpair::engine {
 
-// Where the game's content lives and how its files are read. Apart from the resource cache and
-// the object model, so that pure rules (the tutorial layout of the board) read assets the same way.
+// Where the game's content lives and how its files are read, apart from the resource cache and
+// the object model, which reading a file needs neither of.
 
-// $PAWPAIR_CONTENT_DIR when set, else the repository's content folder; SetContentDirectory wins
-// over both.
+// $PAWPAIR_CONTENT_DIR when set, else the content installed with the running program, else the
+// repository's content folder (a program run from its build tree); SetContentDirectory wins over
+// them all.
 std::filesystem::path ContentDirectory();
 void SetContentDirectory(std::filesystem::path directory);
+
+// The content that `cmake --install` puts beside the program at `program` (links followed):
+// <prefix>/share/pawpair for <prefix>/bin/pawpair, whatever the prefix; none when no data/ folder
+// is there, as for a program in a build tree.
+std::optional<std::filesystem::path> InstalledContentDirectory(
+    const std::filesystem::path& program);
 
 // content/data/<name><extension>, e.g. DataAssetPath("BoardData", ".txt").
 std::filesystem::path DataAssetPath(std::string_view name, std::string_view extension);

@@ -79,6 +79,11 @@ std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view name) {
         ReportUnopened(DataAssetPath(name, ".json"), unopened);
         return nullptr;
     }
+    if (contents->size() > kMaxDataAssetBytes) {
+        ReportUnreadable(name, std::to_string(contents->size()) + " bytes, more than the " +
+                                   std::to_string(kMaxDataAssetBytes) + " a catalogue may have");
+        return nullptr;
+    }
     try {
         return std::make_unique<nlohmann::json>(nlohmann::json::parse(*contents));
     } catch (const nlohmann::json::exception& error) {

@@ -47,10 +47,15 @@ class Resources {
     static const T* LoadData(std::string_view name);
     static const std::string* LoadText(std::string_view name);
 
-    // $PAWPAIR_CONTENT_DIR when set, else the repository's content folder.
+    // ContentDirectory(): $PAWPAIR_CONTENT_DIR when set, else the content installed with the
+    // program, else the repository's content folder.
     static std::filesystem::path contentDirectory();
     // Points at another content folder and forgets every asset loaded so far.
     static void SetContentDirectory(std::filesystem::path directory);
+
+    // No catalogue comes near this; a larger file is refused with one error before it is parsed,
+    // so that a mistaken or hostile file cannot hold up the start.
+    static constexpr size_t kMaxDataAssetBytes = size_t{1} << 20;
 
   private:
     static std::unique_ptr<nlohmann::json> ReadJson(std::string_view name);

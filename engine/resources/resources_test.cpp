@@ -7,6 +7,7 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
+#include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
 
 namespace pawpair::engine {
@@ -68,9 +69,12 @@ TEST_F(ContentFolder, MissingAssetsYieldNothingQuietlyAndBrokenOnesAreReported) 
 
     Write("Truncated.json", R"({"prizes": [)");
     Write("WrongShape.json", R"({"prizes": [{"angleMin": "high"}]})");
+    // Larger than any catalogue, though well formed: refused before it is parsed.
+    Write("Huge.json", R"({"prizes": [)" + std::string(Resources::kMaxDataAssetBytes, ' ') + "]}");
     EXPECT_EQ(Resources::LoadData<Wheel>("Truncated"), nullptr);
     EXPECT_EQ(Resources::LoadData<Wheel>("WrongShape"), nullptr);
-    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(Resources::LoadData<Wheel>("Huge"), nullptr);
+    ASSERT_EQ(capture.Lines().size(), 3u);
     for (const LogLine& line : capture.Lines()) {
         EXPECT_EQ(line.level, LogLevel::Error);
         EXPECT_NE(line.message.find("Resources : cannot read "), std::string::npos);
@@ -82,6 +86,27 @@ struct Popup : Component {
     std::string titleInAwake;
     void Awake() override { titleInAwake = title; }
 };
+
+// An installed program finds its content under its own prefix, through a link to it too; one in
+// a build tree has none there.
+TEST_F(ContentFolder, AnInstalledProgramsContentLiesUnderItsPrefix) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = root / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "pawpair" / "data");
+    std::ofstream{prefix / "bin" / "pawpair"} << "";
+    fs::create_directories(root / "elsewhere");
+    fs::create_symlink(prefix / "bin" / "pawpair", root / "elsewhere" / "pawpair");
+    fs::create_directories(root / "build" / "app");
+    std::ofstream{root / "build" / "app" / "pawpair"} << "";
+
+    EXPECT_EQ(InstalledContentDirectory(prefix / "bin" / "pawpair"),
+              fs::canonical(prefix) / "share" / "pawpair");
+    EXPECT_EQ(InstalledContentDirectory(root / "elsewhere" / "pawpair"),
+              fs::canonical(prefix) / "share" / "pawpair");
+    EXPECT_EQ(InstalledContentDirectory(root / "build" / "app" / "pawpair"), std::nullopt);
+    EXPECT_EQ(InstalledContentDirectory(root / "missing"), std::nullopt);
+}
 
 TEST(Templates, AFolderListsTheTemplatesRegisteredDirectlyInIt) {
     const auto build = [] { return GameObject::Create("Effect"); };

@@ -223,6 +223,10 @@ void from_json(const nlohmann::json& json, SoundRecipeBook& book) {
     book.sounds.clear();
     const nlohmann::json& sounds = json.at("sounds");
     RequireObject(sounds, "\"sounds\"");
+    if (sounds.size() > SoundRecipeBook::kMaxSounds) {
+        Reject(sounds, "\"sounds\" has " + std::to_string(sounds.size()) + " sounds, more than " +
+                           std::to_string(SoundRecipeBook::kMaxSounds));
+    }
     for (const auto& [name, sound] : sounds.items()) {
         const std::string where = "sound \"" + name + "\"";
         RequireObject(sound, where);
@@ -231,6 +235,10 @@ void from_json(const nlohmann::json& json, SoundRecipeBook& book) {
         const nlohmann::json& layers = sound.at("layers");
         if (!layers.is_array()) {
             Reject(sound, where + ": \"layers\" must be a list");
+        }
+        if (layers.size() > SoundRecipe::kMaxLayers) {
+            Reject(sound, where + " has " + std::to_string(layers.size()) + " layers, more than " +
+                              std::to_string(SoundRecipe::kMaxLayers));
         }
         for (size_t i = 0; i < layers.size(); ++i) {
             recipe.layers.push_back(ReadLayer(layers.at(i), where + " layer " + std::to_string(i)));

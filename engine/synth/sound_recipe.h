@@ -48,6 +48,7 @@ struct SoundLayer {
 };
 
 struct SoundRecipe {
+    static constexpr size_t kMaxLayers = 32;
     float volume = 1;
     std::vector<SoundLayer> layers;
 
@@ -57,6 +58,8 @@ struct SoundRecipe {
 
 // The recipes of content/data/SoundRecipes.json, keyed by clip name ("Sounds/buttonClick").
 struct SoundRecipeBook {
+    // The game names a dozen; the bound keeps a hostile book from costing the start its time.
+    static constexpr size_t kMaxSounds = 256;
     int sampleRate = 22050;
     std::map<std::string, SoundRecipe, std::less<>> sounds;
 };

@@ -220,7 +220,7 @@ TEST(GameSounds, EveryNamedSoundHasAnAudibleRecipe) {
     ASSERT_NE(book, nullptr);
     for (const char* name :
          {"buttonClick", "touchDown", "touchUp", "explosion", "lose", "win", "prizeWheel", "bonus",
-          "begin", "explosionEffect", "backgroundMusic", "backgroundMusic2"}) {
+          "begin", "explosionEffect", "tick", "backgroundMusic", "backgroundMusic2"}) {
         SCOPED_TRACE(name);
         auto recipe = book->sounds.find(std::string{"Sounds/"} + name);
         ASSERT_NE(recipe, book->sounds.end());

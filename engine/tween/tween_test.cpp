@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_driver.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/routine/routines.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/wait_for_tween.h"
@@ -83,7 +83,7 @@ TEST_F(TweenTest, RestartLoopsBeyondAFullTurnCompleteAfterTheirLastLoop) {
 }
 
 TEST_F(TweenTest, ScaleShakeStaysWithinItsStrengthFadesAndEndsAtRest) {
-    Random::Seed(5);
+    driver.world().Service<RandomStreams>().Seed(5);
     transform.SetLocalScale(Vector3::One() * 0.63f);
     bool completed = false;
     Tweens::ShakeScale(transform, 0.2f, Vector3::One() * 0.2f, 10, 90, true).OnComplete([&] {

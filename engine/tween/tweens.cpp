@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/tween/tween_runner.h"
 
 namespace pawpair::engine {
@@ -25,12 +25,11 @@ float ShortestTurn(float from, float to) {
     return turn;
 }
 
-Vector3 RandomDirection() {
+Vector3 RandomDirection(Rng& random) {
     for (;;) {
-        Vector3 candidate{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
-                          Random::Range(-1.0f, 1.0f)};
-        float length = candidate.Magnitude();
-        if (length > 0.1f && length <= 1.0f) {
+        const Vector3 candidate = random.InsideUnitSphere();
+        const float length = candidate.Magnitude();
+        if (length > 0.1f) {
             return candidate * (1.0f / length);
         }
     }
@@ -39,17 +38,21 @@ Vector3 RandomDirection() {
 // Offsets from the rest scale at the ends of the shake's segments: it starts and ends at rest,
 // and each shake swings back the way it came, turned by up to `randomness` degrees.
 std::vector<Vector3> ShakePath(float duration, Vector3 strength, int vibrato, float randomness,
-                               bool fadeOut) {
+                               bool fadeOut, Rng& random) {
     int segments =
         std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     std::vector<Vector3> offsets(static_cast<size_t>(segments) + 1, Vector3::Zero());
     float spread = std::clamp(randomness, 0.0f, 180.0f);
-    Vector3 direction = RandomDirection();
+    Vector3 direction = RandomDirection(random);
     for (int i = 1; i < segments; ++i) {
         float amplitude =
             fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(segments) : 1.0f;
         offsets[static_cast<size_t>(i)] = Scale(strength, direction) * amplitude;
-        Quaternion stray = Quaternion::AngleAxis(Random::Range(-spread, spread), RandomDirection());
+        // Drawn one after the other: the order of a call's arguments is the compiler's, and a
+        // seed must shake alike whichever compiled it.
+        const float angle = random.Range(-spread, spread);
+        const Vector3 axis = RandomDirection(random);
+        Quaternion stray = Quaternion::AngleAxis(angle, axis);
         direction = stray.Rotate(-direction);
     }
     return offsets;
@@ -119,10 +122,14 @@ Tween Tweens::ShakeScale(Transform& target, float duration, Vector3 strength, in
                          float randomness, bool fadeOut) {
     Vector3 rest = target.localScale();
     Transform* shaken = &target;
+    World& world = WorldOf(target.gameObject());
+    std::vector<Vector3> path = ShakePath(duration, strength, vibrato, randomness, fadeOut,
+                                          world.Service<RandomStreams>().cosmetic());
     return Make(
-        WorldOf(target.gameObject()), &target.gameObject(),
-        [shaken, rest, path = ShakePath(duration, strength, vibrato, randomness, fadeOut)](
-            float eased) { shaken->SetLocalScale(rest + AlongPath(path, eased)); },
+        world, &target.gameObject(),
+        [shaken, rest, path = std::move(path)](float eased) {
+            shaken->SetLocalScale(rest + AlongPath(path, eased));
+        },
         duration, Ease::Linear);
 }
 

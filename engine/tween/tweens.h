@@ -38,8 +38,9 @@ class Tweens {
     static Tween Scale(Transform& target, float to, float duration);
     // Shakes the local scale around its current value and ends on it exactly. `strength` is the
     // largest offset per axis, `vibrato` the shakes per second, `randomness` (degrees, 0 to 180)
-    // how far each shake's direction may stray from straight back; with `fadeOut` the shakes die
-    // down. Linear unless an ease is set.
+    // how far each shake's direction may stray from straight back (directions drawn from the
+    // target's world's cosmetic stream); with `fadeOut` the shakes die down. Linear unless an ease
+    // is set.
     static Tween ShakeScale(Transform& target, float duration, Vector3 strength, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
     static Tween LocalRotate(Transform& target, Vector3 eulerTo, float duration,

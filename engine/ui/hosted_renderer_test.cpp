@@ -7,7 +7,7 @@
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/render/draw_list_test_support.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/model_renderer.h"
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string{param.param.name}; });
 
 TEST_F(ShopScreen, BurstOverAPanelFliesInCanvasUnitsAndFollowsTheCanvas) {
-    Random::Seed(3);
+    world.Service<RandomStreams>().Seed(3);
     GameObject& panel = Panel(canvas.gameObject(), "panel", {0, 0}, {900, 1200}).gameObject();
     Panel(panel, "hand", {100, 200}, {120, 120});
     auto& burst = Place(panel, "effect", {100, 200}, {10, 10}).AddComponent<ParticleSystem>();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
@@ -126,21 +126,20 @@ class PairPicker final : public Component {
 };
 
 // Kinds for every interior cell, in pairs, shuffled.
-std::vector<int> DealKinds(int cells) {
+std::vector<int> DealKinds(int cells, Rng& random) {
     std::vector<int> kinds;
     for (int i = 0; i < cells / 2; ++i) {
-        const int kind = Random::Range(0, kAnimalCount);
+        const int kind = random.Range(0, kAnimalCount);
         kinds.insert(kinds.end(), {kind, kind});
     }
-    for (size_t i = kinds.size(); i > 1; --i) {
-        std::swap(kinds[i - 1], kinds[static_cast<size_t>(Random::Range(0, static_cast<int>(i)))]);
-    }
+    random.Shuffle(kinds.begin(), kinds.end());
     return kinds;
 }
 
 void BuildBoard(World& world) {
     GameObject& board = world.CreateObject("Board");
-    const std::vector<int> kinds = DealKinds((kRows - 2) * (kColumns - 2));
+    const std::vector<int> kinds =
+        DealKinds((kRows - 2) * (kColumns - 2), world.Service<RandomStreams>().rules());
     size_t next = 0;
     for (int row = 1; row < kRows - 1; ++row) {
         for (int col = 1; col < kColumns - 1; ++col) {

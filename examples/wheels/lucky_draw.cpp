@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/transform.h"
 #include "engine/routine/routines.h"
 
@@ -25,7 +25,8 @@ engine::Routine LuckyDraw::Brake() {
     while (motor.motorSpeed > 0) {
         co_await engine::WaitSeconds(kBrakeStep);
         const int32_t most = motor.motorSpeed > kFastSpeed ? 99 : 3;
-        motor.motorSpeed -= static_cast<float>(reduceSpeed * engine::Random::Range(1, most + 1));
+        const int32_t drawn = engine::RandomStreams::Of(*this).cosmetic().Range(1, most + 1);
+        motor.motorSpeed -= static_cast<float>(reduceSpeed * drawn);
         if (motor.motorSpeed <= 0) {
             motor.motorSpeed = 0;
             const float z =

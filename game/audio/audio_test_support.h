@@ -24,7 +24,7 @@ inline void RegisterCatalogueClips(const SoundManager& sounds) {
     for (const std::string* name :
          {&sounds.buttonClick, &sounds.touchDown, &sounds.touchUp, &sounds.explosion, &sounds.lose,
           &sounds.win, &sounds.prizeWheel, &sounds.bonus, &sounds.begin, &sounds.explosionEffect,
-          &sounds.backgroundMusic, &sounds.backgroundMusic2}) {
+          &sounds.tick, &sounds.backgroundMusic, &sounds.backgroundMusic2}) {
         framework::AudioClips::Register(
             std::make_shared<const engine::AudioClip>(*name, 100, std::vector<float>(100)));
     }
@@ -47,6 +47,15 @@ class AudioWorld {
     engine::RecordingMixer& mixer() {
         return dynamic_cast<engine::RecordingMixer&>(
             driver.world().Service<engine::AudioOutput>().mixer());
+    }
+
+    // How many times `clip` has been played once, on any source.
+    int OneShotsOf(const std::string& clip) {
+        int plays = 0;
+        for (const engine::MixerEvent& event : mixer().events()) {
+            plays += event.kind == engine::MixerEvent::Kind::PlayOneShot && event.clip == clip;
+        }
+        return plays;
     }
 
     TestGameServices services;

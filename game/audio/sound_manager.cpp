@@ -98,6 +98,9 @@ void SoundManager::PlayBoomExplosion() {
 void SoundManager::PlayExplosion() {
     PlayEffect(&SoundManager::explosion, 1);
 }
+void SoundManager::PlayTick() {
+    PlayEffect(&SoundManager::tick, 1);
+}
 void SoundManager::PlayBackground() {
     PlayMusic(&SoundManager::backgroundMusic);
 }
@@ -118,6 +121,7 @@ void from_json(const nlohmann::json& json, SoundManager& sounds) {
         {"bonus", &SoundManager::bonus},
         {"begin", &SoundManager::begin},
         {"explosionEffect", &SoundManager::explosionEffect},
+        {"tick", &SoundManager::tick},
         {"backgroundMusic", &SoundManager::backgroundMusic},
         {"backgroundMusic2", &SoundManager::backgroundMusic2},
     };

@@ -28,6 +28,8 @@ class SoundManager {
     static void PlayBonus();
     static void PlayBoomExplosion();
     static void PlayExplosion();
+    // Each second of the last ten of a level's countdown.
+    static void PlayTick();
     static void PlayBackground();
     static void PlayBackground2();
 
@@ -41,6 +43,7 @@ class SoundManager {
     std::string bonus;
     std::string begin;
     std::string explosionEffect;
+    std::string tick;
     std::string backgroundMusic;
     std::string backgroundMusic2;
 
@@ -50,7 +53,7 @@ class SoundManager {
     static void PlayMusic(ClipField clip);
 };
 
-// Every one of the twelve clips must be named by a text; a catalogue missing one, or holding
+// Every one of the thirteen clips must be named by a text; a catalogue missing one, or holding
 // anything else in its place, is not read, and the error names the field.
 void from_json(const nlohmann::json& json, SoundManager& sounds);
 

@@ -38,7 +38,7 @@ TEST(SoundManagerCatalogue, AFieldThatIsNotAClipNameIsRefusedByName) {
     nlohmann::json catalogue = nlohmann::json::object();
     for (const char* key :
          {"buttonClick", "touchDown", "touchUp", "explosion", "lose", "win", "prizeWheel", "bonus",
-          "begin", "explosionEffect", "backgroundMusic", "backgroundMusic2"}) {
+          "begin", "explosionEffect", "tick", "backgroundMusic", "backgroundMusic2"}) {
         catalogue[key] = std::string{"Sounds/"} + key;
     }
     struct Case {
@@ -65,20 +65,14 @@ TEST(SoundManagerCatalogue, AFieldThatIsNotAClipNameIsRefusedByName) {
     EXPECT_THROW((void)catalogue.get<SoundManager>(), nlohmann::json::out_of_range);
 }
 
-TEST_F(SoundManagerTest, TheCatalogueNamesTwelveDistinctClips) {
+TEST_F(SoundManagerTest, TheCatalogueNamesThirteenDistinctClips) {
     ASSERT_NE(sounds, nullptr);
-    std::vector<std::string> names{sounds->buttonClick,
-                                   sounds->touchDown,
-                                   sounds->touchUp,
-                                   sounds->explosion,
-                                   sounds->lose,
-                                   sounds->win,
-                                   sounds->prizeWheel,
-                                   sounds->bonus,
-                                   sounds->begin,
-                                   sounds->explosionEffect,
-                                   sounds->backgroundMusic,
-                                   sounds->backgroundMusic2};
+    std::vector<std::string> names{
+        sounds->buttonClick,     sounds->touchDown, sounds->touchUp,
+        sounds->explosion,       sounds->lose,      sounds->win,
+        sounds->prizeWheel,      sounds->bonus,     sounds->begin,
+        sounds->explosionEffect, sounds->tick,      sounds->backgroundMusic,
+        sounds->backgroundMusic2};
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
     EXPECT_EQ(std::count(names.begin(), names.end(), ""), 0);
@@ -102,6 +96,7 @@ TEST_F(SoundManagerTest, EffectsPlayOnceOnTheEffectsSourceAtTheirVolumeScale) {
         {&SoundManager::PlayBonus, sounds->bonus, 1},
         {&SoundManager::PlayBoomExplosion, sounds->explosionEffect, 1},
         {&SoundManager::PlayExplosion, sounds->explosion, 1},
+        {&SoundManager::PlayTick, sounds->tick, 1},
     };
     for (const Case& c : cases) {
         mixer().ClearEvents();

@@ -1,9 +1,9 @@
 #pragma once
 
-// The board rules in one include: the matrix and its cells, dealing, the tutorial layout, the
+// The board rules in one include: the matrix and its cells, dealing, boards written as text, the
 // path finder and the collapse strategies.
 #include "game/board/base_util.h"
-#include "game/board/board_data.h"
+#include "game/board/board_layout.h"
 #include "game/board/cell.h"
 #include "game/board/consts.h"
 #include "game/board/core_game.h"

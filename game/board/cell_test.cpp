@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/board/base_util.h"
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 
 namespace pawpair {
 namespace {

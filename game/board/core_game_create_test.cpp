@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/core/rng.h"
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/consts.h"
 #include "game/board/core_game.h"
+#include "game/board/matrix_test_support.h"
 
 namespace pawpair {
 namespace {

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "game/board/base_util.h"
-#include "game/board/board_data.h"
-#include "game/board/board_test_support.h"
 #include "game/board/core_game.h"
+#include "game/board/matrix_test_support.h"
 
 namespace pawpair {
 namespace {
@@ -85,7 +84,7 @@ class PathFinder : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PathFinder, ReturnsThePathOfTheFirstShapeThatFits) {
     const PathCase& c = GetParam();
-    const Matrix matrix = BoardData::Parse(c.layout);
+    const Matrix matrix = FromLayout(c.layout);
     EXPECT_EQ(CoreGame::GetWayBetweenTwoCell(matrix, c.cell1, c.cell2), c.expected);
 }
 
@@ -95,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(, PathFinder, testing::ValuesIn(kPathCases),
                          });
 
 TEST(PathFinderInput, RefusesACellOffTheBoardWithoutReadingIt) {
-    const Matrix matrix = BoardData::Parse("0,0,0,0,0 - 0,1,0,1,0 - 0,0,0,0,0");
+    const Matrix matrix = FromLayout("0,0,0,0,0 - 0,1,0,1,0 - 0,0,0,0,0");
     const Cell onBoard{1, 1};
     for (const Cell& off : {Cell{3, 1}, Cell{1, 5}, Cell{-1, 1}, Cell{1, -1}, Cell{1 << 30, 0}}) {
         EXPECT_THROW(CoreGame::GetWayBetweenTwoCell(matrix, onBoard, off), std::out_of_range)
@@ -136,7 +135,7 @@ TEST(AvailablePair, FindsTheFirstPairInScanOrder) {
          {{11, 13}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CoreGame::GetAvailablePair(BoardData::Parse(c.layout)), c.expected) << c.name;
+        EXPECT_EQ(CoreGame::GetAvailablePair(FromLayout(c.layout)), c.expected) << c.name;
     }
 }
 

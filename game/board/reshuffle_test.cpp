@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/rng.h"
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/core_game.h"
 
 namespace pawpair {

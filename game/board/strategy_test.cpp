@@ -9,8 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/board/board_data.h"
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/strategies.h"
 #include "game/board/strategy_factory.h"
 
@@ -161,7 +160,7 @@ TEST(StrategyFactory, MakesTheClassOfEachValueAndNothingOutside) {
 }
 
 TEST(StrategyInput, RefusesACellOutsideTheInteriorAndLeavesTheBoardAsItWas) {
-    const Matrix before = BoardData::Parse("0,0,0,0,0 - 0,1,2,3,0 - 0,4,5,6,0 - 0,0,0,0,0");
+    const Matrix before = FromLayout("0,0,0,0,0 - 0,1,2,3,0 - 0,4,5,6,0 - 0,0,0,0,0");
     for (int32_t value = 1; value <= 9; ++value) {
         const auto strategy = StrategyFactory::CreateInstance(static_cast<GameStrategy>(value));
         for (const Cell& outside : {Cell{0, 1}, Cell{2, 4}, Cell{4, 1}, Cell{-1, 2}, Cell{1, 9}}) {

@@ -62,6 +62,12 @@ std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
             }
             group = (group << 6) | static_cast<uint32_t>(sextet);
         }
+        // The bits a padded group leaves over are zero in every encoding; a text with others set
+        // is not one, and would not be written back as it was read.
+        const uint32_t leftOver = padding == 2 ? 0xFFFF : padding == 1 ? 0xFF : 0;
+        if ((group & leftOver) != 0) {
+            return std::nullopt;
+        }
         bytes.push_back(static_cast<uint8_t>(group >> 16));
         if (padding < 2)
             bytes.push_back(static_cast<uint8_t>(group >> 8));

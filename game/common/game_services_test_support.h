@@ -38,12 +38,14 @@ class FakePlatform : public engine::Platform {
     engine::DateTimeOffset now{*engine::ParseRoundTrip("2026-12-24T18:00:00.0000000+01:00")};
 };
 
-// A headless world of its own with a fresh in-memory store and a fake platform installed in its
-// services; tests step frames through `driver`. The world is current until a newer one is made,
-// and a newer world has none of these services.
+// A headless world of its own with a fresh in-memory store (or the store given) and a fake
+// platform installed in its services; tests step frames through `driver`. The world is current
+// until a newer one is made, and a newer world has none of these services.
 class TestGameServices {
   public:
-    TestGameServices() = default;
+    TestGameServices() : TestGameServices(engine::KeyValueStore::OpenInMemory()) {}
+    explicit TestGameServices(std::unique_ptr<engine::KeyValueStore> opened)
+        : store{&runServices().Install(std::move(opened))} {}
     TestGameServices(const TestGameServices&) = delete;
     TestGameServices& operator=(const TestGameServices&) = delete;
 
@@ -52,8 +54,7 @@ class TestGameServices {
 
     engine::HeadlessDriver driver;
     // Owned by the world's services.
-    engine::KeyValueStore* const store =
-        &runServices().Install(engine::KeyValueStore::OpenInMemory());
+    engine::KeyValueStore* const store;
     FakePlatform& platform = runServices().Install(std::make_unique<FakePlatform>());
 };
 

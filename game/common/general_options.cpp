@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/log.h"
 #include "game/common/report.h"
 
 namespace pawpair {
@@ -35,7 +34,7 @@ std::any Owned(std::any value) {
 
 std::optional<GeneralOptions> GeneralOptions::Create(const std::vector<std::any>& items) {
     if (items.size() % 2 != 0) {
-        engine::Log::Error("Number of items not even!");
+        Report::Error("Number of items not even!");
         return std::nullopt;
     }
     GeneralOptions options;

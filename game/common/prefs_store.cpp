@@ -35,6 +35,14 @@ void Forget(std::string_view key) {
     }
 }
 
+// Tells the player when progress could not be written.
+bool Told(bool written) {
+    if (!written) {
+        engine::World::Current().Service<SaveFailureNotice>().Report();
+    }
+    return written;
+}
+
 }  // namespace
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
@@ -110,15 +118,11 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
-    const bool saved = Store().Save();
-    if (!saved) {
-        engine::World::Current().Service<SaveFailureNotice>().Report();
-    }
-    return saved;
+    return Told(Store().Save());
 }
 
 bool PrefsStore::WriteTogether(const std::function<void()>& writes) {
-    return Store().WriteTogether(writes);
+    return Told(Store().WriteTogether(writes));
 }
 
 }  // namespace pawpair

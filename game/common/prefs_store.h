@@ -41,7 +41,8 @@ class PrefsStore {
     // write since the last Save was lost, and then the world's SaveFailureNotice is told.
     static bool Save();
     // The writes `writes` makes go to the store in one transaction: a kill keeps all or none.
-    // False (logged by the store) when they could not be committed.
+    // False (logged by the store) when they could not be committed, and then the world's
+    // SaveFailureNotice is told, as by Save.
     static bool WriteTogether(const std::function<void()>& writes);
 };
 

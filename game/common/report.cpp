@@ -28,4 +28,16 @@ void Report::Error(std::string_view origin, std::string_view why) {
     Write(engine::LogLevel::Error, origin, why);
 }
 
+void Report::Info(std::string_view message) {
+    engine::Log::Write(engine::LogLevel::Information, message);
+}
+
+void Report::Warning(std::string_view message) {
+    engine::Log::Write(engine::LogLevel::Warning, message);
+}
+
+void Report::Error(std::string_view message) {
+    engine::Log::Write(engine::LogLevel::Error, message);
+}
+
 }  // namespace pawpair

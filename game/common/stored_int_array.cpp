@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/log.h"
 #include "game/common/base64.h"
+#include "game/common/report.h"
 
 namespace pawpair::StoredIntArray {
 namespace {
@@ -32,12 +32,11 @@ std::string Encode(std::span<const int32_t> values) {
 std::vector<int32_t> Decode(std::string_view text, std::string_view key) {
     std::optional<std::vector<uint8_t>> block = Base64::Decode(text);
     if (!block || block->empty() || (block->size() - 1) % kElementSize != 0) {
-        engine::Log::Error("Corrupt preference file for " + std::string{key});
+        Report::Error("Corrupt preference file for " + std::string{key});
         return {};
     }
     if (block->front() != kInt32TypeCode) {
-        engine::Log::Error(std::string{key} + " is not a " + std::string{kInt32TypeName} +
-                           " array");
+        Report::Error(std::string{key} + " is not a " + std::string{kInt32TypeName} + " array");
         return {};
     }
     std::vector<int32_t> values;

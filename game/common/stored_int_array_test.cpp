@@ -44,6 +44,8 @@ TEST(StoredIntArray, CorruptOrMistypedTextIsLoggedAndReadsEmpty) {
         {"AQ=", "Corrupt preference file for MATRIX0"},       // not Base64
         {"AQ==AQ==", "Corrupt preference file for MATRIX0"},  // padding inside
         {"AQ-_", "Corrupt preference file for MATRIX0"},      // URL-safe alphabet
+        {"AS==", "Corrupt preference file for MATRIX0"},      // bits set past the last byte
+        {"AQEAAAD=", "Corrupt preference file for MATRIX0"},  // the same, with one pad
         {"AgEAAAA=", "MATRIX0 is not a Int32 array"},         // type code 2 (bool)
         {"AAAAgD8=", "MATRIX0 is not a Int32 array"},         // a float array holding 1.0
     };

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/common/report.h"
 #include "game/flow/state_names.h"
 
 namespace pawpair {
@@ -39,7 +39,7 @@ Handler CustomFSMManager<TState>::CreateDelegate(const StateHandlerTable& table,
     if (const auto* fitting = std::any_cast<Handler>(found)) {
         return *fitting;
     }
-    engine::Log::Error("CustomFSMManager::CreateDelegate method not compatible " + name);
+    Report::Error("CustomFSMManager::CreateDelegate method not compatible " + name);
     return fallback;
 }
 

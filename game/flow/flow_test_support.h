@@ -13,7 +13,7 @@
 #include "engine/routine/routines.h"
 #include "game/audio/audio_test_support.h"
 #include "game/board/base_util.h"
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/core_game.h"
 #include "game/common/difficult_level.h"
 #include "game/common/event_type.h"

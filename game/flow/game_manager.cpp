@@ -10,11 +10,12 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/board/board_data.h"
+#include "game/board/base_util.h"
 #include "game/board/consts.h"
 #include "game/common/event_type.h"
 #include "game/common/report.h"
 #include "game/common/scene_names.h"
+#include "game/flow/board_data.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/level_streams.h"
 #include "game/flow/settings.h"
@@ -138,12 +139,20 @@ bool GameManager::DealLevel(int32_t kindCount) {
 }
 
 bool GameManager::DealBoard(int32_t kindCount) {
+    std::optional<LevelDeal> deal;
+    if (difficultLevel() != DifficultLevel::Tutorial) {
+        deal = LevelDeal::Random(row_, col_, kindCount);
+    } else if (const BoardData* layout = BoardData::Instance()) {
+        if (std::optional<Matrix> board = layout->Matrix()) {
+            deal = LevelDeal::Layout(std::move(*board));
+        }
+    }
+    if (!deal) {
+        return false;  // BoardData has said why
+    }
     std::optional<Reshuffle> reshuffled;
     try {
-        const LevelDeal deal = difficultLevel() == DifficultLevel::Tutorial
-                                   ? LevelDeal::Layout(BoardData::Instance().Matrix())
-                                   : LevelDeal::Random(row_, col_, kindCount);
-        reshuffled = level_.Deal(deal);
+        reshuffled = level_.Deal(*deal);
     } catch (const std::exception& error) {
         Report::Error(
             "GameManager::DealBoard",
@@ -288,7 +297,9 @@ int32_t GameManager::SearchNum() const {
 }
 
 bool GameManager::IsPause() const {
-    if (isPause_) {
+    // A held world (the window out of focus, a video) runs no game time, so a pair tapped then
+    // would stay half removed until it is let go.
+    if (isPause_ || engine::Application::isPaused()) {
         return true;
     }
     const framework::StackUI* stack = framework::StackUI::Instance();

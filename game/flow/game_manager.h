@@ -156,7 +156,8 @@ class GameManager : public engine::Component, public StateMachineOwner, private 
     int32_t TimeNum() const { return wallet_.TimeNum(); }
     void SetTimeNum(int32_t value) { wallet_.SetTimeNum(value); }
 
-    // Paused explicitly or by any open frame of the scene's frame stack: no taps, no countdown.
+    // Paused explicitly, by any open frame of the scene's frame stack or while the application is
+    // paused (the window out of focus, a video showing): no taps, no countdown.
     bool IsPause() const;
     // The explicit pause; the pause dialog's resume clears it.
     void SetPause(bool paused) { isPause_ = paused; }
@@ -168,7 +169,8 @@ class GameManager : public engine::Component, public StateMachineOwner, private 
     // Stores the running game in the profile of the current play mode, with the remaining time
     // in whole seconds; the board itself is not stored. A game that never started, or the
     // tutorial, stores nothing. A won level whose win has been paid is stored as the next level,
-    // so that resuming does not replay it.
+    // so that resuming does not replay it. The game and its resume flag (raised, but for a lost
+    // level) are written in one store transaction.
     void SaveGame();
     void SetGameOver();
     // Adds Level::kReviveSeconds; out of EndGame, the level goes on where it stopped and can be
@@ -248,7 +250,7 @@ class GameManager : public engine::Component, public StateMachineOwner, private 
     engine::Routine ShowLevelEnd(bool won);
     void RaiseLevelEnd(bool won, int32_t paid);
 
-    // The game's fields that SaveGame stores, without the checks.
+    // The game's fields that SaveGame stores, with the resume flag, without the checks.
     void WriteGame();
 
     // Declared before the level, which keeps references to them.

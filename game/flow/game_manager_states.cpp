@@ -129,8 +129,8 @@ void GameManager::SetGameOver() {
 void GameManager::Revive() {
     level_.Revive();
     if (state() == GameState::EndGame) {
-        // The lost level dropped the save; the revived game can be resumed.
-        Settings::SetHasSave(1);
+        // The lost level dropped the save; the revived game raises it again when it stores
+        // itself.
         ChangeState(GameState::EnterLevel);
         // The level may have been lost while its board was dead or during a removal.
         CheckGameState();
@@ -146,10 +146,15 @@ void GameManager::SaveGame() {
     if (!HasStarted() || difficultLevel() == DifficultLevel::Tutorial) {
         return;
     }
-    WriteGame();
+    PrefsStore::WriteTogether([this] { WriteGame(); });
 }
 
 void GameManager::WriteGame() {
+    // The resume flag goes with what it resumes, so that a kill never leaves a flag standing for
+    // a game that was not stored. A lost level dropped its save, and leaving it keeps it dropped.
+    if (state() != GameState::EndGame) {
+        Settings::SetHasSave(1);
+    }
     Settings::SetGameMode(static_cast<int32_t>(gameMode_));
     Settings::SetDifficultLevel(static_cast<int32_t>(difficultLevel()));
     // A paid win has stored its next starting level; one not yet shown is played again.

@@ -470,6 +470,7 @@ TEST_F(GameManagerTest, TheSavedGameHoldsLevelScoreBoostersAndWholeSecondsLeft) 
         EXPECT_EQ(Settings::MatchTime(), 360) << trigger.what;
         EXPECT_EQ(Settings::GameMode(), static_cast<int32_t>(GameMode::Time)) << trigger.what;
         EXPECT_EQ(Settings::DifficultLevel(), 1) << trigger.what;
+        EXPECT_EQ(Settings::HasSave(), 1) << trigger.what << ": raised with what it resumes";
         EXPECT_FALSE(PrefsStore::HasKey("LEVEL0")) << trigger.what;
     }
 }
@@ -551,7 +552,6 @@ TEST_F(GameManagerTest, TheGuideNamesTheHintPairAndTheTutorialShowsItAfterAReshu
 // What a kill leaves in the store is what was written before it: the manager's SaveGame at quit
 // never runs, so every win must have stored the way to resume by itself.
 TEST_F(GameManagerTest, EachWinStoresItsProgressAtOnceSoThatAKillResumesAfterIt) {
-    Settings::SetHasSave(1);
     const int32_t coins = Settings::Coin();
     Launch(DifficultLevel::Normal);
     for (int32_t won = 1; won <= 2; ++won) {
@@ -596,6 +596,9 @@ TEST_F(GameManagerTest, AReplayedLevelPaysNothingAndNeitherAWinNorALossLowersThe
         } else {
             world.manager->SetGameOver();
             world.manager->StoreLoss();
+            EXPECT_EQ(Settings::HasSave(), 0);
+            // Leaving the lost level stores it without raising the flag again.
+            world.manager->SaveGame();
             EXPECT_EQ(Settings::HasSave(), 0);
         }
         EXPECT_EQ(Settings::Coin(), coins + c.paid);

@@ -33,12 +33,9 @@ void GameScene::OnPauseClick() {
 }
 
 void GameScene::OnBackKey() {
-    const framework::StackUI* stack = framework::StackUI::Instance();
-    if (framework::MonoFrame* top = stack != nullptr ? stack->Current() : nullptr) {
-        top->OnBackKey();
-        return;
+    if (!framework::StackUI::PassBackKey()) {
+        OnPauseClick();
     }
-    OnPauseClick();
 }
 
 void GameScene::Update() {

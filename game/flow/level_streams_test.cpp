@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/random_streams.h"
 #include "game/flow/flow_test_support.h"
 #include "game/flow/settings.h"
@@ -24,7 +23,6 @@ std::vector<Matrix> DealsOfLevelThree(uint64_t seed, bool drawFirst) {
         if (drawFirst) {
             for (int i = 0; i < 7; ++i) {
                 world.driver.world().Service<engine::RandomStreams>().cosmetic().NextU64();
-                (void)engine::Random::Range(0, 100);
             }
             world.Step(13);
         }

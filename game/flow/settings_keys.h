@@ -20,7 +20,8 @@
     X(Level, "LEVEL", PerMode, 0, NONE, Any)                                                \
     X(LevelSave, "LEVEL_SAVE", PerMode, 1, NONE, Any) /* where the next new game starts */  \
     X(Score, "SCORE", PerMode, 0, NONE, Any)                                                \
-    X(Coin, "COIN", Shared, 100, COIN_CHANED, Any)
+    X(Coin, "COIN", Shared, 100, COIN_CHANED, Any)                                          \
+    X(GiftKept, "REWARD_PENDING_GIFT", PerMode, 0, NONE, Any) /* 1: a gift waits */
 
 // Boolean columns: property, key, default. Booleans are shared by all modes.
 #define PAWPAIR_SETTINGS_BOOL_PROPERTIES(X) \
@@ -29,4 +30,5 @@
     X(Tracking, "TRACKING", true)           \
     X(Rated, "RATED_KEY", false)            \
     X(HasDemo, "DEMO_KEY", false)           \
-    X(ThemeChanged, "ThemeChanged", false)
+    X(ThemeChanged, "ThemeChanged", false)  \
+    X(RatePromptKept, "RATE_PENDING_PROMPT", false) /* the rating prompt left open */

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
+#include "game/common/report.h"
 #include "game/framework/delegate.h"
 #include "game/framework/priority_list.h"
 
@@ -92,7 +92,9 @@ class PriorityEventDispatcher {
     bool Paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
 
-    // Self-test of the sorted insertion over random priorities; reports to the log only.
+    // Self-test of the sorted insertion over random priorities; reports to the log only. The
+    // priorities decide nothing in the game, so they come from the current world's cosmetic
+    // stream.
     static void Test();
 
   private:
@@ -149,8 +151,8 @@ void PriorityEventDispatcher<K, T, C>::AddListener(const K& key, Handler handler
     // A freed listener's successor may share its address: the dead one goes before matching.
     RemoveWhere(found->second, &IsExpired);
     if (found->second->Exists(WithHandler(handler))) {
-        engine::Log::Warning("PriorityEventDispatcher::AddListener : (" + KeyText(key) + ", " +
-                             handler.ToString() + ") already added");
+        Report::Warning("PriorityEventDispatcher::AddListener",
+                        "(" + KeyText(key) + ", " + handler.ToString() + ") already added");
         return;
     }
     Writable(found->second).Add(Listener{handler, priority});
@@ -205,14 +207,15 @@ void PriorityEventDispatcher<K, T, C>::Test() {
     constexpr int kInsertions = 100;
     constexpr int32_t kPriorityLimit = 200;
     auto text = [](bool value) { return value ? std::string{"True"} : std::string{"False"}; };
+    engine::Rng& random = engine::RandomStreams::Current().cosmetic();
     PriorityList<Listener> list;
     bool consistent = true;
     for (int insertion = 0; insertion < kInsertions; ++insertion) {
-        list.Add(Listener{Handler{}, engine::Random::Range(0, kPriorityLimit)});
+        list.Add(Listener{Handler{}, random.Range(0, kPriorityLimit)});
         consistent = consistent && list.CheckConsistent();
-        engine::Log::Info("Consistent ? " + text(list.CheckConsistent()));
+        Report::Info("Consistent ? " + text(list.CheckConsistent()));
     }
-    engine::Log::Info(text(consistent) + " - " + list.ToString());
+    Report::Info(text(consistent) + " - " + list.ToString());
 }
 
 template <typename K, typename T, KeyComparer<K> C>

@@ -10,7 +10,7 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "game/framework/event_dispatcher.h"
 
@@ -236,7 +236,8 @@ TEST(EventDispatcherOfAWorld, IsTheCurrentWorldsOwn) {
 }
 
 TEST(PriorityEventDispatcher, SelfTestReportsASortedListToTheLog) {
-    engine::Random::Seed(3);
+    engine::World world;
+    world.Service<engine::RandomStreams>().Seed(3);
     ScopedLogCapture log;
     EventDispatcher::Test();
     ASSERT_EQ(log.Lines().size(), 101u);

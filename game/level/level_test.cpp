@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/board_test_support.h"
+#include "game/board/matrix_test_support.h"
 #include "game/board/core_game.h"
 
 namespace pawpair {

@@ -6,17 +6,23 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/random.h"
+#include "engine/core/rng.h"
 #include "game/common/prefs_store.h"
 
 namespace pawpair {
 namespace {
 
-// A version 4 (random) GUID as 36 characters: 8-4-4-4-12 lower-case hex digits.
+// A version 4 (random) GUID as 36 characters: 8-4-4-4-12 lower-case hex digits. An identifier
+// must differ from every other, also from those of another run with the same seed: its bits come
+// from the system's entropy, never from the world's streams.
 std::string NewGuid() {
-    std::array<int32_t, 16> bytes{};
-    for (int32_t& byte : bytes) {
-        byte = engine::Random::Range(0, 256);
+    engine::Rng random{engine::UnpredictableSeed()};
+    std::array<uint32_t, 16> bytes{};
+    for (size_t i = 0; i < bytes.size(); i += 8) {
+        const uint64_t word = random.NextU64();
+        for (size_t b = 0; b < 8; ++b) {
+            bytes[i + b] = static_cast<uint32_t>(word >> (8 * b)) & 0xffu;
+        }
     }
     bytes[6] = (bytes[6] & 0x0f) | 0x40;
     bytes[8] = (bytes[8] & 0x3f) | 0x80;

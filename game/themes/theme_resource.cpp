@@ -9,6 +9,7 @@
 
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_lists.h"
 #include "game/common/report.h"
 
 namespace pawpair {
@@ -68,6 +69,11 @@ Theme ReadTheme(const nlohmann::json& json, size_t position) {
             Bounded(*rotation, kMaxRotationDegrees, name + ": \"rotationOffset\"", *rotation);
     }
     const nlohmann::json& sprites = json.at("sprites");
+    if (sprites.is_array() && sprites.size() > ThemeResource::kMaxSprites) {
+        Refuse(name + " has " + std::to_string(sprites.size()) + " tile entries, more than " +
+                   std::to_string(ThemeResource::kMaxSprites),
+               sprites);
+    }
     if (!sprites.is_array() ||
         sprites.size() < static_cast<size_t>(ThemeResource::kMinimumSprites)) {
         Refuse(name + " has " + std::to_string(sprites.is_array() ? sprites.size() : 0) +
@@ -151,8 +157,9 @@ void ThemeResource::GenerateID() {
 }
 
 void from_json(const nlohmann::json& json, ThemeResource& resource) {
-    const nlohmann::json& themes = json.at("themes");
-    if (!themes.is_array() || themes.empty()) {
+    const nlohmann::json& themes =
+        CatalogueList(json, "themes", ThemeResource::kMaxThemes, "ThemeResource");
+    if (themes.empty()) {
         Refuse("the list of themes is empty", themes);
     }
     resource.themes.clear();

@@ -20,6 +20,9 @@ class ThemeResource {
     // A Hard board holds 52 pairs; the dealer places enough of them only with 19 kinds besides
     // the unused entry 0. A catalogue with a smaller theme is refused at load.
     static constexpr int32_t kMinimumSprites = 20;
+    // A board never holds more kinds than a few dozen; the bounds keep a load quick.
+    static constexpr size_t kMaxThemes = 64;
+    static constexpr size_t kMaxSprites = 256;
 
     // The catalogue, loaded on first use and kept for the run, each theme's Index set to its
     // position; null, with one error line, when it is missing or refused (and read again on the

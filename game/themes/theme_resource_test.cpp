@@ -239,14 +239,19 @@ TEST(Theme, TheUnlockFlagLivesInTheStoreUnderTheId) {
     EXPECT_EQ(catalogue.themes[0].Index(), 0);
 }
 
-TEST(Theme, OnlyAThemeWithoutAnIdGetsAGuid) {
-    ThemeResource catalogue = Catalogue(2, 20);
+TEST(Theme, OnlyAThemeWithoutAnIdGetsAGuidOfItsOwn) {
+    ThemeResource catalogue = Catalogue(3, 20);
     catalogue.themes[1].id.clear();
+    catalogue.themes[2].id.clear();
     catalogue.GenerateID();
     EXPECT_EQ(catalogue.themes[0].id, "t0");
-    const std::string& id = catalogue.themes[1].id;
-    EXPECT_THAT(id, ::testing::MatchesRegex(
-                        "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    for (const size_t generated : {1u, 2u}) {
+        EXPECT_THAT(
+            catalogue.themes[generated].id,
+            ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-"
+                                    "[0-9a-f]{12}"));
+    }
+    EXPECT_NE(catalogue.themes[1].id, catalogue.themes[2].id);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/backend/backend.h"
 #include "engine/core/world.h"
 
@@ -40,7 +38,6 @@ class HeadlessDriver final : public Backend {
     void SetBackground(Color) override {}
     std::optional<PixelImage> Capture() override { return std::nullopt; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
-    void ShowMessage(const std::string&, const std::string&) override {}
 
   private:
     World world_;

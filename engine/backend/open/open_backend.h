@@ -6,6 +6,8 @@
 
 #include "engine/backend/backend.h"
 #include "engine/backend/font_choice.h"
+// ShowMessageBox, for a program that stops before it opens a backend.
+#include "engine/backend/sdl/message_box.h"
 
 namespace pawpair::engine {
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/backend/pixel_image.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/text_layout.h"
 
 namespace pawpair::engine {
@@ -154,8 +155,8 @@ void DrawListPainter::Paint(const DrawList& list) {
     list_ = nullptr;
 }
 
-bool DrawListPainter::PaintParts(const DrawList& list, const std::vector<SDL_Rect>& bounds,
-                                 const std::vector<SDL_Rect>& parts) {
+bool DrawListPainter::PaintParts(const DrawList& list, const std::vector<PixelRect>& bounds,
+                                 const std::vector<PixelRect>& parts) {
     if (bounds.size() != list.items.size()) {
         return false;
     }
@@ -164,15 +165,16 @@ bool DrawListPainter::PaintParts(const DrawList& list, const std::vector<SDL_Rec
     unsettled_.clear();
     cut_ = false;
     const SDL_Color clear = ToSdl(background_);
-    for (const SDL_Rect& part : parts) {
+    for (const PixelRect& part : parts) {
         part_ = &part;
-        SDL_RenderSetClipRect(renderer_, &part);
+        const SDL_Rect clip = ToSdlRect(part);
+        SDL_RenderSetClipRect(renderer_, &clip);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, &part);
+        SDL_RenderFillRect(renderer_, &clip);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i < list.items.size() && !cut_; ++i) {
-            if (SDL_HasIntersection(&bounds[i], &part) == SDL_TRUE) {
+            if (Overlap(bounds[i], part)) {
                 PaintItem(list.items[i]);
             }
         }
@@ -196,10 +198,10 @@ void DrawListPainter::NoteUncuttable(const SDL_FRect& reach) {
     }
 }
 
-std::vector<SDL_Rect> DrawListPainter::Bounds(const DrawList& list) {
+std::vector<PixelRect> DrawListPainter::Bounds(const DrawList& list) {
     Begin(list);
     measuring_ = true;
-    std::vector<SDL_Rect> bounds;
+    std::vector<PixelRect> bounds;
     bounds.reserve(list.items.size());
     for (const DrawItem& item : list.items) {
         reachedAny_ = false;

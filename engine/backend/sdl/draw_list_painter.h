@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/pixel_rect.h"
 #include "engine/backend/sdl/font_library.h"
 #include "engine/backend/sdl/glyph_atlas.h"
 #include "engine/backend/sdl/sdl_textures.h"
@@ -32,17 +33,17 @@ class DrawListPainter {
     // being unfinished, when a draw that the renderer samples differently when cut (art scaled
     // by a copy, textured triangles it takes for one) crosses a part's edge: the caller then
     // paints it all.
-    bool PaintParts(const DrawList& list, const std::vector<SDL_Rect>& bounds,
-                    const std::vector<SDL_Rect>& parts);
+    bool PaintParts(const DrawList& list, const std::vector<PixelRect>& bounds,
+                    const std::vector<PixelRect>& parts);
     // False when painting the last list again would give other pixels: art was drawn scaled
     // while its exact-size copy is made for the next paint.
     bool settled() const { return unsettled_.empty(); }
     // Where, in renderer pixels, the last paint drew such art.
-    const std::vector<SDL_Rect>& unsettled() const { return unsettled_; }
+    const std::vector<PixelRect>& unsettled() const { return unsettled_; }
     // Where each item of the list would put its pixels, in renderer pixels, a few pixels wide
     // of the exact place for filtering and rounding; an empty rectangle for an item that draws
     // nothing. Nothing is drawn.
-    std::vector<SDL_Rect> Bounds(const DrawList& list);
+    std::vector<PixelRect> Bounds(const DrawList& list);
 
   private:
     // A corner of a textured quad: where it lands, in renderer pixels, and what it samples.
@@ -101,13 +102,13 @@ class DrawListPainter {
 
     const DrawList* list_ = nullptr;
     uint64_t paintedFrames_ = 0;
-    std::vector<SDL_Rect> unsettled_;
+    std::vector<PixelRect> unsettled_;
     float scaleX_ = 1;  // renderer pixels per draw-list pixel
     float scaleY_ = 1;
     bool measuring_ = false;
-    const SDL_Rect* part_ = nullptr;  // painting parts: the one being painted
-    bool cut_ = false;                // an uncuttable draw crossed the part's edge
-    SDL_FRect reached_{};             // measuring: what the item's points span so far
+    const PixelRect* part_ = nullptr;  // painting parts: the one being painted
+    bool cut_ = false;                 // an uncuttable draw crossed the part's edge
+    SDL_FRect reached_{};              // measuring: what the item's points span so far
     bool reachedAny_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

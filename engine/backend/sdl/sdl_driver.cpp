@@ -17,8 +17,10 @@
 #include "engine/backend/sdl/png_file.h"
 #include "engine/backend/sdl/sdl_art_painter.h"
 #include "engine/backend/sdl/sdl_mixer.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/backend/sdl/window_fit.h"
+#include "engine/backend/sdl/window_repaint.h"
 #include "engine/camera/screen.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -156,17 +158,8 @@ bool SdlDriver::OpenTarget(const SdlSettings& settings) {
         }
         window_ = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width,
                                    place.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        WindowFrame frame;
-        if (window_ && fit &&
-            SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
-                                     &frame.right) == 0 &&
-            frame.top + frame.left + frame.bottom + frame.right > 0) {
-            // The window manager's frame is known once the window is shown; the frame must fit
-            // too, or the title bar goes off the top.
-            place = FitPortraitWindow(desktop, frame);
-            SDL_SetWindowSize(window_, place.width, place.height);
-            SDL_SetWindowPosition(window_, place.x, place.y);
-        }
+        framedFit_.emplace(desktop, fit);
+        FitToFrame();
         if (window_ && settings.fullscreen) {
             SetFullscreen(true);
         }
@@ -264,7 +257,7 @@ void SdlDriver::PaintFrame(const DrawList& list) {
         return;
     }
     changedParts_.reset();
-    std::vector<SDL_Rect> bounds;
+    std::vector<PixelRect> bounds;
     if (presentsParts_) {
         bounds = painter_->Bounds(list);
         changedParts_ = gate_.ChangedParts(bounds);
@@ -283,9 +276,13 @@ void SdlDriver::PaintFrame(const DrawList& list) {
 void SdlDriver::Present() {
     if (changedParts_) {
         SDL_RenderFlush(renderer_);
-        if (changedParts_->empty() ||
-            SDL_UpdateWindowSurfaceRects(window_, changedParts_->data(),
-                                         static_cast<int>(changedParts_->size())) == 0) {
+        std::vector<SDL_Rect> parts;
+        parts.reserve(changedParts_->size());
+        for (const PixelRect& part : *changedParts_) {
+            parts.push_back(ToSdlRect(part));
+        }
+        if (parts.empty() || SDL_UpdateWindowSurfaceRects(window_, parts.data(),
+                                                          static_cast<int>(parts.size())) == 0) {
             return;
         }
         // Whole frames from now on.
@@ -363,10 +360,14 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
     Input& input = world_->Service<Input>();
     switch (event.type) {
         case SDL_QUIT:
+            // Also SIGINT and SIGTERM: SDL's own handlers turn them into this event, taken at the
+            // next frame, so the game closes as it does when the window is closed.
             Quit();
             break;
         case SDL_WINDOWEVENT:
-            gate_.Notice(event.window);
+            if (SpoilsShownFrame(event.window)) {
+                gate_.Invalidate();
+            }
             HandleWindowEvent(event.window);
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -423,6 +424,12 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
 
 void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        // The window manager's frame comes with the window shown, framed and placed.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+            FitToFrame();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             SetPaused(true);
@@ -440,6 +447,7 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
             }
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitToFrame();
             SyncScreenSize();
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -450,11 +458,30 @@ void SdlDriver::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+void SdlDriver::FitToFrame() {
+    WindowFrame frame;
+    if (!window_ || !framedFit_ || fullscreen_ ||
+        SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+            0) {
+        return;
+    }
+    if (const std::optional<DesktopRect> place = framedFit_->FrameReported(frame)) {
+        SDL_SetWindowSize(window_, place->width, place->height);
+        SDL_SetWindowPosition(window_, place->x, place->y);
+    }
+}
+
 void SdlDriver::SetFullscreen(bool full) {
     if (!window_ || full == fullscreen_) {
         return;
     }
-    if (full) {
+    if (framedFit_ && framedFit_->framed()) {
+        // The window manager covers the display with the window and puts it back as it was.
+        if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(std::string{"SdlDriver::SetFullscreen : "} + SDL_GetError());
+            return;
+        }
+    } else if (full) {
         SDL_Rect display{};
         if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
             Log::Warning(std::string{"SdlDriver::SetFullscreen : no display bounds: "} +
@@ -478,14 +505,6 @@ void SdlDriver::SetFullscreen(bool full) {
         SyncScreenSize();
     }
     gate_.Invalidate();
-}
-
-void SdlDriver::ShowMessage(const std::string& title, const std::string& text) {
-    // Offscreen there is nobody to close it.
-    if (window_ &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) != 0) {
-        Log::Warning(std::string{"SdlDriver::ShowMessage : no message box: "} + SDL_GetError());
-    }
 }
 
 void SdlDriver::SetPaused(bool paused) {

@@ -10,13 +10,14 @@
 
 #include "engine/backend/backend.h"
 #include "engine/backend/pixel_image.h"
+#include "engine/backend/repaint_gate.h"
 #include "engine/backend/sdl/draw_list_painter.h"
 #include "engine/backend/sdl/font_files.h"
 #include "engine/backend/sdl/font_library.h"
 #include "engine/backend/sdl/frame_pacer.h"
 #include "engine/backend/sdl/glyph_atlas.h"
-#include "engine/backend/sdl/repaint_gate.h"
 #include "engine/backend/sdl/sdl_textures.h"
+#include "engine/backend/sdl/window_fit.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
@@ -90,8 +91,6 @@ class SdlDriver final : public Backend {
     // The latest frame's.
     std::optional<PixelImage> Capture() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
-    // A window only: a message box over it, until the person closes it.
-    void ShowMessage(const std::string& title, const std::string& text) override;
 
   private:
     SdlDriver() = default;
@@ -103,10 +102,13 @@ class SdlDriver final : public Backend {
     // Renderer pixels per window coordinate, across and down.
     Vector2 WindowScale() const;
     void SetPaused(bool paused);
-    // Full screen is a borderless window over the whole display, not a request to the window
-    // manager: without one (a bare X server) the request changes nothing on the screen while SDL
-    // reports the display's size, and the game would be laid out for pixels nobody sees.
+    // Under a window manager that frames the window, full screen is its to make, and it puts the
+    // window back where it was. Without one (a bare X server) such a request changes nothing on
+    // the screen while SDL reports the display's size, so full screen is a borderless window over
+    // the whole display, and the window goes back to where it was by hand.
     void SetFullscreen(bool full);
+    // Refits a fitted window to the usable desktop once the window manager's frame shows.
+    void FitToFrame();
     void PaintFrame(const DrawList& list);
     // The frame painted last, to the window: only its changed parts when they are known.
     void Present();
@@ -129,6 +131,8 @@ class SdlDriver final : public Backend {
     RepaintGate gate_;
 
     bool fullscreen_ = false;
+    // Set once the window is made.
+    std::optional<FramedFit> framedFit_;
     SDL_Rect windowed_{};  // where the window was before it went full screen
     int outputWidth_ = 0;
     int outputHeight_ = 0;
@@ -137,7 +141,7 @@ class SdlDriver final : public Backend {
     // The software renderer draws into the window's own pixels, which can be sent to the
     // screen a part at a time.
     bool presentsParts_ = false;
-    std::optional<std::vector<SDL_Rect>> changedParts_;  // of the frame painted; none: all of it
+    std::optional<std::vector<PixelRect>> changedParts_;  // of the frame painted; none: all of it
     bool paused_ = false;
     bool minimised_ = false;
     bool quit_ = false;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/backend/pixel_image.h"
+#include "engine/backend/pixel_rect.h"
 
 namespace pawpair::engine {
 
@@ -14,6 +15,9 @@ inline constexpr Uint32 kArtTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 SDL_Texture* CreateArtTexture(SDL_Renderer* renderer, int width, int height);
 // Copies the image into `area` of the texture (all of it when null).
 void UploadPixels(SDL_Texture* texture, const SDL_Rect* area, const PixelImage& image);
+inline SDL_Rect ToSdlRect(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
 // The pixels of an SDL surface in any format.
 PixelImage ToPixelImage(SDL_Surface& surface);
 

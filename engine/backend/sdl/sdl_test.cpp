@@ -10,8 +10,8 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_mixer.h"
 #include "engine/backend/art.h"
+#include "engine/backend/repaint_gate.h"
 #include "engine/backend/sdl/emoji_sheet.h"
-#include "engine/backend/sdl/repaint_gate.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/backend/sdl/sdl_mixer.h"
 #include "engine/backend/sdl/shape_art.h"
@@ -367,7 +367,7 @@ TEST_F(Offscreen, PaintingOnlyTheChangedPartsGivesThePicturePaintedWhole) {
             painter.Paint(frames[f - 1]);
         }
         ASSERT_TRUE(gate.NeedsPaint(frame, around));
-        const std::vector<SDL_Rect> bounds = painter.Bounds(frame);
+        const std::vector<PixelRect> bounds = painter.Bounds(frame);
         const auto parts = gate.ChangedParts(bounds);
         EXPECT_EQ(parts.has_value(), f > 0);
         if (!parts || !painter.PaintParts(frame, bounds, *parts)) {

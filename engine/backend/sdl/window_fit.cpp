@@ -21,4 +21,15 @@ DesktopRect FitPortraitWindow(const DesktopRect& usable, const WindowFrame& fram
             usable.y + (usable.height - framedHeight) / 2 + frame.top, width, height};
 }
 
+std::optional<DesktopRect> FramedFit::FrameReported(const WindowFrame& frame) {
+    if (framed_ || frame.top + frame.left + frame.bottom + frame.right <= 0) {
+        return std::nullopt;
+    }
+    framed_ = true;
+    if (!fitted_) {
+        return std::nullopt;
+    }
+    return FitPortraitWindow(usable_, frame);
+}
+
 }  // namespace pawpair::engine

@@ -36,5 +36,26 @@ TEST(FitPortraitWindow, TheLargestPortraitWindowTheDesktopHasRoomForCentred) {
     }
 }
 
+// The frame is known only once the window is shown and framed: a fitted window is refitted when
+// the first frame shows (a 1366 x 768 desktop under a 20-pixel title bar), and never again, so a
+// person's move or resize stays. Under a frame, full screen is the window manager's.
+TEST(FramedFit, RefitsAFittedWindowOnceWhenTheFirstFrameShows) {
+    const DesktopRect desktop{0, 0, 1366, 768};
+    const WindowFrame titleBar{20, 1, 5, 1};
+    FramedFit fitted{desktop, true};
+    EXPECT_EQ(fitted.FrameReported({}), std::nullopt) << "not framed yet, or no window manager";
+    EXPECT_FALSE(fitted.framed());
+    EXPECT_EQ(fitted.FrameReported(titleBar), (DesktopRect{474, 20, 417, 743}));
+    EXPECT_TRUE(fitted.framed());
+    EXPECT_EQ(fitted.FrameReported(titleBar), std::nullopt);
+    EXPECT_EQ(fitted.FrameReported({}), std::nullopt) << "full screen";
+    EXPECT_EQ(fitted.FrameReported({28, 0, 0, 0}), std::nullopt);
+    EXPECT_TRUE(fitted.framed());
+
+    FramedFit sized{desktop, false};
+    EXPECT_EQ(sized.FrameReported(titleBar), std::nullopt) << "a size asked for is kept";
+    EXPECT_TRUE(sized.framed());
+}
+
 }  // namespace
 }  // namespace pawpair::engine

@@ -103,7 +103,7 @@ bool LocalRewardedVideoSdk::DrawFill() {
         case AdFill::Never:
             return false;
         case AdFill::Flaky:
-            return std::bernoulli_distribution{settings_.flakyFillRate}(random_);
+            return random_.Range(0.0f, 1.0f) < settings_.flakyFillRate;
     }
     return false;
 }

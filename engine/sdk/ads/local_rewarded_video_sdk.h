@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
-#include <random>
 #include <string>
 
+#include "engine/core/rng.h"
 #include "engine/sdk/ads/rewarded_video_sdk.h"
 #include "engine/sdk/ads/sdk_clock.h"
 #include "engine/sdk/ads/task_thread.h"
@@ -21,7 +21,7 @@ struct LocalAdSettings {
     double flakyFillRate = 0.5;
     std::chrono::milliseconds loadDelay{1500};
     std::chrono::milliseconds videoLength{5000};
-    // The same seed replays the same flaky outcomes.
+    // The same seed replays the same flaky outcomes, on every platform.
     uint64_t seed = 1;
 };
 
@@ -67,7 +67,7 @@ class LocalRewardedVideoSdk final : public RewardedVideoSdk, public VideoAdFrame
     RewardedVideoEvents events_;
     bool initialized_ = false;
     State state_ = State::Idle;
-    std::mt19937_64 random_;
+    Rng random_;  // the worker's own stream: the world's belong to the main thread
     // Counts showings, so that the countdown of a closed video cannot reward a later one.
     uint64_t showing_ = 0;
     double shownAt_ = 0;  // seconds on the worker's clock

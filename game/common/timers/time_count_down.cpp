@@ -54,7 +54,17 @@ engine::DateTimeOffset TimeCountDown::FirstDay() const {
     const bool stored = store.HasKey(key);
     const std::string text = stored ? store.GetString(key) : std::string{};
     if (std::optional<engine::DateTimeOffset> start = engine::ParseRoundTrip(text)) {
-        return *start;
+        const engine::DateTimeOffset now = Now();
+        if (start->utcTicks <= now.utcTicks) {
+            return *start;
+        }
+        // A start ahead of the clock (the clock set back, a corrupt instant) would lock the
+        // cooldown for as long as it lies ahead: the cooldown starts again from now instead.
+        Report::Info("TimeCountDown::FirstDay", key + " starts at " + text +
+                                                    ", after the clock's now, so the cooldown "
+                                                    "starts again from now");
+        SetFirstDay(now);
+        return now;
     }
     // Only this class writes the entry: anything else there would read as "now" for ever and
     // lock the cooldown, so it is taken as missing.
@@ -115,7 +125,7 @@ std::string TimeCountDown::TimeShow() const {
                       static_cast<long long>(seconds % 60));
     } else {
         std::snprintf(
-            text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+            text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
             static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     }
     return text;

@@ -16,7 +16,9 @@ using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, engine::kTicksPerS
 // current cooldown started in the platform's key-value store, under FIRST_DAY followed by its key,
 // and answers every question by comparing that instant with the platform's clock. Elapsed time is
 // a difference of UTC instants, so a change of the local offset (summer time, a journey) moves
-// nothing. Objects with the same key share one stored instant.
+// nothing. A cooldown never has more left than its limit: a start found later than now (the
+// clock set back, a corrupt instant) restarts it from now. Objects with the same key share one
+// stored instant.
 class TimeCountDown {
   public:
     static constexpr const char* FIRST_DAY = "FIRST_DAY_CD";
@@ -37,19 +39,20 @@ class TimeCountDown {
     // The platform's clock.
     static engine::DateTimeOffset Now();
     // The stored start. One that is missing or does not read back (tampered with, written by
-    // something else) is replaced by the initial start instant, with a warning.
+    // something else) is replaced by the initial start instant, with a warning; one later than
+    // Now is replaced by Now.
     engine::DateTimeOffset FirstDay() const;
-    // Seconds from FirstDay to Now; negative while FirstDay lies ahead (the clock was set back).
+    // Seconds from FirstDay to Now, never negative.
     double TimeOffset() const;
     // A limit of 0 or less is always done.
     bool Done() const;
-    // Zero when done; otherwise the limit less the whole seconds elapsed, so that a clock set
-    // back by some time makes the wait longer by as much.
+    // Zero when done; otherwise the limit less the whole seconds elapsed.
     TimeSpan Countdown() const;
     // The time left in the current period when periods of the limit are counted from FirstDay
     // over and over; zero for a limit of 0 or less.
     TimeSpan CountdownLoop() const;
-    // "9:05" below an hour, "02:00:00" from an hour on (hours unbounded: "100:00:00").
+    // Countdown as the player reads it: "9:05" below an hour, "2:00:00" from an hour on (hours
+    // unbounded: "100:00:00"); no leading zero on the first field.
     std::string TimeShow() const;
 
     // A new cooldown starts now.

@@ -78,22 +78,26 @@ TEST_F(TimeCountDownTest, ResetStartsAFullCooldownSeenByEveryObjectOnTheKey) {
     EXPECT_FALSE(button.OnCompleted || button.OnTick);
 }
 
+// One form for every length: no leading zero on the first field, two digits on the others.
 TEST_F(TimeCountDownTest, ShowsMinutesBelowAnHourAndHoursFromThere) {
     TimeCountDown timer{"LONG", 2 * 3600, false};
-    EXPECT_EQ(timer.TimeShow(), "02:00:00");
-    Advance(3600);
-    EXPECT_EQ(timer.TimeShow(), "01:00:00");
+    EXPECT_EQ(timer.TimeShow(), "2:00:00");
+    Advance(50 * 60 + 7);
+    EXPECT_EQ(timer.TimeShow(), "1:09:53");
+    Advance(9 * 60 + 53);
+    EXPECT_EQ(timer.TimeShow(), "1:00:00");
     Advance(1);
     EXPECT_EQ(timer.TimeShow(), "59:59");
     Advance(3599 - 5 * 60 - 5);
     EXPECT_EQ(timer.TimeShow(), "5:05");
+    Advance(5 * 60 + 5 - 9);
+    EXPECT_EQ(timer.TimeShow(), "0:09");
 
     TimeCountDown days{"DAYS", 100 * 3600, false};
     EXPECT_EQ(days.TimeShow(), "100:00:00");
 }
 
-// Elapsed time is a difference of instants: a clock set back lengthens the wait by as much, and a
-// change of the local offset alone changes nothing.
+// Elapsed time is a difference of instants: a change of the local offset alone changes nothing.
 TEST_F(TimeCountDownTest, ACooldownFollowsTheInstantsNotTheLocalTime) {
     TimeCountDown timer{"WHEEL_COUNT_DOWN", kTenMinutes, true};
     timer.Reset();
@@ -102,34 +106,52 @@ TEST_F(TimeCountDownTest, ACooldownFollowsTheInstantsNotTheLocalTime) {
     EXPECT_EQ(timer.Countdown(), seconds{500});
     services.platform.now.offsetMinutes = -300;
     EXPECT_EQ(timer.Countdown(), seconds{500});
+}
 
-    timer.Reset();
-    Advance(-90);
-    EXPECT_EQ(timer.Countdown(), seconds{690});
-    EXPECT_DOUBLE_EQ(timer.TimeOffset(), -90);
-
-    // Set back an hour: 70 minutes left, counting down steadily, never starting over.
-    timer.Reset();
-    Advance(-3600);
-    EXPECT_EQ(timer.TimeShow(), "01:10:00");
-    TimeSpan previous = timer.Countdown();
-    for (int minute = 1; minute < 70; ++minute) {
-        Advance(60);
-        ASSERT_FALSE(timer.Done()) << minute;
-        ASSERT_EQ(timer.Countdown(), previous - seconds{60}) << minute;
-        previous = timer.Countdown();
+// A start later than now would lock the cooldown for as long as it lies ahead: it starts again
+// from now, never with more than its limit left, and then counts down as any other.
+TEST_F(TimeCountDownTest, AStartAheadOfTheClockRestartsTheCooldownFromNow) {
+    struct Case {
+        const char* name;
+        double setBack;      // seconds the clock goes back
+        const char* stored;  // or the start found in the store
+    };
+    const Case cases[] = {
+        {"the clock set back 90 s", 90, nullptr},
+        {"the clock set back an hour", 3600, nullptr},
+        {"a start at the calendar's end", 0, "9999-12-31T23:59:59.9999999+00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeCountDown timer{"WHEEL_COUNT_DOWN", kTenMinutes, true};
+        timer.Reset();
+        Advance(30 - c.setBack);
+        if (c.stored != nullptr) {
+            services.store->SetString(kStoredKey, c.stored);
+        }
+        engine::ScopedLogCapture log;
+        EXPECT_FALSE(timer.Done());
+        EXPECT_EQ(timer.Countdown(), seconds{kTenMinutes});
+        EXPECT_EQ(timer.TimeShow(), "10:00");
+        EXPECT_DOUBLE_EQ(timer.TimeOffset(), 0);
+        EXPECT_EQ(engine::ParseRoundTrip(Stored())->utcTicks, services.platform.now.utcTicks);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Information);
+        EXPECT_TRUE(log.Lines()[0].message.starts_with(std::string{"TimeCountDown::FirstDay : "} +
+                                                       kStoredKey + " starts at "))
+            << log.Lines()[0].message;
+        EXPECT_EQ(timer.CountdownLoop(), seconds{kTenMinutes});
+        Advance(5);
+        EXPECT_EQ(timer.TimeShow(), "9:55");
+        Advance(595);
+        EXPECT_TRUE(timer.Done());
     }
-    Advance(60);
-    EXPECT_TRUE(timer.Done());
 }
 
 TEST_F(TimeCountDownTest, TheLoopCountsPeriodsFromTheStart) {
     TimeCountDown timer{"LOOP", kTenMinutes, false};
     Advance(1234.5);
     EXPECT_EQ(timer.CountdownLoop(), seconds{600 - 34});
-    timer.Reset();
-    Advance(-90.5);
-    EXPECT_EQ(timer.CountdownLoop(), seconds{690});
 }
 
 TEST_F(TimeCountDownTest, AStoredValueThatDoesNotReadBackIsTakenAsMissing) {
@@ -179,11 +201,11 @@ TEST_F(TimeCountDownTest, NoLimitAndTheEdgesOfTheCalendarNeitherFailNorOverflow)
     services.platform.now = *engine::ParseRoundTrip("9999-12-31T23:59:59.9999999+00:00");
     EXPECT_TRUE(first.Done());
     EXPECT_GT(first.TimeOffset(), 3e11);
-    // Back at the first with a start at the last: a wait of ten thousand years, shown in hours.
+    // Back at the first with a start at the last: the cooldown starts again from there.
     first.Reset();
     services.platform.now = *engine::ParseRoundTrip("0001-01-01T00:00:00.0000000+00:00");
     EXPECT_FALSE(first.Done());
-    EXPECT_EQ(first.TimeShow(), "87649416:09:59");
+    EXPECT_EQ(first.TimeShow(), "10:00");
 }
 
 // What a restart sees: another world on the same store file.

@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/routine/routines.h"
+#include "game/framework/audio/framework_sound_controller.h"
 #include "game/framework/audio/music_controller.h"
-#include "game/framework/audio/sound_controller.h"
 
 namespace pawpair::framework {
 namespace {

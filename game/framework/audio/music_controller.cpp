@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "game/common/report.h"
 
 namespace pawpair::framework {
 namespace {
@@ -98,7 +98,7 @@ void MusicController::SetVolume(float value) {
         music->SetMute(clamped == 0);
     }
     if (isPlaying_) {
-        engine::Log::Info("Volumn " + ShortText(clamped));
+        Report::Info("Volumn " + ShortText(clamped));
         if (music != nullptr) {
             music->SetVolume(clamped);
         }

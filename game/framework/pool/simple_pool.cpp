@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/common/report.h"
@@ -43,7 +42,7 @@ SimplePool* SimplePool::GetPool(std::string_view templatePath, int32_t preload, 
     }
     const engine::Template* original = engine::Resources::LoadTemplate(templatePath);
     if (original == nullptr) {
-        engine::Log::Error("SimplePool::GetPool cannot load prefab " + std::string{templatePath});
+        Report::Error("SimplePool::GetPool cannot load prefab " + std::string{templatePath});
         return nullptr;
     }
     GameObject& home = engine::World::Current().CreateObject(std::string{templatePath} + " Pool");
@@ -95,8 +94,7 @@ void SimplePool::Despawn(const WeakRef<GameObject>& clone, float delay) {
             return;
         }
     }
-    engine::Log::Error("Attempting to despawn " + clone->name() +
-                       ", but failed to find pool for it!");
+    Report::Error("Attempting to despawn " + clone->name() + ", but failed to find pool for it!");
 }
 
 bool SimplePool::HasSpawned(const GameObject& clone) const {
@@ -106,14 +104,14 @@ bool SimplePool::HasSpawned(const GameObject& clone) const {
 GameObject* SimplePool::FastSpawn(engine::Vector3 position, engine::Quaternion rotation,
                                   GameObject* parent) {
     if (prefab == nullptr) {
-        engine::Log::Error("Attempting to spawn null");
+        Report::Error("Attempting to spawn null");
         return nullptr;
     }
     while (!cache_.empty()) {
         WeakRef<GameObject> entry = cache_.back();
         cache_.pop_back();
         if (!Exists(entry)) {
-            engine::Log::Error("The " + gameObject().name() + " pool contained a null cache entry");
+            Report::Error("The " + gameObject().name() + " pool contained a null cache entry");
             continue;
         }
         GameObject& clone = *entry;
@@ -140,7 +138,7 @@ GameObject* SimplePool::FastSpawn(engine::Vector3 position, engine::Quaternion r
 
 void SimplePool::FastDespawn(const WeakRef<GameObject>& clone, float delay) {
     if (!Exists(clone)) {
-        engine::Log::Warning("Attempting to despawn a null clone");
+        Report::Warning("Attempting to despawn a null clone");
         return;
     }
     // Taking back a clone that is not out would put it in the cache twice (or adopt a stranger),

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
+#include "game/common/report.h"
 #include "game/framework/pool/placed_instance.h"
 #include "game/framework/pool/simple_pool.h"
 #include "game/framework/resources/base_path.h"
@@ -50,7 +50,7 @@ void BaseUtils::PreloadTemplates() {
 
 void BaseUtils::PreloadTemplatesByPath(std::string_view path) {
     for (const engine::Template* original : engine::Resources::TemplatesIn(path)) {
-        engine::Log::Info(original->path());
+        Report::Info(original->path());
         PreloadedTemplates().insert_or_assign(original->path(), original);
     }
 }

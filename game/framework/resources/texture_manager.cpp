@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/common/report.h"
 #include "game/framework/resources/base_utils.h"
@@ -102,8 +101,7 @@ const engine::Sprite* TextureManager::LoadNewTexture(std::string_view path) {
     if (std::optional<std::string> sheet = FindSheetOf(path)) {
         return LoadSpriteFromSpriteSheet(path, *sheet);
     }
-    engine::Log::Error("TextureManager::LoadNewTexture Cannot load texture at " +
-                       std::string{path});
+    Report::Error("TextureManager::LoadNewTexture Cannot load texture at " + std::string{path});
     return nullptr;
 }
 
@@ -135,8 +133,8 @@ const engine::Sprite* TextureManager::LoadSpriteFromSpriteSheet(std::string_view
     if (auto sprite = sheet->second.find(spriteName); sprite != sheet->second.end()) {
         return sprite->second;
     }
-    engine::Log::Error("TextureManager::LoadSpriteFromSpriteSheet Cannot load texture at " +
-                       std::string{path});
+    Report::Error("TextureManager::LoadSpriteFromSpriteSheet Cannot load texture at " +
+                  std::string{path});
     return nullptr;
 }
 

@@ -14,6 +14,11 @@ SceneManager* SceneManager::Instance() {
     return CurrentInstance<SceneManager>();
 }
 
+bool SceneManager::Switching() {
+    const SceneManager* switcher = Instance();
+    return switcher != nullptr && switcher->state_ == SceneManagerState::InTransition;
+}
+
 void SceneManager::Awake() {
     ClaimFirstInstance(*this);
 }

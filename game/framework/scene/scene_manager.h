@@ -37,6 +37,8 @@ class SceneManager final : public engine::Component, public ISceneManager {
                                    engine::WeakRef<LoadingBar> loadingBar = {}) override;
 
     SceneManagerState state() const { return state_; }
+    // The current world's switcher is loading a scene, so a switch asked for now would be dropped.
+    static bool Switching();
     // Options of the switch in progress; none outside a switch.
     const std::optional<GeneralOptions>& sceneOptions() const { return sceneOptions_; }
     // The scene reached by the last managed switch.

@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "game/common/report.h"
 #include "game/framework/singletons/singleton_mono.h"
 #include "game/framework/type_name.h"
 
@@ -62,8 +62,8 @@ T* SingletonBind<T>::Instance() {
     }
     T* found = engine::FindObjectOfType<T>();
     if (found == nullptr) {
-        engine::Log::Error("[Singleton] Class " + FullTypeName(typeid(T)) +
-                           " must be added to scene before run!");
+        Report::Error("[Singleton] Class " + FullTypeName(typeid(T)) +
+                      " must be added to scene before run!");
         return nullptr;
     }
     SingletonMono<T>::StoreInstance(*found);
@@ -77,8 +77,8 @@ T& SingletonFree<T>::Instance() {
     }
     T* found = engine::FindObjectOfType<T>();
     if (found == nullptr) {
-        engine::Log::Warning("[Singleton] Class " + FullTypeName(typeid(T)) +
-                             " not found! Create empty instance");
+        Report::Warning("[Singleton] Class " + FullTypeName(typeid(T)) +
+                        " not found! Create empty instance");
         found = &engine::World::Current().CreateObject(TypeName(typeid(T))).AddComponent<T>();
     }
     SingletonMono<T>::StoreInstance(*found);
@@ -100,7 +100,7 @@ T* SingletonResources<T>::Instance() {
     const engine::Template* original = engine::Resources::LoadTemplate(path);
     std::unique_ptr<engine::GameObject> tree = original != nullptr ? original->Build() : nullptr;
     if (!tree || tree->GetComponent<T>() == nullptr) {
-        engine::Log::Error("[" + TypeName(typeid(T)) + "] Wrong resources path: " + path + "!");
+        Report::Error("[" + TypeName(typeid(T)) + "] Wrong resources path: " + path + "!");
         return nullptr;
     }
     engine::GameObject& root = engine::World::Current().activeScene().AddRoot(std::move(tree));

@@ -3,9 +3,9 @@
 #include <typeinfo>
 
 #include "engine/core/component.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/common/report.h"
 #include "game/framework/singletons/world_instance.h"
 #include "game/framework/type_name.h"
 
@@ -41,8 +41,8 @@ void SingletonMono<T>::Awake() {
     if (kept.Get() == nullptr) {
         kept = self;
     } else if (kept.Get() != self) {
-        engine::Log::Warning("[MonoSingleton] Class " + FullTypeName(typeid(T)) +
-                             " is initialized multiple times");
+        Report::Warning("[MonoSingleton] Class " + FullTypeName(typeid(T)) +
+                        " is initialized multiple times");
         engine::Destroy(gameObject());
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "game/common/report.h"
@@ -27,6 +26,16 @@ StackUI* StackUI::Instance() {
 
 MonoFrame* StackUI::Current() const {
     return frames_.empty() ? nullptr : frames_.back().Get();
+}
+
+bool StackUI::PassBackKey() {
+    const StackUI* stack = Instance();
+    MonoFrame* top = stack != nullptr ? stack->Current() : nullptr;
+    if (top == nullptr) {
+        return false;
+    }
+    top->OnBackKey();
+    return true;
 }
 
 void StackUI::Pop() {
@@ -65,7 +74,7 @@ engine::GameObject* StackUI::InstantiateFrame(const std::type_info& frameType) {
     std::string path = FramePath(frameType);
     const engine::Template* frameTemplate = engine::Resources::LoadTemplate(path);
     if (frameTemplate == nullptr) {
-        engine::Log::Error(path + " not found!");
+        Report::Error(path + " not found!");
         return nullptr;
     }
     engine::GameObject* instance = engine::Instantiate(*frameTemplate, &gameObject());

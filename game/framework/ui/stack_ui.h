@@ -30,6 +30,9 @@ class StackUI : public engine::Component, public IFrameListener {
     size_t FrameCount() const { return frames_.size(); }
     // The top frame, or null.
     MonoFrame* Current() const;
+    // The back key for the current world's stack: the top frame's OnBackKey. False when no frame
+    // is open, and the scene's own back action applies.
+    static bool PassBackKey();
 
     // Opens a new frame of type T and hands it back so that the caller can fill it in; null, with
     // the error "<Type>/<Type> not found!", when no template is registered there.

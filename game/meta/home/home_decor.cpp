@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
@@ -18,15 +18,15 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 }  // namespace
 
 engine::Image& HomeDecor::Plant(const std::string& name, const std::string& sprite,
-                                engine::Vector2 size, float lowestY, float highestY) {
+                                engine::Vector2 size, float lowestY, float highestY,
+                                engine::Rng& random) {
     engine::GameObject& piece = gameObject().CreateChild(name);
     auto& rect = piece.AddComponent<engine::RectTransform>();
     // Anchored at a fraction of the meadow, so the scatter spreads over every screen's width.
-    const engine::Vector2 at{engine::Random::Range(0.04f, 0.96f),
-                             engine::Random::Range(lowestY, highestY)};
+    const engine::Vector2 at{random.Range(0.04f, 0.96f), random.Range(lowestY, highestY)};
     rect.SetAnchors(at, at);
     rect.SetPivot({0.5f, 0});
-    rect.SetSize(size * engine::Random::Range(0.8f, 1.2f));
+    rect.SetSize(size * random.Range(0.8f, 1.2f));
     rect.SetAnchoredPosition({0, 0});
     auto& image = piece.AddComponent<engine::Image>();
     image.SetSprite(sprite);
@@ -35,16 +35,19 @@ engine::Image& HomeDecor::Plant(const std::string& name, const std::string& spri
 }
 
 void HomeDecor::Start() {
+    engine::Rng& random = engine::RandomStreams::Of(*this).cosmetic();
     // Trees stand further back, higher up the meadow, and are drawn first so the grass is in front.
     for (int i = 0; i < treeCount && !treeSprites.empty(); ++i) {
         const std::string& sprite = treeSprites[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int32_t>(treeSprites.size())))];
-        trees_.emplace_back(Plant("Tree" + std::to_string(i), sprite, treeSize, 0.15f, 0.35f));
+            random.Range(0, static_cast<int32_t>(treeSprites.size())))];
+        trees_.emplace_back(
+            Plant("Tree" + std::to_string(i), sprite, treeSize, 0.15f, 0.35f, random));
     }
     for (int i = 0; i < grassCount; ++i) {
-        engine::Image& blade = Plant("Grass" + std::to_string(i), grassSprite, grassSize, 0, 0.3f);
+        engine::Image& blade =
+            Plant("Grass" + std::to_string(i), grassSprite, grassSize, 0, 0.3f, random);
         grass_.emplace_back(blade);
-        phases_.push_back(engine::Random::Range(0.0f, kTau));
+        phases_.push_back(random.Range(0.0f, kTau));
     }
     Sway();
 }

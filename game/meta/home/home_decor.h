@@ -6,12 +6,13 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/rng.h"
 #include "engine/ui/image.h"
 
 namespace pawpair {
 
 // The home screen's meadow: when the scene starts, grass and trees are scattered over this
-// object's rectangle at places drawn from the engine's random source (a seeded run scatters them
+// object's rectangle at places drawn from the world's cosmetic stream (a seeded run scatters them
 // the same way), and the grass sways in the wind through its images' "_Sway" material float.
 // The sway moves in steps of `swayStepSeconds`, so a window repaints a few times a second rather
 // than every frame.
@@ -38,7 +39,7 @@ class HomeDecor final : public engine::Component {
 
   private:
     engine::Image& Plant(const std::string& name, const std::string& sprite, engine::Vector2 size,
-                         float lowestY, float highestY);
+                         float lowestY, float highestY, engine::Rng& random);
     void Sway();
 
     std::vector<engine::WeakRef<engine::Image>> grass_;

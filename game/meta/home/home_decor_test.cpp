@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "game/common/game_services_test_support.h"
@@ -19,7 +19,7 @@ namespace {
 // A meadow of the decor alone, grown with `seed`.
 struct Meadow {
     explicit Meadow(uint64_t seed) {
-        engine::Random::Seed(seed);
+        services.world().Service<engine::RandomStreams>().Seed(seed);
         engine::GameObject& object = services.world().activeScene().CreateRoot("Decor");
         object.AddComponent<engine::RectTransform>().SetSize({1080, 380});
         decor = &object.AddComponent<HomeDecor>();

@@ -68,8 +68,12 @@ engine::Routine HomeScene::Initialize(GeneralOptions options) {
     co_await engine::NextFrame();
 }
 
-void HomeScene::Start() {
+void HomeScene::Awake() {
+    // Before the screen's first frame is drawn, which may come before Start.
     ShowContinue();
+}
+
+void HomeScene::Start() {
     engine::Routines::Start(*this, StartUp());
 }
 
@@ -77,11 +81,7 @@ engine::Routine HomeScene::StartUp() {
     // The switch that brought this scene in is still finishing when the scene starts (its
     // Initialize tells where it came from), and a switcher drops requests made during a switch:
     // the launch waits until it is done.
-    co_await engine::WaitUntil([] {
-        const framework::SceneManager* switcher = framework::SceneManager::Instance();
-        return switcher == nullptr ||
-               switcher->state() != framework::SceneManagerState::InTransition;
-    });
+    co_await engine::WaitUntil([] { return !framework::SceneManager::Switching(); });
     if (!Settings::HasDemo()) {
         ShowDemo();
     }
@@ -94,13 +94,12 @@ engine::Routine HomeScene::StartUp() {
 void HomeScene::ContinueChosenGame() {
     // Also a way-of-playing press: one launched, a press in the frames of the switch cannot
     // change SaveMode under the game being loaded.
-    if (clicked_) {
+    if (clicked_ || framework::SceneManager::Switching()) {
         return;
     }
     clicked_ = true;
+    // The game raises the resume flag of a new game itself, when it stores what it resumes.
     LoadGame(GameMode::Time, DifficultyOfSaveMode(Settings::SaveMode()), Settings::HasSave() == 1);
-    // Raised before the switch completes: coming back home resumes this game.
-    Settings::SetHasSave(1);
 }
 
 void HomeScene::OnContinueClick() {
@@ -118,7 +117,13 @@ void HomeScene::ShowContinue() {
 }
 
 void HomeScene::Update() {
-    if (engine::Input::Current().KeyWentDown(engine::Key::Escape)) {
+    // As in the game, the key is the top frame's while one is open; behind a shown video, which
+    // pauses the application, it is the video's.
+    if (!engine::Input::Current().KeyWentDown(engine::Key::Escape) ||
+        engine::Application::isPaused()) {
+        return;
+    }
+    if (!framework::StackUI::PassBackKey()) {
         engine::Application::Quit();
     }
 }
@@ -143,7 +148,7 @@ void HomeScene::Launch(GameMode mode, DifficultLevel difficulty, bool isSavedGam
 }
 
 void HomeScene::LoadSavedGame() {
-    if (Settings::HasSave() == 0) {
+    if (Settings::HasSave() == 0 || framework::SceneManager::Switching()) {
         return;
     }
     // Every game is a time game, and a save holds a Normal or a Hard one: anything else stored
@@ -174,7 +179,9 @@ void HomeScene::OnClassic() {
 }
 
 void HomeScene::ChooseTimeGame(int32_t saveMode, const char* event, DifficultLevel difficulty) {
-    if (clicked_) {
+    // While the switch that brought this screen in finishes, the switcher would drop the launch:
+    // a press then chooses nothing, and the next one may.
+    if (clicked_ || framework::SceneManager::Switching()) {
         return;
     }
     clicked_ = true;
@@ -187,8 +194,8 @@ void HomeScene::ChooseTimeGame(int32_t saveMode, const char* event, DifficultLev
     }
     difficultLevel = difficulty;
     gameMode = GameMode::Time;
+    // The new game raises the save flag when it stores itself.
     LoadGame(GameMode::Time, difficulty, false);
-    Settings::SetHasSave(1);
 }
 
 void HomeScene::OnClickNormalDifficulLevel() {

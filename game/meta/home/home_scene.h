@@ -67,7 +67,7 @@ class HomeScene final : public framework::BaseScene {
     void OpenDemo();
     // The lucky wheel (WheelUI) on this screen's frame stack.
     void OpenWheel();
-    // The rate-and-share dialog on the home screen's frame stack.
+    // The settings dialog (the sound switches, rate and share) on the home screen's frame stack.
     void OpenSetting();
     // The pet shop (PetUI) on this screen's frame stack.
     void OpenPet();
@@ -85,8 +85,10 @@ class HomeScene final : public framework::BaseScene {
     bool enteredFromGame() const { return enteredFromGame_; }
 
   protected:
+    void Awake() override;
     void Start() override;
-    // The back key leaves the game at once.
+    // The back key: the top frame's back action (its close; a frame that waits for a choice
+    // stays) while one is open, else the game quits at once, saving as every quit does.
     void Update() override;
 
   private:

@@ -176,7 +176,8 @@ TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame
             ASSERT_NE(home, nullptr);
             EXPECT_FALSE(home->enteredFromGame());
             EXPECT_TRUE(home->clicked()) << "a press cannot choose again under the launch";
-            EXPECT_EQ(Settings::HasSave(), 1) << "raised while the game loads";
+            EXPECT_EQ(Settings::HasSave(), c.hasSave.value_or(0))
+                << "the game raises it with what it resumes";
             FinishSwitch();
             ASSERT_EQ(Launches().size(), 1u);
             const Launch& launch = Launches().front();
@@ -185,7 +186,6 @@ TEST_F(HomeSceneTest, StartingWithAChosenWayOfPlayingGoesStraightBackIntoItsGame
             EXPECT_EQ(launch.options.Get<GameMode>("gameMode"), GameMode::Time);
             EXPECT_EQ(launch.options.Get<bool>("isSavedGame"), c.resumes);
             EXPECT_EQ(launch.options.Get<std::string>("previousScene"), kHomeScene);
-            EXPECT_TRUE(services.store->HasKey("HAS_SAVE" + std::to_string(c.saveMode)));
         }
     }
 }
@@ -248,6 +248,68 @@ TEST_F(HomeSceneTest, APressInAnyFrameOfAHardPassThroughLeavesItsChoice) {
               DifficultLevel::Hard);
 }
 
+// The switch into Home is still finishing in the screen's first frames, and the switcher drops a
+// launch asked for then: a way-of-playing press in those frames chooses nothing, and the first
+// press after them (or the pass-through into the stored way of playing) still acts.
+TEST_F(HomeSceneTest, APressWhileTheSwitchIntoHomeFinishesIsNoChoice) {
+    struct Case {
+        const char* what;
+        const char* from;  // the scene the switch leaves
+        int32_t saveMode;  // stored before the switch; -1 none
+        int32_t hasSave;
+        void (HomeScene::*press)();
+        DifficultLevel launched;  // by the press after the switch, or by the pass-through
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"back from a game, Hard pressed", "TimeModeScene", 0, 1, &HomeScene::OnClassic,
+         DifficultLevel::Hard, false},
+        {"a cold start with a Hard save, Normal pressed", "Untitled", 1, 1, &HomeScene::OnDynamic,
+         DifficultLevel::Hard, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.store->DeleteAll();
+        analytics.events.clear();
+        Settings::SetHasDemo(true);
+        Settings::SetSaveMode(c.saveMode);
+        Settings::SetHasSave(c.hasSave);
+        if (engine::Scenes::IsRegistered(c.from)) {
+            engine::Scenes::Load(c.from);
+        } else {
+            services.world().LoadScene(std::make_unique<engine::Scene>(c.from));
+        }
+        services.driver.RunFrames(1);
+        Launches().clear();
+        engine::Routines::StartGlobal(
+            framework::SceneManager::Instance()->LoadSceneAsync(kHomeScene));
+        int pressed = 0;
+        for (int frame = 0; frame < 60 && framework::SceneManager::Switching(); ++frame) {
+            if (HomeScene* home = engine::FindObjectOfType<HomeScene>()) {
+                (home->*c.press)();
+                home->OnContinueClick();
+                ++pressed;
+                EXPECT_FALSE(home->clicked());
+            }
+            services.driver.RunFrames(1);
+        }
+        ASSERT_GT(pressed, 0) << "the screen was never there during the switch";
+        EXPECT_EQ(Settings::SaveMode(), c.saveMode) << "nothing written";
+        EXPECT_EQ(Settings::HasSave(), c.hasSave);
+        EXPECT_TRUE(analytics.events.empty()) << "nothing logged";
+
+        HomeScene* home = engine::FindObjectOfType<HomeScene>();
+        ASSERT_NE(home, nullptr);
+        if (home->enteredFromGame()) {
+            (home->*c.press)();
+        }
+        FinishSwitch();
+        ASSERT_EQ(Launches().size(), 1u);
+        EXPECT_EQ(Launches().front().options.Get<DifficultLevel>("difficultLevel"), c.launched);
+        EXPECT_EQ(Launches().front().options.Get<bool>("isSavedGame"), c.resumes);
+    }
+}
+
 // The frames open on the home screen, bottom first.
 std::vector<std::string> OpenFrames() {
     std::vector<std::string> names;
@@ -288,7 +350,7 @@ TEST_F(HomeSceneTest, OnlyTheFirstChoiceOfAVisitActs) {
     home->OnDynamic();
     home->OnClassic();
     EXPECT_EQ(Settings::SaveMode(), 0);
-    EXPECT_EQ(Settings::HasSave(), 1);
+    EXPECT_EQ(Settings::HasSave(), 0) << "the new game raises it as it stores itself";
     EXPECT_EQ(home->difficultLevel, DifficultLevel::Normal);
     EXPECT_EQ(home->gameMode, GameMode::Time);
     EXPECT_THAT(analytics.events, ElementsAre("MiniGame"));
@@ -460,10 +522,22 @@ TEST_F(HomeSceneTest, BadStoredValuesStartASoundGameOrNone) {
     }
 }
 
-TEST_F(HomeSceneTest, TheBackKeyQuits) {
-    ASSERT_NE(Enter(), nullptr);
-    engine::Input::Current().InjectKey(engine::Key::Escape, true);
+TEST_F(HomeSceneTest, TheBackKeyClosesTheTopFrameAndQuitsWithNoneOpen) {
+    Settings::SetHasDemo(true);
+    HomeScene* home = Enter();
+    ASSERT_NE(home, nullptr);
     services.driver.RunFrames(2);
+    home->OpenSetting();
+    const auto back = [&] {
+        engine::Input::Current().InjectKey(engine::Key::Escape, true);
+        services.driver.RunFrames(1);
+        engine::Input::Current().InjectKey(engine::Key::Escape, false);
+        services.driver.RunFrames(1);
+    };
+    back();
+    EXPECT_TRUE(OpenFrames().empty());
+    EXPECT_FALSE(services.driver.hasQuit());
+    back();
     EXPECT_TRUE(services.driver.hasQuit());
 }
 

@@ -1,7 +1,7 @@
 #include "game/meta/pets/enemy_mover.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 
@@ -20,17 +20,21 @@ void EnemyMover::Start() {
     engine::Routines::Start(*this, Wander());
 }
 
+engine::Rng& EnemyMover::Random() const {
+    return engine::RandomStreams::Of(*this).cosmetic();
+}
+
 engine::Routine EnemyMover::Wander() {
     while (true) {
-        const float wait = engine::Random::Range(changedAnimationTimeMin, changedAnimationTimeMax);
+        const float wait = Random().Range(changedAnimationTimeMin, changedAnimationTimeMax);
         SetRandomMove();
         co_await engine::WaitSeconds(wait);
     }
 }
 
-std::optional<Vector3> EnemyMover::RandomPointOnCircle(Vector3 origin, float radius,
-                                                       Vector3 normal) {
-    const Vector3 across = engine::Cross(engine::Random::InsideUnitSphere(), normal);
+std::optional<Vector3> EnemyMover::RandomPointOnCircle(Vector3 origin, float radius, Vector3 normal,
+                                                       engine::Rng& random) {
+    const Vector3 across = engine::Cross(random.InsideUnitSphere(), normal);
     if (across == Vector3::Zero()) {
         return std::nullopt;
     }
@@ -41,12 +45,13 @@ void EnemyMover::SetRandomMove() {
     if (moving) {
         return;
     }
-    animationRandom = engine::Random::Range(0, 3);
-    const float radius = engine::Random::Range(patrolDistanceMin, patrolDistanceMax);
+    engine::Rng& random = Random();
+    animationRandom = random.Range(0, 3);
+    const float radius = random.Range(patrolDistanceMin, patrolDistanceMax);
     const Vector3 position = transform().position();
     const Vector3 up = transform().rotation().Rotate(Vector3::Up());
     for (int attempt = 0; attempt < kDestinationAttempts; ++attempt) {
-        const std::optional<Vector3> point = RandomPointOnCircle(position, radius, up);
+        const std::optional<Vector3> point = RandomPointOnCircle(position, radius, up, random);
         if (!point) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/rng.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/routine/routine.h"
@@ -16,7 +17,8 @@ namespace pawpair {
 // A walking pet's own will: every 5 to 20 seconds, and whenever its trigger box touches
 // something, it picks a random walkable point 1 to 4 units away and walks there, turning towards
 // its way, hopping while it walks and striking one of three idle poses when it stands. While the
-// player holds it (`moving`) it does none of that.
+// player holds it (`moving`) it does none of that. Its draws come from the world's cosmetic
+// stream: a pet's wandering never changes what the player is dealt or wins.
 class EnemyMover final : public Mover, public engine::TriggerListener {
   public:
     // The "animation" values of the poses.
@@ -62,10 +64,11 @@ class EnemyMover final : public Mover, public engine::TriggerListener {
 
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // The point `radius` from `origin` in a random direction perpendicular to `normal`, or none
-    // when the direction drawn is parallel to the normal.
+    // The point `radius` from `origin` in a direction drawn from `random` perpendicular to
+    // `normal`, or none when the direction drawn is parallel to the normal.
     static std::optional<engine::Vector3> RandomPointOnCircle(engine::Vector3 origin, float radius,
-                                                              engine::Vector3 normal);
+                                                              engine::Vector3 normal,
+                                                              engine::Rng& random);
 
   protected:
     void Awake() override;
@@ -73,6 +76,7 @@ class EnemyMover final : public Mover, public engine::TriggerListener {
     void Update() override;
 
   private:
+    engine::Rng& Random() const;
     engine::Routine Wander();
     void SetAnimation(int32_t value);
 };

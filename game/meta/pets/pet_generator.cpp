@@ -1,6 +1,6 @@
 #include "game/meta/pets/pet_generator.h"
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
@@ -54,8 +54,9 @@ void PetGenerator::Spawn(const PetData& pet) {
     if (made == nullptr) {
         return;
     }
-    made->transform().SetLocalPosition({engine::Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth), 0,
-                                        engine::Random::Range(0.0f, kSpawnDepth)});
+    engine::Rng& random = engine::RandomStreams::Of(*this).cosmetic();
+    made->transform().SetLocalPosition(
+        {random.Range(-kSpawnHalfWidth, kSpawnHalfWidth), 0, random.Range(0.0f, kSpawnDepth)});
     auto& box = made->AddComponent<engine::BoxCollider>();
     box.size = {kBoxSize, kBoxSize, kBoxSize};
     box.center = {0, kBoxSize / 2, 0};

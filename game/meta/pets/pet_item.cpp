@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
+#include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
+#include "engine/ui/image.h"
 #include "game/common/prefs_store.h"
 #include "game/common/report.h"
 #include "game/flow/settings.h"
+#include "game/framework/event_dispatcher.h"
 #include "game/meta/pets/enemy_mover.h"
 #include "game/meta/pets/pet_resource.h"
 #include "game/meta/pets/pets_view.h"
@@ -19,8 +22,8 @@ namespace pawpair {
 namespace {
 
 // A whole number of seconds from 5 to 9.
-float IdleWait() {
-    return static_cast<float>(engine::Random::Range(5, 10));
+float IdleWait(engine::Rng& random) {
+    return static_cast<float>(random.Range(5, 10));
 }
 
 }  // namespace
@@ -68,11 +71,49 @@ void PetItem::UpdateUI() {
     if (petData == nullptr) {
         return;
     }
+    const bool owned = petData->Unlocked();
+    const bool used = petData->Used();
     if (button) {
-        button->SetActive(!petData->Unlocked());
+        button->SetActive(!owned);
+        // Greyed, it still takes the tap, which the shop answers.
+        const float intensity = priceGreyed() ? 1.0f : 0.0f;
+        for (engine::Image* image : button->GetComponentsInChildren<engine::Image>(true)) {
+            image->material().SetFloat(engine::Material::kIntensity, intensity);
+        }
     }
     if (tick) {
-        tick->SetActive(petData->Used());
+        tick->SetActive(used);
+    }
+    if (useHint) {
+        useHint->SetActive(owned && !used);
+    }
+}
+
+bool PetItem::priceGreyed() const {
+    return petData != nullptr && !petData->Unlocked() && Settings::Coin() < petData->Cost;
+}
+
+std::string PetItem::LimitNotice() const {
+    return "Up to " + std::to_string(count) + " pets can play on the island";
+}
+
+void PetItem::OnEnable() {
+    framework::EventDispatcher::Instance().AddListener(EventType::COIN_CHANED, this,
+                                                       &PetItem::OnCoinChanged, 0);
+}
+
+void PetItem::OnDisable() {
+    framework::EventDispatcher::Instance().RemoveListener(EventType::COIN_CHANED, this,
+                                                          &PetItem::OnCoinChanged);
+}
+
+void PetItem::OnCoinChanged(EventType, const std::any&) {
+    UpdateUI();
+}
+
+void PetItem::Say(const std::string& words) {
+    if (PetsView* list = petsView.Get()) {
+        list->Say(words);
     }
 }
 
@@ -100,14 +141,26 @@ void PetItem::Unlock() {
         return;
     }
     // The coins and the pet go to the store together: a kill never keeps one without the other.
-    bool bought = false;
+    bool paid = false;
     PrefsStore::WriteTogether([&] {
-        bought = Settings::SpendCoin(petData->Cost);
-        if (bought) {
+        paid = Settings::SpendCoin(petData->Cost);
+        if (paid) {
             petData->Unlock(false);
         }
     });
-    if (!bought) {
+    if (!paid) {
+        Say(kNotEnoughCoins);
+        return;
+    }
+    // A purchase the store refused did not happen (its writes went back together): the player
+    // has heard that progress cannot be saved, and nothing cheers or is logged for it.
+    if (!petData->Unlocked()) {
+        Report::Warning("PetItem::Unlock", "the purchase of " + petData->id +
+                                               " could not be stored, so it did not happen");
+        // The balance went down inside the lost transaction, and what shows it read that: every
+        // card and counter reads the stored one again.
+        framework::EventDispatcher::Instance().Dispatch(EventType::COIN_CHANED,
+                                                        std::any{Settings::Coin()});
         return;
     }
     SetAnimation(EnemyMover::kCheer);
@@ -128,6 +181,7 @@ void PetItem::MakeRoom() {
     }
     used.back()->UnUse();
     list->UpdateUI();
+    Say(LimitNotice());
 }
 
 void PetItem::Start() {
@@ -135,11 +189,13 @@ void PetItem::Start() {
 }
 
 engine::Routine PetItem::IdlePoses() {
-    co_await engine::WaitSeconds(IdleWait());
+    // The card's poses only look random: the world's cosmetic stream.
+    engine::Rng& random = engine::RandomStreams::Of(*this).cosmetic();
+    co_await engine::WaitSeconds(IdleWait(random));
     while (true) {
-        const float wait = IdleWait();
+        const float wait = IdleWait(random);
         if (animator) {
-            SetAnimation(EnemyMover::kIdlePoses[engine::Random::Range(0, 3)]);
+            SetAnimation(EnemyMover::kIdlePoses[random.Range(0, 3)]);
         }
         co_await engine::WaitSeconds(wait);
     }

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_lists.h"
 #include "game/common/json_numbers.h"
 #include "game/common/report.h"
 
@@ -178,11 +179,8 @@ void PetResource::Init() {
 }
 
 void from_json(const nlohmann::json& json, PetResource& resource) {
-    const nlohmann::json& pets = json.at("pets");
-    if (!pets.is_array()) {
-        throw nlohmann::json::other_error::create(501, "PetResource : \"pets\" is not a list",
-                                                  &pets);
-    }
+    const nlohmann::json& pets =
+        CatalogueList(json, "pets", PetResource::kMaxPets, "PetResource");
     resource.petDatas.clear();
     std::set<std::string> seen;
     for (size_t i = 0; i < pets.size(); ++i) {

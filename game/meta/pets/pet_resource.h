@@ -15,6 +15,8 @@ namespace pawpair {
 class PetResource {
   public:
     static constexpr const char* kResourceName = "PetResource";
+    // The shop shows every pet on one page.
+    static constexpr size_t kMaxPets = 64;
 
     // The current world's catalogue, loaded on its first use there and kept. Empty, with one
     // error, when the asset is missing or cannot be read.

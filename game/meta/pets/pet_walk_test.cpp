@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -41,7 +41,7 @@ struct AnyFrame final : framework::MonoFrame {};
 class Island : public ::testing::Test {
   protected:
     explicit Island(float halfSize = 3) {
-        engine::Random::Seed(19);
+        services.world().Service<engine::RandomStreams>().Seed(19);
         engine::GameObject& scene = services.world().activeScene().CreateRoot("Home");
         engine::GameObject& eye = scene.CreateChild("Main Camera");
         eye.transform().SetLocalPosition({0, 5, -5});

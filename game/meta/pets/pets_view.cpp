@@ -16,6 +16,12 @@ int32_t PetsView::PetUsedCount() const {
     return static_cast<int32_t>(PetResource::Instance().GetPetUsedDatas().size());
 }
 
+void PetsView::Say(const std::string& words) {
+    if (ShopNotice* shown = notice.Get()) {
+        shown->Say(words);
+    }
+}
+
 void PetsView::UpdateUI() {
     for (const engine::WeakRef<Item>& item : items) {
         if (item) {

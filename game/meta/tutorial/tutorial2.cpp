@@ -1,10 +1,12 @@
 #include "game/meta/tutorial/tutorial2.h"
 
+#include "engine/camera/camera.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/common/report.h"
 #include "game/flow/settings.h"
 #include "game/framework/ui/stack_ui.h"
@@ -12,6 +14,17 @@
 #include "game/presentation/dialogs/dialog_actions.h"
 
 namespace pawpair {
+
+void Tutorial2::Awake() {
+    // Before the first frame that draws the frame, which may come before Start: a player who
+    // has seen the tutorial may leave it; a newcomer goes through it.
+    if (close) {
+        close->SetActive(Settings::HasDemo());
+    }
+    if (gotit) {
+        gotit->SetActive(false);
+    }
+}
 
 void Tutorial2::Start() {
     started_ = true;
@@ -21,13 +34,6 @@ void Tutorial2::Start() {
         stages->transform().SetLocalScale(engine::Vector3::One());
     }
     FitBoard();
-    // A player who has seen the tutorial may leave it; a newcomer goes through it.
-    if (close) {
-        close->SetActive(Settings::HasDemo());
-    }
-    if (gotit) {
-        gotit->SetActive(false);
-    }
     UpdateTutorial();
 }
 
@@ -55,11 +61,19 @@ bool Tutorial2::TakesTaps() const {
     return isActiveAndEnabled() && (stack == nullptr || stack->Current() == this);
 }
 
+void Tutorial2::OnBackKey() {
+    if (close && close->activeInHierarchy()) {
+        OnCloseButtonClicked();
+    }
+}
+
 void Tutorial2::Update() {
     const engine::GameObject* stages = board.Get();
     if (stages != nullptr && stages->activeSelf() != TakesTaps()) {
         ShowBoard(TakesTaps());
     }
+    // The screen may have changed shape.
+    FitBoard();
 }
 
 void Tutorial2::OnDisable() {
@@ -95,7 +109,18 @@ void Tutorial2::ShowBoard(bool shown) {
 void Tutorial2::FitBoard() {
     engine::GameObject* stages = board.Get();
     auto* canvas = stages != nullptr ? stages->GetComponentInChildren<engine::Canvas>() : nullptr;
-    if (canvas != nullptr) {
+    if (canvas == nullptr) {
+        return;
+    }
+    canvas->FitToCurrentScreen();
+    engine::Camera* eye = canvas->worldCamera();
+    const engine::RectTransform* layout = canvas->GetComponent<engine::RectTransform>();
+    if (eye == nullptr || layout == nullptr) {
+        return;
+    }
+    const float halfHeight = layout->sizeDelta().y / (2 * kCanvasUnitsPerWorldUnit);
+    if (eye->orthographicSize != halfHeight) {
+        eye->orthographicSize = halfHeight;
         canvas->FitToCurrentScreen();
     }
 }

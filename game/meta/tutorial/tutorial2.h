@@ -20,13 +20,17 @@ class SubTutorial;
 //
 // The staged boards draw on a camera canvas of the frame's own UI camera (`board`), in scene
 // units: the hand's speed is the same on every screen, and a frame that switches the main camera
-// off does not blank the stages. A canvas below the frame stack's overlay would be drawn as part
-// of it, so `board` leaves the frame's tree for the scene's roots when the frame starts; it is
+// off does not blank the stages. The canvas is scaled as the frame's own is, so the stages sit
+// on the frame's panel on every screen. A canvas below the frame stack's overlay would be drawn as
+// part of it, so `board` leaves the frame's tree for the scene's roots when the frame starts; it is
 // shown only while this frame is the top of its stack, and destroyed with the frame.
 class Tutorial2 final : public framework::MonoFrame {
   public:
     // World units a second.
     static constexpr float kHandSpeed = 8;
+    // The stages' canvas units in a world unit of the UI camera, kept on every screen by sizing
+    // the camera's view to the canvas, so that the hand crosses a stage at one pace everywhere.
+    static constexpr float kCanvasUnitsPerWorldUnit = 100;
     // How long a played effect lives.
     static constexpr float kEffectSeconds = 2;
 
@@ -52,10 +56,13 @@ class Tutorial2 final : public framework::MonoFrame {
     void GotIt();
     // The stages take taps only while this frame is on top: nothing behind a frame is pressed.
     bool TakesTaps() const;
+    // What the close button does while it shows; a newcomer, who has none, stays.
+    void OnBackKey() override;
     // 1-based position of the active stage; 0 before the first.
     int32_t stage() const { return currentTutorial ? index : 0; }
 
   protected:
+    void Awake() override;
     void Start() override;
     // The board follows the frame: it shows when the frame is on top again, and the stage that
     // a pause interrupted starts over, since its routines ended with it.
@@ -68,7 +75,8 @@ class Tutorial2 final : public framework::MonoFrame {
     // Shows or hides the board, restarting the current stage when it comes back.
     void ShowBoard(bool shown);
     // A canvas is fitted to the screen when it draws or takes the pointer; the stages place the
-    // hand by their tiles' world positions before either has happened.
+    // hand by their tiles' world positions before either has happened. The UI camera's view is
+    // sized to the canvas (kCanvasUnitsPerWorldUnit).
     void FitBoard();
 
     bool started_ = false;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "game/flow/settings.h"
 #include "game/meta/pets/pet_resource.h"
 
@@ -18,7 +18,10 @@ void PetBonus::Get() const {
         return;
     }
     const int32_t count = static_cast<int32_t>(locked.size());
-    locked[static_cast<size_t>(engine::Random::Range(0, count))]->Unlock(true);
+    // A prize has no object of its own: the current world's, at the wheel or at the home screen
+    // that grants a kept prize.
+    engine::Rng& rules = engine::RandomStreams::Current().rules();
+    locked[static_cast<size_t>(rules.Range(0, count))]->Unlock(true);
 }
 
 }  // namespace pawpair

@@ -37,8 +37,9 @@ class CoinBonus final : public SpinerBonus {
     int32_t value = 0;
 };
 
-// A pet not owned yet, drawn uniformly, owned and put to use (PET_CHANGED fires). The limit of
-// pets in use is the pet shop's and does not apply. With every pet owned it grants nothing.
+// A pet not owned yet, drawn uniformly from the world's rules stream, owned and put to use
+// (PET_CHANGED fires). The limit of pets in use is the pet shop's and does not apply. With every
+// pet owned it grants nothing.
 class PetBonus final : public SpinerBonus {
   public:
     int32_t Value() const override { return 1; }

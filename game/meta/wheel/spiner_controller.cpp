@@ -4,7 +4,7 @@
 #include <any>
 
 #include "engine/core/math.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/routine/routines.h"
@@ -12,9 +12,10 @@
 #include "game/audio/sound_manager.h"
 #include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
-#include "game/presentation/popups/rewarded_video_offer.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/presentation/popups/rewarded_video_offer.h"
+#include "game/services/ads/media.h"
 #include "game/services/analytics.h"
 
 namespace pawpair {
@@ -26,11 +27,15 @@ const std::vector<std::shared_ptr<const SpinerBonus>>& SpinerController::SpinerB
 
 void SpinerController::Start() {
     const SpinerResource* resource = SpinerResource::Instance();
+    engine::Rng& rules = engine::RandomStreams::Of(*this).rules();
     if (const SpinerBonusGroup* group =
-            resource != nullptr ? resource->GetSpinerBonusGroup() : nullptr) {
+            resource != nullptr ? resource->GetSpinerBonusGroup(rules) : nullptr) {
         spinerBonusGroup = *group;
     }
     Initialize();
+    if (engine::Text* label = prizeText.Get()) {
+        label->gameObject().SetActive(false);
+    }
     if (!spinerBonusGroup) {
         Report::Warning("SpinerController::Start", "no prize group to put on the wheel");
         if (framework::RippleButton* spin = button.Get()) {
@@ -70,7 +75,7 @@ void SpinerController::RandomRotation() {
     if (running || !spinerBonusGroup) {
         return;
     }
-    const int32_t angle = engine::Random::Range(kLowestSpinAngle, 0);
+    const int32_t angle = engine::RandomStreams::Of(*this).rules().Range(kLowestSpinAngle, 0);
     const pawpair::SpinerBonus* won = spinerBonusGroup->GetSpinerBonus(angle);
     const auto& prizes = SpinerBonus();
     const auto prize = std::find_if(prizes.begin(), prizes.end(),
@@ -100,6 +105,9 @@ void SpinerController::RandomRotation() {
 
 engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int32_t angle) {
     running = true;
+    // The reward may come while the video is still on the screen: the turn is for the player to
+    // watch, so it starts once the video has closed.
+    co_await engine::WaitUntil([] { return !Media::Showing(); });
     SoundManager::PlayPrizeWheel();
     const float target = TargetRotation(angle);
     // Unscaled, so that the wheel turns whatever the game's time scale. The ease reaches 1 in
@@ -120,12 +128,19 @@ engine::Routine SpinerController::Rotation(engine::WeakRef<SpinerItem> item, int
     if (SpinerItem* segment = item.Get()) {
         segment->Collect();
     }
-    WheelPrize::Grant(*spinerBonus);
+    Announce(WheelPrize::Grant(*spinerBonus));
     SoundManager::PlayBonus();
     co_await engine::WaitSeconds(kPauseSeconds);
     running = false;
     CloseFrame();
     framework::EventDispatcher::Instance().Dispatch(EventType::WHEEL_DONE, std::any{});
+}
+
+void SpinerController::Announce(const std::string& won) {
+    if (engine::Text* label = prizeText.Get()) {
+        label->SetText(won);
+        label->gameObject().SetActive(true);
+    }
 }
 
 void SpinerController::CloseFrame() {

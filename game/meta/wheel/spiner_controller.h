@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
+#include "engine/ui/text.h"
 #include "game/framework/ui/ripple_button.h"
 #include "game/meta/wheel/spiner_item.h"
 #include "game/meta/wheel/spiner_resource.h"
@@ -16,9 +18,13 @@
 namespace pawpair {
 
 // The wheel: a prize group drawn from the catalogue on its segments, and the spin that a watched
-// video pays for. The disc turns seven times and on by the drawn angle's size, easing out over
-// five seconds of unscaled time, so that the winning segment stops under the pointer; the prize is
-// granted at once, and a second later the wheel's frame closes and WHEEL_DONE goes out.
+// video pays for. The prize is drawn and kept at the video's reward; once the video has closed,
+// the disc turns seven times and on by the drawn angle's size, easing out over five seconds of
+// unscaled time, so that the winning segment stops under the pointer; the prize is granted and
+// announced at once ("+80 coins", "New pet: Whiskers"), and a second later the wheel's frame
+// closes and WHEEL_DONE goes out.
+// The group and the angle are drawn from the world's rules stream, so a seeded run wins the same
+// prizes whatever else has looked random in between.
 class SpinerController : public engine::Component {
   public:
     static constexpr float kSpinSeconds = 5;
@@ -34,7 +40,8 @@ class SpinerController : public engine::Component {
     void Initialize();
     // The spin button: offers the video, whose completion draws the prize and turns the wheel.
     void Run();
-    // Draws the angle and its prize, keeps the prize until it is granted, and turns the wheel.
+    // Draws the angle and its prize, keeps the prize until it is granted, and turns the wheel
+    // once no video is on the screen.
     void RandomRotation();
     engine::Routine Rotation(engine::WeakRef<SpinerItem> item, int32_t angle);
 
@@ -44,6 +51,8 @@ class SpinerController : public engine::Component {
     // The disc that turns.
     engine::WeakRef<engine::GameObject> main;
     engine::WeakRef<framework::RippleButton> button;
+    // Says what the spin won once the turn has ended; hidden until then.
+    engine::WeakRef<engine::Text> prizeText;
     std::vector<engine::WeakRef<SpinerItem>> spinerItems;
     std::optional<SpinerBonusGroup> spinerBonusGroup;
     std::shared_ptr<const pawpair::SpinerBonus> spinerBonus;
@@ -54,6 +63,7 @@ class SpinerController : public engine::Component {
 
   private:
     void CloseFrame();
+    void Announce(const std::string& won);
 
     std::optional<int32_t> drawnAngle_;
 };

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_lists.h"
 #include "game/common/json_numbers.h"
 #include "game/common/report.h"
 
@@ -120,6 +120,10 @@ std::optional<std::string> ReadGroup(const nlohmann::json& entry, SpinerBonusGro
         return "has " + std::to_string(list->size()) + " prizes for the wheel's " +
                std::to_string(kWheelSegments) + " segments";
     }
+    if (list->size() > SpinerResource::kMaxPrizesPerGroup) {
+        return "has " + std::to_string(list->size()) + " prizes, more than " +
+               std::to_string(SpinerResource::kMaxPrizesPerGroup);
+    }
     for (size_t i = 0; i < list->size(); ++i) {
         for (size_t earlier = 0; earlier < i; ++earlier) {
             if ((*list)[earlier] == (*list)[i]) {
@@ -168,20 +172,17 @@ bool SpinerResource::HasGroups() {
     return resource != nullptr && !resource->spinerBonusGroups.empty();
 }
 
-const SpinerBonusGroup* SpinerResource::GetSpinerBonusGroup() const {
+const SpinerBonusGroup* SpinerResource::GetSpinerBonusGroup(engine::Rng& random) const {
     if (spinerBonusGroups.empty()) {
         return nullptr;
     }
     const int32_t count = static_cast<int32_t>(spinerBonusGroups.size());
-    return &spinerBonusGroups[static_cast<size_t>(engine::Random::Range(0, count))];
+    return &spinerBonusGroups[static_cast<size_t>(random.Range(0, count))];
 }
 
 void from_json(const nlohmann::json& json, SpinerResource& resource) {
-    const nlohmann::json& groups = json.at("spinerBonusGroups");
-    if (!groups.is_array()) {
-        throw nlohmann::json::other_error::create(
-            501, "SpinerResource : \"spinerBonusGroups\" is not a list", &groups);
-    }
+    const nlohmann::json& groups = CatalogueList(json, "spinerBonusGroups",
+                                                 SpinerResource::kMaxGroups, "SpinerResource");
     resource.spinerBonusGroups.clear();
     for (size_t i = 0; i < groups.size(); ++i) {
         SpinerBonusGroup group;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/rng.h"
 #include "game/meta/wheel/spiner_bonus.h"
 
 namespace pawpair {
@@ -28,6 +29,9 @@ struct SpinerBonusGroup {
 class SpinerResource {
   public:
     static constexpr const char* kResourceName = "SpinerResource";
+    // Far more than a wheel shows; the bound keeps the load's checks of every prize quick.
+    static constexpr size_t kMaxGroups = 32;
+    static constexpr size_t kMaxPrizesPerGroup = 64;
 
     // Loaded on first use and kept for the run; null, with one error line, when it is missing or
     // cannot be read.
@@ -35,8 +39,8 @@ class SpinerResource {
     // Whether the catalogue has a group to put on the wheel.
     static bool HasGroups();
 
-    // A group drawn uniformly; null when there is none.
-    const SpinerBonusGroup* GetSpinerBonusGroup() const;
+    // A group drawn uniformly from `random`; null when there is none.
+    const SpinerBonusGroup* GetSpinerBonusGroup(engine::Rng& random) const;
 
     std::vector<SpinerBonusGroup> spinerBonusGroups;
 };

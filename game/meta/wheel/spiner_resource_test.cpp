@@ -52,6 +52,10 @@ TEST(SpinerResource, RefusesEachGroupTheWheelCannotShowWithOneErrorAndKeepsTheRe
     nlohmann::json twice = Wheel();
     twice[7] = twice[6];
     nlohmann::json gap = With(Wheel(), 7, "angleMax", -359);
+    nlohmann::json tooMany = Wheel();
+    while (tooMany.size() <= SpinerResource::kMaxPrizesPerGroup) {
+        tooMany.push_back(Coins(static_cast<int>(tooMany.size()) + 100, -1, -360));
+    }
     nlohmann::json pet = With(Wheel(), 2, "kind", "PetBonus");
     pet[2].erase("value");
     const std::vector<Case> cases = {
@@ -61,6 +65,7 @@ TEST(SpinerResource, RefusesEachGroupTheWheelCannotShowWithOneErrorAndKeepsTheRe
         {seven, "7 prizes for the wheel's 8 segments"},
         {gap, "angle -360"},
         {twice, "prize 7 twice"},
+        {tooMany, "65 prizes, more than 64"},
         {With(Wheel(), 0, "kind", "GemBonus"), "prize 0 has an unknown kind"},
         {With(Wheel(), 0, "kind", nullptr), "prize 0 has an unknown kind"},
         {With(Wheel(), 1, "value", 0), "prize 1 needs a whole value"},
@@ -103,7 +108,8 @@ TEST(SpinerResource, RefusesEachGroupTheWheelCannotShowWithOneErrorAndKeepsTheRe
     EXPECT_EQ(refused, log.Lines().size());
     EXPECT_THROW((void)nlohmann::json({{"spinerBonusGroups", 3}}).get<SpinerResource>(),
                  nlohmann::json::exception);
-    EXPECT_EQ(SpinerResource{}.GetSpinerBonusGroup(), nullptr);
+    engine::Rng random{1};
+    EXPECT_EQ(SpinerResource{}.GetSpinerBonusGroup(random), nullptr);
 }
 
 TEST(SpinerResource, TheFirstPrizeInListOrderWinsAnAngleBothCover) {
@@ -130,8 +136,9 @@ TEST(SpinerResource, TheShippedCatalogueLoadsWholeAndEveryGroupPaysEveryAngle) {
     EXPECT_TRUE(log.Lines().empty());
     ASSERT_GE(resource->spinerBonusGroups.size(), 2u);
     std::set<const SpinerBonusGroup*> drawn;
+    engine::Rng random{2};
     for (int draw = 0; draw < 200; ++draw) {
-        drawn.insert(resource->GetSpinerBonusGroup());
+        drawn.insert(resource->GetSpinerBonusGroup(random));
     }
     EXPECT_EQ(drawn.size(), resource->spinerBonusGroups.size());
     bool pet = false;

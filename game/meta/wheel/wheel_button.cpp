@@ -59,7 +59,7 @@ engine::Routine WheelButton::UpdateTime() {
         co_await engine::WaitSeconds(1);
     }
     if ((label = timeText.Get()) != nullptr) {
-        label->gameObject().SetActive(false);
+        label->SetText(kSpinLabel);
     }
     SetAvailable(true);
 }

@@ -1,13 +1,16 @@
 #include "game/meta/wheel/wheel_prize.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/common/prefs_store.h"
 #include "game/common/report.h"
 #include "game/common/timers/time_count_down.h"
+#include "game/meta/pets/pet_resource.h"
 #include "game/meta/wheel/wheel_button.h"
 
 namespace pawpair {
@@ -57,13 +60,21 @@ void WheelPrize::Keep(const SpinerBonus& prize) {
     PrefsStore::SetString(kPendingKey, stored);
 }
 
-void WheelPrize::Grant(const SpinerBonus& prize) {
+std::string WheelPrize::Grant(const SpinerBonus& prize) {
+    // The pet a pet prize owns is drawn inside Get: the one locked before and owned after.
+    const std::vector<PetData*> locked = PetResource::Instance().GetPetLockDatas();
     PrefsStore::WriteTogether([&prize] {
         prize.Get();
         PrefsStore::DeleteKey(kPendingKey);
         // The length is the button's; a start instant is all a new cooldown writes.
         TimeCountDown{WheelButton::WHEEL_COUNT_DOWN, 0, true}.Reset();
     });
+    if (const auto* coins = dynamic_cast<const CoinBonus*>(&prize)) {
+        return "+" + std::to_string(coins->value) + " coins";
+    }
+    const auto won = std::find_if(locked.begin(), locked.end(),
+                                  [](const PetData* pet) { return pet->Unlocked(); });
+    return won != locked.end() ? "New pet: " + (*won)->Name : std::string{kEveryPetOwned};
 }
 
 bool WheelPrize::GrantKept() {

@@ -4,15 +4,17 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_mixer.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/resources/resources.h"
 #include "engine/sdk/ads/rewarded_video_sdk.h"
 #include "engine/sdk/analytics/analytics_sdk.h"
@@ -29,12 +31,12 @@
 #include "game/framework/resources/content_folder_test_support.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/pets/pet_resource.h"
-#include "game/presentation/popups/yes_no_popup.h"
-#include "game/presentation/popups/yes_no_popup_test_support.h"
 #include "game/meta/wheel/spiner_controller.h"
 #include "game/meta/wheel/wheel_button.h"
 #include "game/meta/wheel/wheel_prize.h"
 #include "game/meta/wheel/wheel_ui.h"
+#include "game/presentation/popups/yes_no_popup.h"
+#include "game/presentation/popups/yes_no_popup_test_support.h"
 #include "game/services/ads/ads_center.h"
 #include "game/services/ads/ads_test_support.h"
 #include "game/services/ads/scripted_video_test_support.h"
@@ -84,6 +86,7 @@ void RegisterTestWheelUI() {
         }
         wheel.button =
             wheel.gameObject().CreateChild("SpinButton").AddComponent<framework::RippleButton>();
+        wheel.prizeText = wheel.gameObject().CreateChild("PrizeText").AddComponent<engine::Text>();
         return root;
     });
 }
@@ -122,7 +125,7 @@ SpinerBonusGroup Pets() {
 class WheelTest : public ::testing::Test {
   protected:
     WheelTest() {
-        engine::Random::Seed(20);
+        streams().Seed(20);
         testing::RegisterTestYesNoPopup();
         RegisterTestWheelUI();
         engine::World& world = services.world();
@@ -160,11 +163,14 @@ class WheelTest : public ::testing::Test {
         services.driver.Step();
         return button;
     }
-    static std::optional<std::string> Label(const WheelButton& button) {
-        if (!button.timeText->gameObject().activeInHierarchy()) {
+    static std::optional<std::string> Shown(const engine::Text& text) {
+        if (!text.gameObject().activeInHierarchy()) {
             return std::nullopt;
         }
-        return button.timeText->text();
+        return text.text();
+    }
+    static std::optional<std::string> Label(const WheelButton& button) {
+        return Shown(*button.timeText);
     }
     static bool Greyed(const WheelButton& button) {
         return button.image->material().GetFloat(engine::Material::kIntensity) == 1;
@@ -204,6 +210,19 @@ class WheelTest : public ::testing::Test {
         return clips;
     }
     int32_t WonCoins(const SpinerController& wheel) const { return wheel.spinerBonus->Value(); }
+    engine::RandomStreams& streams() { return services.world().Service<engine::RandomStreams>(); }
+    // Opens the wheel on the coin prizes, spins it with a video and waits until its frame has
+    // closed: the angle drawn and the coins it paid.
+    std::pair<int32_t, int32_t> SpinToTheEnd() {
+        video.loaded = true;
+        video.shows = 0;
+        SpinerController& wheel = Open(Coins());
+        SpinWithVideo(wheel);
+        const std::pair<int32_t, int32_t> drawn{wheel.drawnAngle().value_or(0), WonCoins(wheel)};
+        services.driver.RunFrames(361);
+        EXPECT_EQ(stack->FrameCount(), 0u);
+        return drawn;
+    }
 
     testing::TestGameServices services;
     ScriptedVideo& video = services.runServices().Install(std::make_unique<ScriptedVideo>());
@@ -222,9 +241,10 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     WheelButton& button = AddButton();
     EXPECT_TRUE(button.clickable());
     EXPECT_FALSE(Greyed(button));
-    EXPECT_EQ(Label(button), std::nullopt);
+    EXPECT_EQ(Label(button), "Spin");
 
     SpinerController& wheel = Open(Coins());
+    EXPECT_EQ(Shown(*wheel.prizeText), std::nullopt);
     const int32_t coins = Settings::Coin();
     SpinWithVideo(wheel);
     EXPECT_FALSE(wheel.button->gameObject().activeSelf());
@@ -237,6 +257,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
 
     int frames = 0;
     while (Settings::Coin() == coins && frames < 400) {
+        EXPECT_EQ(Shown(*wheel.prizeText), std::nullopt) << frames;
         services.driver.Step();
         ++frames;
         if (frames == 120) {
@@ -245,6 +266,7 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     }
     EXPECT_EQ(frames, 300);
     EXPECT_EQ(Settings::Coin(), coins + WonCoins(wheel));
+    EXPECT_EQ(Shown(*wheel.prizeText), "+" + std::to_string(WonCoins(wheel)) + " coins");
     EXPECT_THAT(Played(), ElementsAre(sounds.prizeWheel, sounds.bonus));
     const float turned = wheel.main->transform().localEulerAngles().z;
     EXPECT_NEAR(std::remainder(turned - SpinerController::TargetRotation(*wheel.drawnAngle()), 360),
@@ -277,8 +299,57 @@ TEST_F(WheelTest, ASpinPaysFiveSecondsAfterTheVideoThenClosesAndLocksTheButtonFo
     services.driver.RunFrames(60);
     EXPECT_TRUE(button.clickable());
     EXPECT_FALSE(Greyed(button));
-    EXPECT_EQ(Label(button), std::nullopt);
+    EXPECT_EQ(Label(button), "Spin");
     EXPECT_EQ(wheelDone->count, 1);
+}
+
+// The wheel draws from the world's rules stream: a seed pins its angles and prizes, and what only
+// looks random (a burst of sparks between two spins) does not move them.
+TEST_F(WheelTest, TheSeedPinsTheSpinsWhateverLooksRandomBetweenThem) {
+    using Spin = std::pair<int32_t, int32_t>;
+    auto twoSpins = [this](bool sparksBetween) {
+        streams().Seed(20);
+        std::vector<Spin> spins{SpinToTheEnd()};
+        if (sparksBetween) {
+            auto& sparks =
+                services.world().CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
+            sparks.Play();
+            services.driver.RunFrames(10);
+        }
+        spins.push_back(SpinToTheEnd());
+        return spins;
+    };
+    const std::vector<Spin> quiet = twoSpins(false);
+    EXPECT_EQ(twoSpins(true), quiet);
+    // Seed 20's spins on every platform: -26 degrees is the first segment (10 coins), -103 the
+    // third (30).
+    EXPECT_THAT(quiet, ElementsAre(Spin{-26, 10}, Spin{-103, 30}));
+}
+
+// The reward comes as the video's countdown ends, while the video is still on the screen: the
+// prize is kept then, and the turn waits for the player to close the video.
+TEST_F(WheelTest, TheWheelTurnsOnlyOnceTheVideoHasClosed) {
+    SpinerController& wheel = Open(Coins());
+    const int32_t coins = Settings::Coin();
+    wheel.Run();
+    video.Reward();
+    services.driver.RunFrames(120);
+    EXPECT_TRUE(PrefsStore::HasKey(WheelPrize::kPendingKey));
+    EXPECT_THAT(events.names, ElementsAre("Watch_Video_Wheel"));
+    EXPECT_EQ(wheel.main->transform().localEulerAngles().z, 0);
+    EXPECT_THAT(Played(), ::testing::IsEmpty());
+
+    video.Close();
+    int frames = 0;
+    while (Settings::Coin() == coins && frames < 400) {
+        services.driver.Step();
+        ++frames;
+    }
+    // The close is heard in the next frame, and the five seconds of the turn start in the one
+    // after.
+    EXPECT_EQ(frames, 302);
+    EXPECT_THAT(Played(),
+                ElementsAre(SoundManager::Instance()->prizeWheel, SoundManager::Instance()->bonus));
 }
 
 TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {
@@ -291,7 +362,7 @@ TEST_F(WheelTest, TheCooldownGoesOnAcrossARestartOfTheButton) {
     MoveClock(540);
     WheelButton& second = AddButton();
     EXPECT_TRUE(second.clickable());
-    EXPECT_EQ(Label(second), std::nullopt);
+    EXPECT_EQ(Label(second), "Spin");
 }
 
 TEST_F(WheelTest, WithNoPrizeGroupToShowTheButtonStaysGreyAndLocked) {
@@ -351,6 +422,8 @@ TEST_F(WheelTest, APetPrizeOwnsAndUsesTheOneLockedPetBeyondTheShopsLimit) {
         SpinerController& wheel = Open(Pets());
         SpinWithVideo(wheel);
         services.driver.RunFrames(300);
+        EXPECT_EQ(Shown(*wheel.prizeText),
+                  oneLocked ? "New pet: " + pets.petDatas[3].Name : "Every pet is yours");
         EXPECT_TRUE(pets.petDatas[3].Unlocked());
         EXPECT_TRUE(pets.petDatas[3].Used());
         EXPECT_EQ(petChanged->count, oneLocked ? 1 : 0);

@@ -38,7 +38,9 @@ void MapUI::Initialize(std::shared_ptr<const Matrix> board, GameManager& manager
     gameStrategy_ = gameStrategy;
 
     if (engine::Text* label = LevelText.Get()) {
-        label->SetText("LEVEL " + std::to_string(manager.level().level()));
+        label->SetText(manager.difficultLevel() == DifficultLevel::Tutorial
+                           ? std::string{kTutorialHeader}
+                           : "LEVEL " + std::to_string(manager.level().level()));
     }
     UpdateScoreTxt();
 

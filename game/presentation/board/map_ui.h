@@ -51,6 +51,8 @@ class MapUI final : public IMapUI {
     static constexpr float kSinkSeconds = 0.2f;
     // The seconds the extra-time button adds.
     static constexpr float kExtraTimeSeconds = 30;
+    // The header of the guided tutorial game, which has no level of its own.
+    static constexpr const char* kTutorialHeader = "Tutorial";
     // The automatic hint's wait after a move, and where both hints put their markers.
     static constexpr float kAutoSearchSeconds = 1;
     static constexpr float kHintZ = -2;

@@ -2,8 +2,6 @@
 // countdown labels.
 #include <algorithm>
 #include <any>
-#include <cmath>
-#include <cstdio>
 
 #include "engine/core/time.h"
 #include "engine/tween/ease.h"
@@ -12,6 +10,7 @@
 #include "game/common/event_type.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/event_dispatcher.h"
+#include "game/presentation/board/countdown_label.h"
 #include "game/presentation/board/map_ui.h"
 #include "game/presentation/board/pair_tiles.h"
 #include "game/presentation/board/square_view.h"
@@ -116,12 +115,7 @@ void MapUI::UpdateCountDownBar(float fillAmount) {
     engine::Text* label = countdownText.Get();
     const GameManager* manager = gameManager_.Get();
     if (label != nullptr && manager != nullptr) {
-        const float remainTime = manager->level().remainTime();
-        const auto minutes = static_cast<int>(remainTime / 60);
-        const auto seconds = static_cast<int>(std::fmod(remainTime, 60.0f));
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-        label->SetText(text);
+        label->SetText(CountdownLabel::TextFor(manager->level().remainTime()));
     }
     if (engine::Image* bar = countDownBar.Get()) {
         const float step = engine::Time::deltaTime();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/recording_mixer.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -235,6 +236,9 @@ TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
          [](World& t) {
              testing::LevelOf(*t.manager).SetClock(0, t.manager->level().matchTime());
          }},
+        // The window out of focus: game time stands still, so a removal could not finish.
+        {"the world held",
+         [](World& t) { t.driver.world().HoldPause(engine::World::PauseHolder::Platform, true); }},
         {"a control over the tile",
          [](World& t) {
              engine::GameObject& ui = t.driver.world().CreateObject("Canvas");

@@ -77,7 +77,7 @@ TEST_F(BoardLayout, TheTutorialBoardHasOneNamedTileAtItsGridPlacePerInteriorCell
     EXPECT_EQ(names.size(), 20u);
     EXPECT_TRUE(names.count("1_1") && names.count("5_4"));
     EXPECT_FALSE(names.count("0_0") || names.count("6_5") || names.count("1_5"));
-    EXPECT_EQ(view->LevelText->text(), "LEVEL " + std::to_string(manager->level().level()));
+    EXPECT_EQ(view->LevelText->text(), MapUI::kTutorialHeader);
     EXPECT_EQ(view->ScoreText->text(), "Score: 0");
     EXPECT_EQ(manager->state(), GameState::EnterLevel);
 }

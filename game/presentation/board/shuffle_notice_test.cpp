@@ -37,14 +37,7 @@ class ShuffleNoticeTest : public ::testing::Test, protected testing::BoardWorld 
         driver.RunSeconds(0.4);
     }
 
-    int WheelSounds() {
-        int plays = 0;
-        for (const engine::MixerEvent& event : mixer().events()) {
-            plays += event.kind == engine::MixerEvent::Kind::PlayOneShot &&
-                     event.clip == SoundManager::Instance()->prizeWheel;
-        }
-        return plays;
-    }
+    int WheelSounds() { return OneShotsOf(SoundManager::Instance()->prizeWheel); }
 
     engine::GameObject* notice = nullptr;
 };

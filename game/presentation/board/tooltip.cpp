@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/singletons/world_instance.h"
+#include "game/presentation/board/board_moment.h"
 
 namespace pawpair {
 namespace {
@@ -33,10 +34,10 @@ Tooltip* Tooltip::Instance() {
 }
 
 void Tooltip::Show(const std::string& text, engine::Vector3 target, float time, Complete complete) {
-    if (!tooltip || tooltip->activeSelf() || !isActiveAndEnabled()) {
+    if (!tooltip || showing_.IsRunning() || !isActiveAndEnabled()) {
         return;
     }
-    engine::Routines::Start(*this, ShowRoutine(text, target, time, std::move(complete)));
+    showing_ = engine::Routines::Start(*this, ShowRoutine(text, target, time, std::move(complete)));
 }
 
 void Tooltip::Show(const std::string& text, const engine::Transform& target, float time,
@@ -60,31 +61,41 @@ std::string Tooltip::shownText() const {
 
 engine::Routine Tooltip::ShowRoutine(std::string text, engine::Vector3 target, float time,
                                      Complete complete) {
-    if (content) {
-        content->SetText(text);
+    const BoardMoment moment;
+    // Laid out once it can be seen, so that it never shows over a frame, not even for the two
+    // frames of its layout.
+    while (moment.Held() && !moment.Over()) {
+        co_await engine::NextFrame();
     }
-    if (point) {
-        point->SetActive(true);
+    if (!moment.Over()) {
+        if (content) {
+            content->SetText(text);
+        }
+        SetShown(true);
+        transform().SetPosition(target);
+        co_await engine::EndOfFrame();
+        // Shown again so that its layout is made for the new text.
+        if (tooltip) {
+            tooltip->SetActive(false);
+            tooltip->SetActive(true);
+        }
+        co_await engine::EndOfFrame();
+        Clamp(target);
+        co_await BoardMoment::Show(
+            time, [this](bool shown) { SetShown(shown); }, moment);
     }
-    tooltip->SetActive(true);
-    transform().SetPosition(target);
-    co_await engine::EndOfFrame();
-    // Shown again so that its layout is made for the new text.
-    if (tooltip) {
-        tooltip->SetActive(false);
-        tooltip->SetActive(true);
-    }
-    co_await engine::EndOfFrame();
-    Clamp(target);
-    co_await engine::WaitSeconds(time);
-    if (tooltip) {
-        tooltip->SetActive(false);
-    }
-    if (point) {
-        point->SetActive(false);
-    }
+    SetShown(false);
     if (complete) {
         complete();
+    }
+}
+
+void Tooltip::SetShown(bool shown) {
+    if (tooltip && tooltip->activeSelf() != shown) {
+        tooltip->SetActive(shown);
+    }
+    if (point && point->activeSelf() != shown) {
+        point->SetActive(shown);
     }
 }
 

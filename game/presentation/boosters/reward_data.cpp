@@ -12,6 +12,7 @@
 
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
+#include "game/common/json_lists.h"
 #include "game/common/json_numbers.h"
 #include "game/common/report.h"
 #include "game/flow/settings.h"
@@ -100,11 +101,8 @@ const RewardResource* RewardResource::Instance() {
 }
 
 void from_json(const nlohmann::json& json, RewardResource& resource) {
-    const nlohmann::json& rewards = json.at("rewards");
-    if (!rewards.is_array()) {
-        throw nlohmann::json::other_error::create(501, "RewardResource : \"rewards\" is not a list",
-                                                  &rewards);
-    }
+    const nlohmann::json& rewards =
+        CatalogueList(json, "rewards", RewardResource::kMaxRewards, "RewardResource");
     resource.rewardDatas.clear();
     for (size_t i = 0; i < rewards.size(); ++i) {
         const nlohmann::json& entry = rewards[i];

@@ -9,8 +9,8 @@
 
 namespace pawpair {
 
-// A reward the reward popup can hand out: boosters added to a stored count, shown with `icon` (a
-// sprite name).
+// A reward the reward popup can hand out: `count` boosters added to a stored count, shown with
+// `icon` (a sprite name).
 class RewardData {
   public:
     virtual ~RewardData() = default;
@@ -19,30 +19,27 @@ class RewardData {
     virtual void GetBonus() const = 0;
 
     std::string icon;
+    int32_t count = 0;
 };
 
 class HintRewardData final : public RewardData {
   public:
     void GetBonus() const override;
-    int32_t count = 0;
 };
 
 class ShuffleRewardData final : public RewardData {
   public:
     void GetBonus() const override;
-    int32_t count = 0;
 };
 
 class RevertRewardData final : public RewardData {
   public:
     void GetBonus() const override;
-    int32_t count = 0;
 };
 
 class RemoveBoomStepData final : public RewardData {
   public:
     void GetBonus() const override;
-    int32_t count = 0;
 };
 
 // The rewards the reward popup draws from, read from the data asset "RewardData". Each entry
@@ -50,6 +47,8 @@ class RemoveBoomStepData final : public RewardData {
 class RewardResource {
   public:
     static constexpr const char* kResourceName = "RewardData";
+    // The reward popup draws from these; it shows a few at a time.
+    static constexpr size_t kMaxRewards = 16;
 
     // The catalogue, loaded on first use and kept for the run; null, with one error line, when it
     // is missing or cannot be read.

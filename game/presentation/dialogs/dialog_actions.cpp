@@ -36,10 +36,9 @@ GeneralOptions DialogActions::RestartOptions(DifficultLevel difficulty, bool isS
 bool DialogActions::StartFirstGame(const std::string& origin) {
     // Selects the save set that the reads and writes below address.
     Settings::SetSaveMode(0);
-    const bool started = LoadScene(
-        origin, kTimeModeScene, RestartOptions(DifficultLevel::Normal, Settings::HasSave() == 1));
-    Settings::SetHasSave(1);
-    return started;
+    // The game raises the save flag of a new game when it stores itself.
+    return LoadScene(origin, kTimeModeScene,
+                     RestartOptions(DifficultLevel::Normal, Settings::HasSave() == 1));
 }
 
 bool DialogActions::LoadScene(const std::string& origin, std::string sceneName,

@@ -23,8 +23,8 @@ class DialogActions {
     // The launch options of a time-mode game of `difficulty`, by default a new one.
     static GeneralOptions RestartOptions(DifficultLevel difficulty, bool isSavedGame = false);
     // The first real game after the tutorial: the Normal save set, its game resumed when it has
-    // one, and its flag raised so that coming home resumes it. False, logged for `origin`, when
-    // no switch could start.
+    // one (a new game raises the flag once it has stored itself). False, logged for `origin`,
+    // when no switch could start.
     static bool StartFirstGame(const std::string& origin);
     // Starts a managed switch to `sceneName` on the process-wide runner; false, logged for
     // `origin`, when there is no scene switcher.

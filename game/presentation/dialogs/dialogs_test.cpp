@@ -355,7 +355,8 @@ TEST_F(DialogsTest, NextAfterTheTutorialStartsANewNormalGameInTheNormalSaveSet) 
     Launch(DifficultLevel::Tutorial);
     stack->Show<TutorialWinUI>()->Next();
     EXPECT_EQ(Settings::SaveMode(), 0);
-    EXPECT_EQ(PrefsStore::GetInt("HAS_SAVE0", 0), 1);
+    EXPECT_EQ(PrefsStore::GetInt("HAS_SAVE0", 0), 0)
+        << "raised by the new game as it stores itself";
     GameManager* game = NewGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->difficultLevel(), DifficultLevel::Normal);

@@ -8,7 +8,8 @@
 
 namespace pawpair {
 
-// The pause dialog of a running game: resume, replay the level from its start, rate, share.
+// The pause dialog of a running game: resume, replay the level from its start, the sound
+// switches, rate, share.
 // Closing slides the panel away and fades the background; the game stays paused until the dialog
 // has left the frame stack at the end of the slide.
 class PauseInGameUI : public PauseUI {

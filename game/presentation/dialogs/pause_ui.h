@@ -4,8 +4,9 @@
 
 namespace pawpair {
 
-// The rate-and-share dialog, opened from the home screen's settings button. Its close button
-// dismisses it at once (the inherited OnCloseButtonClicked).
+// The settings dialog, opened from the home screen's settings button: the sound switches (the
+// Toggles on its buttons), rate and share. Its close button dismisses it at once (the inherited
+// OnCloseButtonClicked).
 class PauseUI : public framework::MonoFrame {
   public:
     void OnRate();

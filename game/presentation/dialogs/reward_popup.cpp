@@ -2,14 +2,22 @@
 
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/prefs_store.h"
 #include "game/common/report.h"
+#include "game/flow/settings.h"
 #include "game/presentation/dialogs/reward_item.h"
 
 namespace pawpair {
+
+void RewardPopup::Show(const std::any& data) {
+    MonoFrame::Show(data);
+    Settings::SetGiftKept(1);
+    PrefsStore::Save();
+}
 
 void RewardPopup::GetReward() {
     if (main && main->activeSelf()) {
@@ -25,14 +33,15 @@ void RewardPopup::GetReward() {
     engine::Routines::Start(*this, CloseNextFrame(*this));
 }
 
-std::vector<std::shared_ptr<const RewardData>> RewardPopup::GetRewardDatas(int32_t count) const {
+std::vector<std::shared_ptr<const RewardData>> RewardPopup::GetRewardDatas(
+    int32_t count, engine::Rng& random) const {
     std::vector<std::shared_ptr<const RewardData>> drawn;
     if (rewardDatas.empty() || count <= 0) {
         return drawn;
     }
     const auto choices = static_cast<int32_t>(rewardDatas.size());
     for (int32_t i = 0; i < count; ++i) {
-        drawn.push_back(rewardDatas[static_cast<size_t>(engine::Random::Range(0, choices))]);
+        drawn.push_back(rewardDatas[static_cast<size_t>(random.Range(0, choices))]);
     }
     return drawn;
 }
@@ -42,8 +51,17 @@ void RewardPopup::Grant() {
     if (finish) {
         finish->SetActive(true);
     }
+    engine::Rng& rules = engine::RandomStreams::Of(*this).rules();
     const std::vector<std::shared_ptr<const RewardData>> drawn =
-        GetRewardDatas(engine::Random::Range(kFewestRewards, kMostRewards + 1));
+        GetRewardDatas(rules.Range(kFewestRewards, kMostRewards + 1), rules);
+    // Granted and forgotten together: a kill keeps the gift to offer or has paid it.
+    PrefsStore::WriteTogether([&drawn] {
+        for (const auto& reward : drawn) {
+            reward->GetBonus();
+        }
+        Settings::SetGiftKept(0);
+    });
+    PrefsStore::Save();
     if (drawn.empty()) {
         Report::Warning("RewardPopup::GetReward", "no rewards to draw from");
         if (message) {
@@ -52,7 +70,6 @@ void RewardPopup::Grant() {
         return;
     }
     for (size_t i = 0; i < drawn.size(); ++i) {
-        drawn[i]->GetBonus();
         engine::GameObject* cell = AddCell(*drawn[i]);
         if (cell == nullptr || cellSpacing == 0) {
             continue;
@@ -76,6 +93,7 @@ engine::GameObject* RewardPopup::AddCell(const RewardData& reward) {
     }
     if (auto* item = cell->GetComponent<RewardItem>()) {
         item->Set(reward.icon);
+        item->SetWorth(reward.count);
     } else {
         Report::Error("RewardPopup::GetReward", rewardItemTemplate->path() + " has no RewardItem");
     }

@@ -5,11 +5,12 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/random_streams.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
@@ -66,7 +67,9 @@ void RegisterFrames() {
     });
     engine::Resources::RegisterTemplate(kRewardCell, [] {
         auto root = engine::GameObject::Create("RewardItem");
-        root->AddComponent<RewardItem>().image = root->AddComponent<engine::Image>();
+        auto& item = root->AddComponent<RewardItem>();
+        item.image = root->AddComponent<engine::Image>();
+        item.worth = root->CreateChild("Worth").AddComponent<engine::Text>();
         root->SetActive(false);
         return root;
     });
@@ -118,14 +121,7 @@ class RewardsTest : public ::testing::Test, protected testing::FlowWorld {
         return label;
     }
 
-    int BoomExplosions() {
-        int plays = 0;
-        for (const engine::MixerEvent& event : mixer().events()) {
-            plays += event.kind == engine::MixerEvent::Kind::PlayOneShot &&
-                     event.clip == SoundManager::Instance()->explosionEffect;
-        }
-        return plays;
-    }
+    int BoomExplosions() { return OneShotsOf(SoundManager::Instance()->explosionEffect); }
 };
 
 TEST_F(RewardsTest, FramesOpenedByTheWinDialogStackAndUncoverItInOrder) {
@@ -185,14 +181,19 @@ TEST_F(RewardsTest, TheFirstPressGrantsOneToThreeRewardsAtOnceAndTheSecondCloses
         EXPECT_TRUE(popup->finish->activeSelf());
         ASSERT_GE(popup->items.size(), 1u);
         ASSERT_LE(popup->items.size(), 3u);
-        // Each cell shows the icon of what it granted, and the counts rose by exactly that.
+        // Each cell shows the icon of what it granted and what that is worth, and the counts
+        // rose by exactly that.
         for (const auto& cell : popup->items) {
             ASSERT_TRUE(cell);
             EXPECT_TRUE(cell->activeInHierarchy());
             EXPECT_EQ(cell->parent(), popup->parent.Get());
-            const std::string& icon = cell->GetComponent<RewardItem>()->image->sprite();
+            const auto* item = cell->GetComponent<RewardItem>();
+            const std::string& icon = item->image->sprite();
             for (size_t k = 0; k < std::size(kinds); ++k) {
-                expected[k] += icon == kinds[k].icon ? kinds[k].each : 0;
+                if (icon == kinds[k].icon) {
+                    expected[k] += kinds[k].each;
+                    EXPECT_EQ(item->worth->text(), "+" + std::to_string(kinds[k].each)) << icon;
+                }
             }
         }
         for (size_t k = 0; k < std::size(kinds); ++k) {
@@ -214,22 +215,47 @@ TEST_F(RewardsTest, TheFirstPressGrantsOneToThreeRewardsAtOnceAndTheSecondCloses
     }
 }
 
-TEST_F(RewardsTest, TheDrawFollowsTheSeedAndRepeatsRewards) {
+// The popup draws from the world's rules stream: the same seed grants the same rewards, whatever
+// only looked random before the press.
+TEST_F(RewardsTest, TheGrantFollowsTheRulesStreamAloneAndRepeatsRewards) {
+    engine::RandomStreams& streams = driver.world().Service<engine::RandomStreams>();
+    auto granted = [&](uint64_t seed, int cosmeticDraws) {
+        streams.Seed(seed);
+        for (int i = 0; i < cosmeticDraws; ++i) {
+            streams.cosmetic().NextU64();
+        }
+        RewardPopup* popup = WinRewardLevel();
+        EXPECT_NE(popup, nullptr);
+        std::vector<std::string> icons;
+        if (popup == nullptr) {
+            return icons;
+        }
+        popup->GetReward();
+        for (const auto& cell : popup->items) {
+            icons.push_back(cell->GetComponent<RewardItem>()->image->sprite());
+        }
+        stack->DismissAllFrames();
+        Step();
+        return icons;
+    };
+    const std::vector<std::string> first = granted(7, 0);
+    EXPECT_EQ(granted(7, 25), first);
+    std::set<std::vector<std::string>> seen;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        seen.insert(granted(seed, 0));
+    }
+    EXPECT_GT(seen.size(), 1u) << "another seed, another draw";
+
     RewardPopup* popup = WinRewardLevel();
     ASSERT_NE(popup, nullptr);
-    auto icons = [popup](uint64_t seed) {
-        engine::Random::Seed(seed);
-        std::vector<std::string> drawn;
-        for (const auto& reward : popup->GetRewardDatas(40)) {
-            drawn.push_back(reward->icon);
-        }
-        return drawn;
-    };
-    const std::vector<std::string> first = icons(7);
-    EXPECT_EQ(icons(7), first);
-    ASSERT_EQ(first.size(), 40u);
+    engine::Rng random{7};
+    std::vector<std::string> drawn;
+    for (const auto& reward : popup->GetRewardDatas(40, random)) {
+        drawn.push_back(reward->icon);
+    }
+    ASSERT_EQ(drawn.size(), 40u);
     for (const auto& reward : Catalogue()) {
-        EXPECT_GT(std::count(first.begin(), first.end(), reward->icon), 1) << reward->icon;
+        EXPECT_GT(std::count(drawn.begin(), drawn.end(), reward->icon), 1) << reward->icon;
     }
 }
 
@@ -238,7 +264,8 @@ TEST_F(RewardsTest, AnEmptyCatalogueDrawsNothingSaysSoAndClosesOnTheNextPress) {
     const int32_t hints = Settings::SearchNum();
     engine::WeakRef<RewardPopup> popup = WinRewardLevel();
     ASSERT_TRUE(popup);
-    EXPECT_TRUE(popup->GetRewardDatas(3).empty());
+    engine::Rng random{1};
+    EXPECT_TRUE(popup->GetRewardDatas(3, random).empty());
 
     popup->GetReward();
     EXPECT_TRUE(popup->finish->activeSelf());

@@ -175,8 +175,8 @@ TEST(FixScreen, CoversTheFirstStartOfAWorldsRunForATenthOfASecondAndNoLaterOne) 
         engine::HeadlessDriver driver;
         auto first = GameObject::Create("Cover");
         first->AddComponent<FixScreen>();
-        GameObject& cover = driver.world().activeScene().AddRoot(std::move(first));
         EXPECT_FALSE(FixScreen::showed());
+        GameObject& cover = driver.world().activeScene().AddRoot(std::move(first));
         driver.RunFrames(1);
         EXPECT_TRUE(cover.activeSelf()) << "run " << run;
         EXPECT_TRUE(FixScreen::showed());
@@ -188,8 +188,7 @@ TEST(FixScreen, CoversTheFirstStartOfAWorldsRunForATenthOfASecondAndNoLaterOne) 
         auto again = GameObject::Create("Cover");
         again->AddComponent<FixScreen>();
         GameObject& later = driver.world().activeScene().AddRoot(std::move(again));
-        driver.RunFrames(1);
-        EXPECT_FALSE(later.activeSelf()) << "a scene entered again shows no cover";
+        EXPECT_FALSE(later.activeSelf()) << "a scene entered again shows no cover, not for a frame";
     }
 }
 

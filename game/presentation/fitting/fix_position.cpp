@@ -12,6 +12,12 @@
 
 namespace pawpair {
 
+void FixPosition::Awake() {
+    if (engine::Canvas* canvas = engine::FittedCanvasAbove(gameObject())) {
+        canvas->SetEnabled(false);
+    }
+}
+
 void FixPosition::Start() {
     r = GetComponent<engine::RectTransform>();
     xoffset = kXOffset;
@@ -47,6 +53,7 @@ void FixPosition::Restart(bool pointToHint) {
     // A docking cut short by a new screen size still points to the hint when it ends.
     followsToHint_ = pointToHint || (follow_.IsRunning() && followsToHint_);
     follow_.Stop();
+    Dock();
     follow_ = engine::Routines::Start(*this, Follow(followsToHint_));
 }
 
@@ -63,11 +70,14 @@ bool FixPosition::Dock() {
     }
     // A canvas is fitted to its camera only as it is drawn or looked at by the pointer; the dock
     // is read in the canvas's units of this frame's zoom.
-    engine::FittedCanvasAbove(gameObject());
+    engine::Canvas* canvas = engine::FittedCanvasAbove(gameObject());
     transform().SetPosition({board->BoardSize().x * 0.5f, 0, 0});
     if (panel != nullptr) {
         const engine::Vector2 at = panel->anchoredPosition();
         panel->SetAnchoredPosition({dock->anchoredPosition().x - xoffset, at.y});
+    }
+    if (canvas != nullptr && !canvas->enabled()) {
+        canvas->SetEnabled(true);
     }
     return true;
 }

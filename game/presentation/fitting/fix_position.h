@@ -19,7 +19,9 @@ namespace pawpair {
 // Docks the booster panel to the right edge of the board for a second after each layout (while
 // the camera zooms), and on the first Normal level points the player to the hint button. Its own
 // object is the dock: it sits on the board's edge, and the panel, under the same parent with the
-// same anchors, keeps its anchored x `xoffset` to the dock's right.
+// same anchors, keeps its anchored x `xoffset` to the dock's right. The canvas they share draws
+// only once the panel has been docked, which each layout does at once, so that the panel is never
+// seen where its layout leaves it.
 class FixPosition final : public engine::Component {
   public:
     static constexpr float kXOffset = -10;
@@ -44,6 +46,7 @@ class FixPosition final : public engine::Component {
     bool Dock();
 
   protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -58,6 +58,8 @@ void ReScaleCanvas::Start() {
 }
 
 void ReScaleCanvas::OnEnable() {
+    // A canvas may be fitted, to draw or to place what it holds, before its first Start.
+    ReScale();
     screenListener_ = engine::Screen::Current().ListenToSize([this](int, int) { ReScale(); });
 }
 
@@ -89,13 +91,16 @@ bool FixScreen::showed() {
     return engine::World::Current().Service<CoverShown>().value;
 }
 
-void FixScreen::Start() {
+void FixScreen::Awake() {
     bool& shown = engine::WorldOf(*this).Service<CoverShown>().value;
     if (shown) {
         gameObject().SetActive(false);
         return;
     }
     shown = true;
+}
+
+void FixScreen::Start() {
     engine::Routines::Start(*this, Cover());
 }
 

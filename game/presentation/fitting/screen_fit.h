@@ -55,8 +55,8 @@ class ReScaleCanvas final : public engine::Component {
 };
 
 // A cover over the screen for a tenth of a second after the first scene start of a run (of a
-// world: several may run in one process), hiding the first frames' layout; deactivated at once
-// on every later start.
+// world: several may run in one process), hiding the first frames' layout; on every later start
+// deactivated as it is made, so that not even the scene's first frame shows it.
 class FixScreen final : public engine::Component {
   public:
     static constexpr float kCoverSeconds = 0.1f;
@@ -65,6 +65,7 @@ class FixScreen final : public engine::Component {
     static bool showed();
 
   protected:
+    void Awake() override;
     void Start() override;
 
   private:

@@ -1,8 +1,6 @@
 #include "game/presentation/popups/save_failure_popup.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
+#include "game/common/full_disk_test_support.h"
 #include "game/common/prefs_store.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/presentation/popups/notification_popup.h"
@@ -21,27 +20,6 @@ namespace pawpair {
 namespace {
 
 namespace fs = std::filesystem;
-
-// While it lives, the disk refuses to grow any file beyond 64 KiB, as a full disk would.
-class FullDisk {
-  public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &limit_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{64 * 1024, limit_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &limit_);
-        ::signal(SIGXFSZ, previous_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit limit_{};
-    sighandler_t previous_ = SIG_DFL;
-};
 
 TEST(SaveFailurePopup, TheFirstFailedSaveThatCanShowAPopupTellsThePlayerOnce) {
     const fs::path folder =
@@ -57,7 +35,7 @@ TEST(SaveFailurePopup, TheFirstFailedSaveThatCanShowAPopupTellsThePlayerOnce) {
         ASSERT_TRUE(PrefsStore::Save());
 
         engine::ScopedLogCapture log;
-        FullDisk full;
+        testing::FullDisk full;
         auto failedSave = [] {
             PrefsStore::SetString("MATRIX0", std::string(1 << 20, 'A'));
             return PrefsStore::Save();

@@ -20,6 +20,8 @@ class Ads {
     // Schedules a load unless one is already scheduled or under way.
     virtual void Request() = 0;
     virtual bool IsLoaded() const = 0;
+    // The ad is on the screen: from the SDK's report that it opens to the one that it closed.
+    virtual bool IsShowing() const = 0;
 
     // The SDK's identifier of the ad unit this object loads.
     std::string AdUnitId;

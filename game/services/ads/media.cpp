@@ -1,5 +1,6 @@
 #include "game/services/ads/media.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -71,6 +72,11 @@ void Media::Initialize() {
 
 bool Media::RewardedLoaded() {
     return LoadedAd(Ads::Type::Rewarded) != nullptr;
+}
+
+bool Media::Showing() {
+    const auto& ads = Registered();
+    return std::any_of(ads.begin(), ads.end(), [](const auto& ad) { return ad->IsShowing(); });
 }
 
 void Media::Show(Ads::Type type, std::function<void()> onComplete, std::function<void()> onFail) {

@@ -20,6 +20,9 @@ class Media {
     static void Initialize();
     // A rewarded video is loaded and can be shown now.
     static bool RewardedLoaded();
+    // A video is on the screen. An SDK may report the reward before the video closes: what the
+    // player is to watch after it waits for this to end.
+    static bool Showing();
     // Shows a loaded ad of that type; with none loaded it does nothing and calls neither callback.
     // `onComplete` runs on the main thread once the video earned its reward.
     static void Show(Ads::Type type, std::function<void()> onComplete,

@@ -84,7 +84,12 @@ void MobileAd::HandleOnAdFailedToLoad(const std::string& message) {
 }
 
 void MobileAd::HandleOnAdClosed() {
+    showing_ = false;
     Request();
+}
+
+void MobileAd::HandleOnAdOpened() {
+    showing_ = true;
 }
 
 void MobileAd::HandleOnAdLoaded() {

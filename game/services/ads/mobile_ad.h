@@ -34,6 +34,7 @@ class MobileAd : public Ads {
     void Call(std::function<void()> callback, float delayTime = 0.0f);
 
     virtual void Hide() {}
+    bool IsShowing() const override { return showing_; }
 
     std::function<void()> OnComplete;
     std::function<void()> OnFail;
@@ -49,7 +50,7 @@ class MobileAd : public Ads {
     virtual void HandleOnAdFailedToLoad(const std::string& message);
     virtual void HandleOnAdClosed();
     virtual void HandleOnAdLoaded();
-    virtual void HandleOnAdOpened() {}
+    virtual void HandleOnAdOpened();
     virtual void HandleOnAdLeavingApplication() {}
 
     // Expires with the ad: a handler queued for later checks it before it touches the ad.
@@ -62,6 +63,7 @@ class MobileAd : public Ads {
     void RequestFailed(const std::string& why);
 
     engine::MainThreadHandle mainThread_;
+    bool showing_ = false;
     std::shared_ptr<const int> alive_ = std::make_shared<int>(0);
 };
 

@@ -29,6 +29,7 @@ void RewardedMobileAd::Initialize() {
             HandleOnAdFailedToLoad(message);
         }
     };
+    events.opening = handler(&RewardedMobileAd::HandleOnAdOpened);
     events.rewarded = handler(&RewardedMobileAd::RewardEarned);
     events.closed = handler(&RewardedMobileAd::HandleOnAdClosed);
     rewardBasedVideo->Subscribe(engine::DeliverOnMainThread(std::move(events), mainThread()));

@@ -26,15 +26,27 @@ class ScriptedVideo final : public engine::RewardedVideoSdk {
         if (loaded) {
             loaded = false;
             ++shows;
+            if (events.opening) {
+                events.opening();
+            }
         }
     }
-    void End(bool watched) {
-        if (watched && events.rewarded) {
+    // The video ran to its end; it stays on the screen until Close.
+    void Reward() {
+        if (events.rewarded) {
             events.rewarded();
         }
+    }
+    void Close() {
         if (events.closed) {
             events.closed();
         }
+    }
+    void End(bool watched) {
+        if (watched) {
+            Reward();
+        }
+        Close();
     }
 
     bool fill = true;
