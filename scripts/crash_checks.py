@@ -143,10 +143,11 @@ def prize_of(text):
 
 
 def explain(before, after, drawn, more, t_start):
-    """Why the store went from `before` to `after` in one step, or None when no legal history of
-    prizes explains it. `drawn`: the prizes the step's spins drew, in order, as its dumps showed
-    them (a spin granted has been seen drawn: its mark comes between the draw and the grant);
-    `more`: whether a further spin may have drawn, unseen, before the kill."""
+    """How the store went from `before` to `after` in one step: {"value": what its prizes were
+    worth, "grants": the prizes granted, "won": the pets won}, or {"fault": why no legal history
+    explains it}. `drawn`: the prizes the step's spins drew, in order, as its dumps showed them (a
+    spin granted has been seen drawn: its mark comes between the draw and the grant); `more`:
+    whether a further spin may have drawn, unseen, before the kill."""
     kept, left = before.pending, after.pending
     new_pets = after.owned - before.owned
     # What the prizes must be worth, a won pet at its price.
@@ -156,6 +157,7 @@ def explain(before, after, drawn, more, t_start):
                         utc_seconds(after.cooldown) >= t_start - 1e-3)
     cooldown_made = (before.cooldown is None and after.cooldown is not None and
                      utc_seconds(after.cooldown) < t_start)  # a first one, already passed
+    faults = []  # what rules out each history tried
     for grant_kept in ([False, True] if kept is not None else [False]):
         # How many of the draws seen were granted: all but one left kept, or all.
         if kept is not None and not grant_kept:
@@ -166,14 +168,23 @@ def explain(before, after, drawn, more, t_start):
         else:
             counts = ([len(drawn) - 1] if drawn and drawn[-1] == left else []) + (
                 [len(drawn)] if more else [])
+        if not counts:
+            faults.append(f"the kept prize {kept} {'granted' if grant_kept else 'kept'}, the "
+                          f"draws {drawn} and the prize {left} kept after do not fit: one lost "
+                          f"or replaced")
         for granted in counts:
             grants = ([kept] if grant_kept else []) + drawn[:granted]
             if grants and not cooldown_written:
+                faults.append(f"{grants} granted without restarting the cooldown "
+                              f"({before.cooldown} -> {after.cooldown})")
                 continue
             if not grants and not (after.cooldown == before.cooldown or cooldown_made):
+                faults.append(f"the cooldown restarted with no prize granted "
+                              f"({before.cooldown} -> {after.cooldown})")
                 continue
             prizes = [prize_of(text) for text in grants]
             if None in prizes:
+                faults.append(f"{grants} granted: a prize the wheel cannot draw")
                 continue
             coins = sum(p[1] for p in prizes if p[0] == "coins")
             pets = sum(1 for p in prizes if p[0] == "pet")
@@ -183,4 +194,9 @@ def explain(before, after, drawn, more, t_start):
                 for won in combinations(sorted(new_pets), won_count):
                     if coins + sum(PRICES[pet] for pet in won) == value:
                         return {"grants": grants, "won": list(won), "value": value}
-    return None
+            faults.append(f"coins {before.coins} -> {after.coins} with first-win payouts "
+                          f"{after.payouts() - before.payouts()}, the pets "
+                          f"{sorted(new_pets) or 'none'} gained and {grants or 'no prize'} "
+                          f"granted: {value} coins of prizes where {coins} coins and {pets} "
+                          f"pet(s) were won")
+    return {"fault": "no history fits: " + "; or ".join(faults)}

@@ -76,7 +76,8 @@ class Explain(unittest.TestCase):
         for name, before, after, drawn, more, explained in CASES:
             with self.subTest(name):
                 why = explain(before, after, drawn, more, T)
-                self.assertEqual(why and why["value"], explained, why)
+                self.assertEqual(why.get("value"), explained, why)
+                self.assertEqual("fault" in why, explained is None, why)
 
     def test_a_profile_reads_back_the_stored_instant(self):
         from crash_checks import utc_seconds
