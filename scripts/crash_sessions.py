@@ -45,7 +45,7 @@ class Session:
         self.lines = []
         self.marks = []  # one label per step, in order
         self.bound = 0.0  # game seconds the script can take at most, clock jumps included
-        self.spins = []  # for each paid spin: the index of the mark by which it has drawn
+        self.spins = []  # for each spin paid by its video: the mark (from 0) by which it drew
         self.kinds = []  # what the session covers, for the report
         self.level_save = [profile.level_save(0), profile.level_save(1)]
         self.coins = profile.coins  # at least: prizes may add
@@ -68,12 +68,15 @@ class Session:
         for command in commands:
             self.lines.append(command)
             word, _, rest = command.partition(" ")
-            seconds = {"wait": lambda: float(rest), "tappair": lambda: PAIR_AT_MOST,
-                       "clock": lambda: float(rest)}.get(word, lambda: 1 / 60)()
+            if word == "clock":  # a jump of the wall clock alone
+                self.bound += float(rest)
+                continue
+            seconds = float(rest) if word == "wait" else PAIR_AT_MOST if word == "tappair" else (
+                1 / 60)  # a press: one frame
             self.bound += seconds
-            self.since_video += seconds if word != "clock" else 0
+            self.since_video += seconds
             if self.screen == "game" and word in ("wait", "tappair"):
-                self.level_time += PAIR_TYPICAL if word == "tappair" else float(rest)
+                self.level_time += PAIR_TYPICAL if word == "tappair" else seconds
         self.lines.append("dump")
         self.marks.append(label)
 
@@ -274,7 +277,7 @@ def first_run(session):
 
 
 def build(profile, rng, prices):
-    """A session for this profile: its program arguments, and the session."""
+    """A session drawn for this profile, its program arguments in `args`."""
     session = Session(profile, rng, prices)
     if not profile.has_demo:
         first_run(session)
@@ -288,5 +291,8 @@ def build(profile, rng, prices):
         if rng.random() < 0.4:  # straight home, for the shop or the wheel
             session.exit_question()
     for _ in range(rng.randint(3, 9)):
-        session.in_game() if session.screen == "game" else session.at_home()
+        if session.screen == "game":
+            session.in_game()
+        else:
+            session.at_home()
     return session
