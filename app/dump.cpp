@@ -14,6 +14,7 @@
 #include "engine/services/run_services.h"
 #include "game/audio/sound_controller.h"
 #include "game/common/game_services.h"
+#include "game/common/prefs_store.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
 #include "game/framework/ui/stack_ui.h"
@@ -22,6 +23,7 @@
 #include "game/meta/wheel/spiner_controller.h"
 #include "game/meta/wheel/wheel_button.h"
 #include "game/presentation/board/slide_banner.h"
+#include "game/meta/wheel/wheel_prize.h"
 #include "game/presentation/board/tooltip.h"
 #include "game/services/ads/media.h"
 #include "game/services/ads/mobile_ad.h"
@@ -154,6 +156,10 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     const std::string banner = slide != nullptr ? slide->shownText() : std::string{};
     dump["banner"] = banner.empty() ? nullptr : nlohmann::ordered_json(banner);
     dump["wheel"] = WheelState(world);
+    // Kept in the profile from the draw until it is granted: a crash test reads what a spin drew.
+    dump["keptPrize"] = PrefsStore::HasKey(WheelPrize::kPendingKey)
+                            ? nlohmann::ordered_json(PrefsStore::GetString(WheelPrize::kPendingKey))
+                            : nullptr;
     dump["pets"] = PetsState();
     dump["walkers"] = WalkersState(world);
     if (probe.fillGame) {

@@ -561,7 +561,14 @@ TEST_F(PawpairPlay, TheWheelPaysThenLocksUntilTheClockHasMovedTenMinutesAlsoAfte
               nlohmann::json::parse(R"({"label": "Spin", "clickable": true, "spinning": false})"));
     EXPECT_EQ(spun[1]["frames"], nlohmann::json::array({"WheelUI"}));
     EXPECT_EQ(spun[1]["wheel"]["spinning"], true);
-    EXPECT_GT(spun[2]["coins"], spun[0]["coins"]);
+    // The prize drawn is kept while the wheel turns, and granted when it stops.
+    EXPECT_EQ(spun[0]["keptPrize"], nullptr);
+    ASSERT_TRUE(spun[1]["keptPrize"].is_string());
+    EXPECT_EQ(spun[1]["keptPrize"].get<std::string>().rfind("CoinBonus ", 0), 0u)
+        << spun[1]["keptPrize"];
+    EXPECT_EQ(spun[2]["coins"].get<int>() - spun[0]["coins"].get<int>(),
+              std::stoi(spun[1]["keptPrize"].get<std::string>().substr(10)));
+    EXPECT_EQ(spun[2]["keptPrize"], nullptr);
     EXPECT_EQ(spun[2]["frames"], nlohmann::json::array());
     EXPECT_EQ(
         spun[2]["wheel"],

@@ -246,6 +246,7 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "panel": [70, 330, 400, 300], "ribbon": [120, 300, 300, 60], "boardRect": null,
         "selected": null, "undoDepth": null, "board": null,
         "tutorial": null, "steps": null, "tooltip": null, "banner": null, "wheel": null,
+        "keptPrize": null,
         "clock": "2026-12-24T18:00:00.0000000+01:00",
         "pets": {"owned": [], "used": []}, "walkers": []})"));
     // The fields keep their order, so that lines compare as text.
