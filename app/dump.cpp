@@ -5,6 +5,7 @@
 
 #include "app/screen_controls.h"
 #include "app/walking_pets.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
 #include "engine/platform/platform.h"
@@ -128,6 +129,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     dump["wheel"] = WheelState(world);
     dump["pets"] = PetsState();
     dump["walkers"] = WalkersState(world);
+    dump["objects"] = engine::Object::LiveCount();
     if (probe.fillGame) {
         probe.fillGame(world, dump);
     }
