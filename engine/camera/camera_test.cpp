@@ -116,6 +116,14 @@ TEST(Camera, MainIsTheFirstTaggedCameraThatIsActiveAndEnabled) {
     EXPECT_EQ(Camera::main(), nullptr);
     first.SetEnabled(true);
     EXPECT_EQ(Camera::main(), &first);
+    // The scenes' order decides, not the order in which cameras came on.
+    second.gameObject().SetActive(true);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::main(), &first);
+    Destroy(first.gameObject());
+    driver.Step();
+    EXPECT_EQ(Camera::main(), &second);
 }
 
 TEST(Screen, AnnouncesEachNewSizeToItsListenersUntilTheirRegistrationIsDropped) {
