@@ -146,5 +146,16 @@ TEST(Screen, AnnouncesEachNewSizeToItsListenersUntilTheirRegistrationIsDropped) 
     EXPECT_EQ(heard.size(), 1u);
 }
 
+// Components register at every OnEnable, and a headless screen never changes size.
+TEST(Screen, DroppedRegistrationsDoNotPileUpWhileTheSizeStaysTheSame) {
+    HeadlessDriver driver;
+    Screen& screen = driver.world().Service<Screen>();
+    const std::shared_ptr<void> kept = screen.ListenToSize([](int, int) {});
+    for (int enable = 0; enable < 100; ++enable) {
+        const std::shared_ptr<void> dropped = screen.ListenToSize([](int, int) {});
+    }
+    EXPECT_EQ(screen.listenerCount(), 1u);
+}
+
 }  // namespace
 }  // namespace pawpair::engine
