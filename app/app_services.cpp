@@ -20,14 +20,21 @@ bool InstallAppServices(engine::World& world, const std::filesystem::path& dataD
     if (!store) {
         return false;
     }
+    InstallAppServices(world, std::move(store), dataDir / "analytics.jsonl", ads, adClock, clock);
+    return true;
+}
+
+void InstallAppServices(engine::World& world, std::unique_ptr<engine::KeyValueStore> store,
+                        const std::filesystem::path& analyticsFile,
+                        const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
+                        const engine::AdjustableClock* clock) {
     auto& services = world.Service<engine::RunServices>();
     services.Install(std::move(store));
     services.Install(std::make_unique<engine::DesktopPlatform>(
         engine::DesktopPlatform::ClipboardWriter{}, clock));
-    services.Install(std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+    services.Install(std::make_unique<engine::JsonLinesAnalytics>(analyticsFile));
     services.Install(std::make_unique<engine::LocalRewardedVideoSdk>(ads, adClock));
     services.Install(std::make_unique<engine::LocalSocialSdk>());
-    return true;
 }
 
 }  // namespace pawpair::app

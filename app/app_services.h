@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/platform/adjustable_clock.h"
 #include "engine/sdk/ads/local_rewarded_video_sdk.h"
 
 namespace pawpair::engine {
+class KeyValueStore;
 class World;
 }  // namespace pawpair::engine
 
@@ -18,6 +20,12 @@ namespace pawpair::app {
 // opened (in use by another game, unreadable, read-only): then nothing is installed and the file is
 // left as it was, and the reason has been logged.
 bool InstallAppServices(engine::World& world, const std::filesystem::path& dataDir,
+                        const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
+                        const engine::AdjustableClock* clock = nullptr);
+// The same services around a store already open (an in-memory one, say), with the analytics
+// written to `analyticsFile`.
+void InstallAppServices(engine::World& world, std::unique_ptr<engine::KeyValueStore> store,
+                        const std::filesystem::path& analyticsFile,
                         const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
                         const engine::AdjustableClock* clock = nullptr);
 

@@ -66,9 +66,7 @@ std::optional<engine::Vector2> CellScreenPoint(engine::World& world, Cell cell) 
 std::vector<Cell> PairTaps(engine::World& world) {
     const GameManager* manager = RunningManager(world);
     const MapUI* view = BoardViewOf(manager);
-    if (manager == nullptr || view == nullptr || !manager->matrix ||
-        manager->state() != GameState::EnterLevel || manager->IsPause() ||
-        manager->remainTime <= 0) {
+    if (manager == nullptr || view == nullptr || !manager->matrix || !manager->TakesTaps()) {
         return {};
     }
     const Matrix& board = *manager->matrix;
@@ -94,19 +92,37 @@ std::vector<Cell> PairTaps(engine::World& world) {
             BaseUtil::GetCellById(second, board.Rows(), board.Cols())};
 }
 
-void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
+std::optional<GameReading> ReadGame(engine::World& world) {
     // A game scene whose manager has not started yet shows nothing of a game.
     const GameManager* manager = RunningManager(world);
     if (manager == nullptr || manager->state() == GameState::Entry) {
+        return std::nullopt;
+    }
+    return GameReading{.state = manager->state(),
+                       .difficulty = manager->difficultLevel,
+                       .level = manager->level,
+                       .strategy = manager->GetGameStrategy(manager->level),
+                       .score = manager->score,
+                       .remainTime = manager->remainTime,
+                       .matchTime = manager->matchTime,
+                       .timeBoosters = manager->TimeNum(),
+                       .takesTaps = manager->TakesTaps(),
+                       .board = manager->matrix};
+}
+
+void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
+    const std::optional<GameReading> game = ReadGame(world);
+    if (!game) {
         return;
     }
-    dump["state"] = StateName(manager->state());
-    dump["difficulty"] = ToString(manager->difficultLevel);
-    dump["level"] = manager->level;
-    dump["score"] = manager->score;
-    dump["remainTime"] = manager->remainTime;
-    dump["matchTime"] = manager->matchTime;
-    dump["boosters"]["time"] = manager->TimeNum();
+    dump["state"] = StateName(game->state);
+    dump["difficulty"] = ToString(game->difficulty);
+    dump["level"] = game->level;
+    dump["score"] = game->score;
+    dump["remainTime"] = game->remainTime;
+    dump["matchTime"] = game->matchTime;
+    dump["boosters"]["time"] = game->timeBoosters;
+    const GameManager* manager = RunningManager(world);
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
         dump["undoDepth"] = manager->matrixCache().size();
@@ -114,16 +130,18 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
             dump["boardRect"] = ScreenshotRect(world, *board);
         }
     }
-    if (manager->matrix) {
-        dump["board"] = BoardJson(*manager->matrix);
+    if (game->board) {
+        dump["board"] = BoardJson(*game->board);
     }
 }
 
 }  // namespace
 
 GameProbe GameScreenProbe() {
-    return GameProbe{
-        .cellScreenPoint = CellScreenPoint, .pairTaps = PairTaps, .fillGame = FillGame};
+    return GameProbe{.cellScreenPoint = CellScreenPoint,
+                     .pairTaps = PairTaps,
+                     .readGame = ReadGame,
+                     .fillGame = FillGame};
 }
 
 }  // namespace pawpair::app
