@@ -17,7 +17,7 @@ std::unique_ptr<engine::KeyValueStore> OpenPlayerStore(const std::filesystem::pa
 }
 
 void InstallAppServices(engine::World& world, std::unique_ptr<engine::KeyValueStore> store,
-                        const std::filesystem::path& dataDir, bool headless,
+                        const std::filesystem::path& analyticsFile, bool headless,
                         const engine::LocalAdSettings& ads, engine::SdkClock& adClock,
                         const engine::AdjustableClock* clock) {
     auto& services = world.Service<engine::RunServices>();
@@ -28,7 +28,7 @@ void InstallAppServices(engine::World& world, std::unique_ptr<engine::KeyValueSt
         services.Install(std::make_unique<engine::DesktopPlatform>(
             engine::DesktopPlatform::ClipboardWriter{}, clock));
     }
-    services.Install(std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+    services.Install(std::make_unique<engine::JsonLinesAnalytics>(analyticsFile));
     services.Install(std::make_unique<engine::LocalRewardedVideoSdk>(ads, adClock));
     services.Install(std::make_unique<engine::LocalSocialSdk>());
 }

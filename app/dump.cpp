@@ -7,6 +7,7 @@
 #include "app/screen_controls.h"
 #include "app/screen_texts.h"
 #include "app/walking_pets.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
 #include "engine/platform/platform.h"
@@ -162,6 +163,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
                             : nullptr;
     dump["pets"] = PetsState();
     dump["walkers"] = WalkersState(world);
+    dump["objects"] = engine::Object::LiveCount();
     if (probe.fillGame) {
         probe.fillGame(world, dump);
     }

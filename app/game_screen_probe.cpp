@@ -67,8 +67,7 @@ std::vector<Cell> PairTaps(engine::World& world) {
     const GameManager* manager = RunningManager(world);
     const MapUI* view = BoardViewOf(manager);
     if (manager == nullptr || view == nullptr || !manager->level().matrix() ||
-        manager->state() != GameState::EnterLevel || manager->IsPause() ||
-        manager->level().remainTime() <= 0) {
+        !manager->TakesTaps()) {
         return {};
     }
     const Matrix& board = *manager->level().matrix();
@@ -94,37 +93,57 @@ std::vector<Cell> PairTaps(engine::World& world) {
             BaseUtil::GetCellById(second, board.Rows(), board.Cols())};
 }
 
-void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
+std::optional<GameReading> ReadGame(engine::World& world) {
     // A game scene whose manager has not started yet shows nothing of a game.
     const GameManager* manager = RunningManager(world);
     if (manager == nullptr || manager->state() == GameState::Entry) {
+        return std::nullopt;
+    }
+    const Level& level = manager->level();
+    return GameReading{.state = manager->state(),
+                       .difficulty = manager->difficultLevel(),
+                       .level = level.level(),
+                       .strategy = manager->GetGameStrategy(level.level()),
+                       .score = level.score(),
+                       .remainTime = level.remainTime(),
+                       .matchTime = level.matchTime(),
+                       .timeBoosters = manager->TimeNum(),
+                       .takesTaps = manager->TakesTaps(),
+                       .board = level.matrix()};
+}
+
+void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
+    const std::optional<GameReading> game = ReadGame(world);
+    if (!game) {
         return;
     }
-    dump["state"] = StateName(manager->state());
-    const Level& level = manager->level();
-    dump["difficulty"] = ToString(manager->difficultLevel());
-    dump["level"] = level.level();
-    dump["score"] = level.score();
-    dump["remainTime"] = level.remainTime();
-    dump["matchTime"] = level.matchTime();
-    dump["boosters"]["time"] = manager->TimeNum();
+    dump["state"] = StateName(game->state);
+    dump["difficulty"] = ToString(game->difficulty);
+    dump["level"] = game->level;
+    dump["score"] = game->score;
+    dump["remainTime"] = game->remainTime;
+    dump["matchTime"] = game->matchTime;
+    dump["boosters"]["time"] = game->timeBoosters;
+    const GameManager* manager = RunningManager(world);
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
-        dump["undoDepth"] = level.matrixCache().size();
+        dump["undoDepth"] = manager->level().matrixCache().size();
         if (const std::optional<engine::Rect> board = view->BoardScreenRect()) {
             dump["boardRect"] = ScreenshotRect(world, *board);
         }
     }
-    if (const std::shared_ptr<const Matrix> board = level.matrix()) {
-        dump["board"] = BoardJson(*board);
+    if (game->board) {
+        dump["board"] = BoardJson(*game->board);
     }
 }
 
 }  // namespace
 
 GameProbe GameScreenProbe() {
-    return GameProbe{
-        .cellScreenPoint = CellScreenPoint, .pairTaps = PairTaps, .fillGame = FillGame};
+    return GameProbe{.cellScreenPoint = CellScreenPoint,
+                     .pairTaps = PairTaps,
+                     .readGame = ReadGame,
+                     .fillGame = FillGame};
 }
 
 }  // namespace pawpair::app

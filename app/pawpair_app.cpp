@@ -131,7 +131,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     } else if (options.clock) {
         wallClock.Set(*options.clock);
     }
-    InstallAppServices(world, std::move(store), dataDir, options.headless, ads, adClock,
+    InstallAppServices(world, std::move(store), dataDir / "analytics.jsonl", options.headless, ads, adClock,
                        &wallClock);
     // Which installation a bug report comes from.
     engine::Log::Info("pawpair : content from " + engine::ContentDirectory().string() +

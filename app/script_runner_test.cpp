@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/camera/screen.h"
+#include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
@@ -234,7 +235,10 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     stack->Show<ShopFrame>();
     EXPECT_FALSE(Run("wait 0.1\ndump").error);
     ASSERT_EQ(Dumps().size(), 1u);
-    EXPECT_EQ(Dumps()[0], nlohmann::json::parse(R"({
+    nlohmann::json shop = Dumps()[0];
+    EXPECT_EQ(shop["objects"], engine::Object::LiveCount()) << "nothing was made or freed since";
+    shop.erase("objects");
+    EXPECT_EQ(shop, nlohmann::json::parse(R"({
         "scene": "Untitled", "state": null, "difficulty": null, "level": null, "score": null,
         "remainTime": null, "matchTime": null, "coins": 250, "saveMode": 1, "hasSave": 0,
         "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},

@@ -40,7 +40,7 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Start(const std::string& name,
     if (!store) {
         return nullptr;
     }
-    app::InstallAppServices(world, std::move(store), screen->dataDir, true,
+    app::InstallAppServices(world, std::move(store), screen->dataDir / "analytics.jsonl", true,
                             engine::LocalAdSettings{}, screen->clock);
     content::Register(world);
     framework::SceneManager& scenes = app::CreatePersistentObjects(world);

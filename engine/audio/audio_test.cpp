@@ -56,6 +56,21 @@ TEST_F(Audio, MixerSeesPlayOneShotWithItsScaleMuteAndStop) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(Audio, TheLogKeepsTheNewestRequestsWithinItsBound) {
+    const std::shared_ptr<const AudioClip> tap = ClipOf("tap", 0.1f);
+    const size_t requests = 3 * RecordingMixer::kKeptEvents + 1;
+    for (size_t i = 0; i < requests; ++i) {
+        source.PlayOneShot(tap, static_cast<float>(i) / static_cast<float>(requests));
+    }
+    const auto& events = mixer.events();
+    EXPECT_GE(events.size(), RecordingMixer::kKeptEvents);
+    EXPECT_LE(events.size(), 2 * RecordingMixer::kKeptEvents);
+    // In order, the last one made at the end.
+    EXPECT_FLOAT_EQ(events.back().volumeScale,
+                    static_cast<float>(requests - 1) / static_cast<float>(requests));
+    EXPECT_LT(events.front().volumeScale, events[1].volumeScale);
+}
+
 TEST_F(Audio, VoicesEndWithTheirClipInRealTimeUnlessTheSourceLoops) {
     driver.world().SetTimeScale(0);  // a paused game still lets its sounds finish
     source.SetClip(ClipOf("begin", 0.5f));

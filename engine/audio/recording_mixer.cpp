@@ -8,9 +8,18 @@
 
 namespace pawpair::engine {
 
+void RecordingMixer::Record(MixerEvent event) {
+    // The older half goes at once when the log is full: the log stays within twice its bound at a
+    // cost of one move per request.
+    if (events_.size() >= 2 * kKeptEvents) {
+        events_.erase(events_.begin(), events_.end() - kKeptEvents);
+    }
+    events_.push_back(std::move(event));
+}
+
 void RecordingMixer::Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
                           SourceSettings settings) {
-    events_.push_back({MixerEvent::Kind::Play, source, clip->name(), 1, settings});
+    Record({MixerEvent::Kind::Play, source, clip->name(), 1, settings});
     SourceState& state = sources_[source];
     state.settings = settings;
     std::erase_if(state.voices, [](const Voice& voice) { return !voice.oneShot; });
@@ -19,21 +28,21 @@ void RecordingMixer::Play(AudioSourceId source, std::shared_ptr<const AudioClip>
 
 void RecordingMixer::PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
                                  float volumeScale, SourceSettings settings) {
-    events_.push_back({MixerEvent::Kind::PlayOneShot, source, clip->name(), volumeScale, settings});
+    Record({MixerEvent::Kind::PlayOneShot, source, clip->name(), volumeScale, settings});
     SourceState& state = sources_[source];
     state.settings = settings;
     state.voices.push_back({std::move(clip), true, 0});
 }
 
 void RecordingMixer::Stop(AudioSourceId source) {
-    events_.push_back({MixerEvent::Kind::Stop, source, {}, 1, SettingsOf(source)});
+    Record({MixerEvent::Kind::Stop, source, {}, 1, SettingsOf(source)});
     if (auto found = sources_.find(source); found != sources_.end()) {
         found->second.voices.clear();
     }
 }
 
 void RecordingMixer::Configure(AudioSourceId source, SourceSettings settings) {
-    events_.push_back({MixerEvent::Kind::Configure, source, {}, 1, settings});
+    Record({MixerEvent::Kind::Configure, source, {}, 1, settings});
     sources_[source].settings = settings;
 }
 

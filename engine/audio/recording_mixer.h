@@ -25,8 +25,12 @@ struct MixerEvent {
 // A mixer that plays nothing aloud: it keeps the log of requests and the voices that would be
 // sounding, ending each when its clip's length has gone by, so tests can assert what played, at
 // which volume and for how long. The headless world uses it unless another mixer is installed.
+// The log keeps the newest requests, never fewer than kKeptEvents (nor more than twice that), so
+// that a long headless run does not grow with every sound it plays.
 class RecordingMixer final : public Mixer {
   public:
+    static constexpr size_t kKeptEvents = 4096;
+
     void Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
               SourceSettings settings) override;
     void PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volumeScale,
@@ -49,6 +53,8 @@ class RecordingMixer final : public Mixer {
         bool oneShot = false;
         double elapsed = 0;
     };
+    void Record(MixerEvent event);
+
     struct SourceState {
         SourceSettings settings;
         std::vector<Voice> voices;

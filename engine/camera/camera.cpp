@@ -2,19 +2,59 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
 
-Camera* Camera::main() {
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>()) {
-        if (camera->taggedMain && camera->isActiveAndEnabled()) {
+namespace {
+
+// A world's cameras that are active and enabled, kept by their OnEnable and OnDisable: the main
+// camera is asked for several times a frame, and a walk of every object to find it cost a sixth
+// of a game frame.
+class LiveCameras {
+  public:
+    explicit LiveCameras(World&) {}
+    std::vector<Camera*>& cameras() { return cameras_; }
+
+  private:
+    std::vector<Camera*> cameras_;  // in the order they were enabled
+};
+
+Camera* FirstTaggedInSceneOrder(World& world) {
+    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+        if (camera->taggedMain) {
             return camera;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    World& world = World::Current();
+    Camera* found = nullptr;
+    for (Camera* camera : world.Service<LiveCameras>().cameras()) {
+        if (camera->taggedMain) {
+            if (found != nullptr) {
+                // Several: the scenes' order decides, which the order of enabling need not follow.
+                return FirstTaggedInSceneOrder(world);
+            }
+            found = camera;
+        }
+    }
+    return found;
+}
+
+void Camera::OnEnable() {
+    WorldOf(*this).Service<LiveCameras>().cameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(WorldOf(*this).Service<LiveCameras>().cameras(), this);
 }
 
 float Camera::aspect() const {

@@ -116,6 +116,14 @@ TEST(Camera, MainIsTheFirstTaggedCameraThatIsActiveAndEnabled) {
     EXPECT_EQ(Camera::main(), nullptr);
     first.SetEnabled(true);
     EXPECT_EQ(Camera::main(), &first);
+    // The scenes' order decides, not the order in which cameras came on.
+    second.gameObject().SetActive(true);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::main(), &first);
+    Destroy(first.gameObject());
+    driver.Step();
+    EXPECT_EQ(Camera::main(), &second);
 }
 
 TEST(Screen, AnnouncesEachNewSizeToItsListenersUntilTheirRegistrationIsDropped) {
@@ -136,6 +144,17 @@ TEST(Screen, AnnouncesEachNewSizeToItsListenersUntilTheirRegistrationIsDropped) 
     first.reset();
     screen.SetSize(540, 960);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+// Components register at every OnEnable, and a headless screen never changes size.
+TEST(Screen, DroppedRegistrationsDoNotPileUpWhileTheSizeStaysTheSame) {
+    HeadlessDriver driver;
+    Screen& screen = driver.world().Service<Screen>();
+    const std::shared_ptr<void> kept = screen.ListenToSize([](int, int) {});
+    for (int enable = 0; enable < 100; ++enable) {
+        const std::shared_ptr<void> dropped = screen.ListenToSize([](int, int) {});
+    }
+    EXPECT_EQ(screen.listenerCount(), 1u);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ void Screen::SetSize(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    std::erase_if(listeners_,
-                  [](const std::weak_ptr<SizeListener>& entry) { return entry.expired(); });
+    DropExpired();
     // A copy: a listener may add or drop listeners while it runs.
     const std::vector<std::weak_ptr<SizeListener>> announced = listeners_;
     for (const std::weak_ptr<SizeListener>& entry : announced) {
@@ -30,9 +29,22 @@ void Screen::SetSize(int width, int height) {
 }
 
 std::shared_ptr<void> Screen::ListenToSize(SizeListener listener) {
+    // Components register again at every OnEnable while the size may never change: dropped
+    // registrations go here too, or they would pile up scene after scene.
+    DropExpired();
     auto held = std::make_shared<SizeListener>(std::move(listener));
     listeners_.push_back(held);
     return held;
+}
+
+size_t Screen::listenerCount() {
+    DropExpired();
+    return listeners_.size();
+}
+
+void Screen::DropExpired() {
+    std::erase_if(listeners_,
+                  [](const std::weak_ptr<SizeListener>& entry) { return entry.expired(); });
 }
 
 }  // namespace pawpair::engine

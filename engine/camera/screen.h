@@ -31,8 +31,12 @@ class Screen {
     // Hears every later change of size until the returned registration is dropped; a listener
     // dropped while the change is announced is not called for it.
     [[nodiscard]] std::shared_ptr<void> ListenToSize(SizeListener listener);
+    // The registrations not yet dropped.
+    size_t listenerCount();
 
   private:
+    void DropExpired();
+
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
     std::vector<std::weak_ptr<SizeListener>> listeners_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 
@@ -11,15 +13,24 @@ class World;
 // it keep a WeakRef, never a plain pointer.
 class Object {
   public:
-    Object() : anchor_{std::make_shared<const Object*>(this)} {}
-    virtual ~Object() { *anchor_ = nullptr; }
+    Object() : anchor_{std::make_shared<const Object*>(this)} {
+        live_.fetch_add(1, std::memory_order_relaxed);
+    }
+    virtual ~Object() {
+        *anchor_ = nullptr;
+        live_.fetch_sub(1, std::memory_order_relaxed);
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     // The world whose scene holds it; null while it is detached.
     virtual World* world() const = 0;
 
+    // Objects alive in the process, in a world or detached: what a leak check counts.
+    static size_t LiveCount() { return live_.load(std::memory_order_relaxed); }
+
   private:
+    inline static std::atomic<size_t> live_{0};
     template <class T>
     friend class WeakRef;
     // Shared with every WeakRef; reset to null when this object dies.

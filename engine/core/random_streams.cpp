@@ -19,6 +19,7 @@ RandomStreams::RandomStreams(World&)
 
 void RandomStreams::Seed(uint64_t seed) {
     seed_ = seed;
+    ++seedings_;
     cosmetic_ = Rng::Derived(seed_, {kCosmeticKey});
     rules_ = Rng::Derived(seed_, {kRulesKey});
 }

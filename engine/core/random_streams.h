@@ -22,6 +22,9 @@ class RandomStreams {
     // Starts every stream afresh from `seed`.
     void Seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
+    // How often the streams were started afresh: what counts draws of derived streams (a level's
+    // deals) starts over when this moves.
+    uint64_t seedings() const { return seedings_; }
 
     Rng& cosmetic() { return cosmetic_; }
     Rng& rules() { return rules_; }
@@ -35,6 +38,7 @@ class RandomStreams {
 
   private:
     uint64_t seed_;
+    uint64_t seedings_ = 0;
     Rng cosmetic_;
     Rng rules_;
 };

@@ -178,6 +178,7 @@ void World::ApplyScene(PendingScene pending) {
     TearDownScene(std::exchange(activeScene_, std::move(pending.scene)));
     activeScene_->Load(*this);
     lifecycle_.ActivateRoots(*activeScene_);
+    ++scenesLoaded_;
     if (pending.onLoaded) {
         pending.onLoaded();
     }

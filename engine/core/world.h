@@ -58,6 +58,9 @@ class World {
     ApplicationState& application() { return application_; }
 
     Scene& activeScene() { return *activeScene_; }
+    // Scenes loaded since the world began: a count that tells every switch apart, where a new
+    // scene may take the freed address of the one it replaced.
+    uint64_t scenesLoaded() const { return scenesLoaded_; }
     // Holds the objects marked with DontDestroyOnLoad.
     Scene& persistentScene() { return *persistentScene_; }
     // A new root object in the active scene.
@@ -148,6 +151,7 @@ class World {
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::vector<PendingScene> pendingScenes_;
+    uint64_t scenesLoaded_ = 0;
     bool stepping_ = false;
 
     std::array<std::vector<std::unique_ptr<System>>, kFramePhaseCount> systems_;

@@ -30,6 +30,7 @@ TEST(WeakRef, ReadsEmptyOnceItsTargetIsFreedAtTheEndOfTheFrame) {
     WeakRef<GameObject> childRef = &child;
     WeakRef<Marker> markerRef = &child.AddComponent<Marker>();
     WeakRef<Component> asComponent = markerRef;
+    const size_t live = Object::LiveCount();
 
     Destroy(parent);
     EXPECT_TRUE(parentRef && childRef && markerRef);
@@ -41,6 +42,8 @@ TEST(WeakRef, ReadsEmptyOnceItsTargetIsFreedAtTheEndOfTheFrame) {
     EXPECT_FALSE(markerRef);
     EXPECT_EQ(asComponent.Get(), nullptr);
     EXPECT_FALSE(WeakRef<Marker>{});
+    // The parent, the child and the marker are gone; "other" came.
+    EXPECT_EQ(Object::LiveCount(), live - 3 + 1);
 }
 
 TEST(Find, SearchesActiveObjectsOfBothScenesUnlessAskedForInactiveOnes) {
@@ -83,8 +86,10 @@ TEST(Scenes, LoadingReplacesTheActiveSceneAndKeepsSurvivors) {
     auto next = std::make_unique<Scene>("Next");
     next->CreateRoot("Next").AddComponent<Recorder>(journal, "new");
     bool loaded = false;
+    const uint64_t before = world.scenesLoaded();
     world.LoadScene(std::move(next), [&] { loaded = true; });
     EXPECT_TRUE(loaded);
+    EXPECT_EQ(world.scenesLoaded(), before + 1);
     EXPECT_THAT(journal,
                 ElementsAre("old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable"));
     EXPECT_EQ(world.activeScene().name(), "Next");

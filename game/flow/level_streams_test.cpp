@@ -62,6 +62,13 @@ TEST(LevelStreams, EachDealOfALevelHasAStreamOfItsOwnAndEachLevelItsOwnCount) {
                         {LevelStreams::kLevelKey, 1, 4, 0}));
     EXPECT_EQ(second, world.driver.world().Service<engine::RandomStreams>().Stream(
                           {LevelStreams::kLevelKey, 0, 4, 1}));
+
+    // Seeded again, the world deals afresh: a player of a new run meets the run's first board,
+    // whatever runs the world played before.
+    world.driver.world().Service<engine::RandomStreams>().Seed(9);
+    EXPECT_EQ(streams.NextDeal(DifficultLevel::Normal, 4),
+              world.driver.world().Service<engine::RandomStreams>().Stream(
+                  {LevelStreams::kLevelKey, 0, 4, 0}));
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ class PriorityEventDispatcher {
     }
 
     void RemoveAllListeners();
+    // Listeners held under every key, those whose target was freed without unsubscribing
+    // included (until the next dispatch, registration or removal under their key drops them).
+    std::size_t ListenerCount() const;
 
     void Dispatch(const K& key, const T& data);
 
@@ -170,6 +173,15 @@ void PriorityEventDispatcher<K, T, C>::RemoveListener(const K& key, const Handle
 template <typename K, typename T, KeyComparer<K> C>
 void PriorityEventDispatcher<K, T, C>::RemoveAllListeners() {
     listeners_.clear();
+}
+
+template <typename K, typename T, KeyComparer<K> C>
+std::size_t PriorityEventDispatcher<K, T, C>::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, list] : listeners_) {
+        count += list->Count();
+    }
+    return count;
 }
 
 template <typename K, typename T, KeyComparer<K> C>

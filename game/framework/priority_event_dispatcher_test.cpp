@@ -215,7 +215,9 @@ TEST_F(EventDispatcherTest, AFreedComponentThatNeverUnsubscribedIsNotCalledAgain
 
     engine::Destroy(holder);
     driver.Step();
+    EXPECT_EQ(dispatcher.ListenerCount(), 2U) << "left behind until its key is dispatched";
     EXPECT_EQ(DispatchAndCollect(), Calls{"before"});
+    EXPECT_EQ(dispatcher.ListenerCount(), 1U);
     Listen(after);
     EXPECT_EQ(DispatchAndCollect(), (Calls{"after", "before"}));
 }
