@@ -112,11 +112,11 @@ class TimeModeSceneTest : public ::testing::Test {
         Screen::Current().SetSize(width, height);
         Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
         Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-            kTimeModeScene, testing::LaunchOptions(difficulty, false)));
+            kTimeModeScene, pawpair::testing::LaunchOptions(difficulty, false)));
         world.driver.RunSeconds(1.5);
     }
 
-    testing::AudioWorld world;
+    pawpair::testing::AudioWorld world;
 };
 
 TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
@@ -327,13 +327,13 @@ std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty) {
     }
     World& world = backend->world();
     world.Service<RunServices>().Install(KeyValueStore::OpenInMemory());
-    world.Service<RunServices>().Install(std::make_unique<testing::FakePlatform>());
+    world.Service<RunServices>().Install(std::make_unique<pawpair::testing::FakePlatform>());
     Register(world);
     world.activeScene().CreateRoot("SceneManager").AddComponent<framework::SceneManager>();
     backend->Step();
     Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-        kTimeModeScene, testing::LaunchOptions(difficulty, false)));
+        kTimeModeScene, pawpair::testing::LaunchOptions(difficulty, false)));
     for (int frame = 0; frame < 90; ++frame) {
         backend->Step();
     }
