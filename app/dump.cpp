@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
 #include "app/screen_controls.h"
 #include "app/walking_pets.h"
 #include "engine/core/world.h"

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
 #include "game/board/base_util.h"

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pawpair::engine {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "game/framework/pool/placed_instance.h"
 #include "game/framework/pool/simple_pool.h"
