@@ -4,6 +4,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
 #include "app/screen_controls.h"
 #include "app/screen_texts.h"
 #include "app/walking_pets.h"

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/screen_controls.h"
 #include "engine/core/world.h"
 #include "game/board/base_util.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
 

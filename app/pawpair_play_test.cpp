@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/pawpair_run_test_support.h"
 #include "engine/store/key_value_store.h"
 #include "game/audio/sound_controller.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/pawpair_run_test_support.h"
 #include "app/screen_layout_test_support.h"
 #include "engine/store/key_value_store.h"

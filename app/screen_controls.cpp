@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/sdk/ads/video_ad_frame_view.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app/dump.h"
 #include "app/screen_controls.h"
 #include "app/walking_pets.h"

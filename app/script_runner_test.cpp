@@ -125,7 +125,7 @@ class ScriptRunnerTest : public ::testing::Test {
         return lines;
     }
 
-    testing::TestGameServices services;
+    pawpair::testing::TestGameServices services;
     engine::HeadlessDriver& driver = services.driver;
     engine::GameObject& canvas = services.world().CreateObject("Canvas");
     framework::StackUI* stack = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "content/pet_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"

@@ -1,8 +1,15 @@
-# Shared build settings for every Pawpair target.
+# Shared build settings for every Pawpair target. The check presets (CMakePresets.json) build each
+# target as one unity file (CMAKE_UNITY_BUILD); the root README says how to keep names apart and how
+# to leave a source out (SKIP_UNITY_BUILD_INCLUSION).
 
 add_library(pawpair_warnings INTERFACE)
 target_compile_options(pawpair_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                                   -Wno-sign-conversion)
+# g++ takes each source that a unity file includes for a header, so it would call every coroutine
+# frame that holds a lambda or a type of the source's anonymous namespace an ODR hazard.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(pawpair_warnings INTERFACE -Wno-subobject-linkage)
+endif()
 if(PAWPAIR_WARNINGS_AS_ERRORS)
   target_compile_options(pawpair_warnings INTERFACE -Werror)
 endif()

@@ -117,11 +117,11 @@ class TimeModeSceneTest : public ::testing::Test {
         Screen::Current().SetSize(width, height);
         Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
         Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-            kTimeModeScene, testing::LaunchOptions(difficulty, false)));
+            kTimeModeScene, pawpair::testing::LaunchOptions(difficulty, false)));
         world.driver.RunSeconds(1.5);
     }
 
-    testing::AudioWorld world;
+    pawpair::testing::AudioWorld world;
 };
 
 TEST_F(TimeModeSceneTest, ALaunchedGameShowsItsBoardWithTheDisplayClearOfIt) {
@@ -325,7 +325,7 @@ TEST_F(TimeModeSceneTest, TheSlideBannerLiesOverTheBoardAndTakesNoTaps) {
     Settings::SetSaveMode(0);
     Settings::SetLevelSave(4);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-        kTimeModeScene, testing::LaunchOptions(DifficultLevel::Normal, false)));
+        kTimeModeScene, pawpair::testing::LaunchOptions(DifficultLevel::Normal, false)));
     world.driver.RunSeconds(0.5);
     const auto* slide = FindObjectOfType<SlideBanner>();
     ASSERT_NE(slide, nullptr);
@@ -372,7 +372,7 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
         // The second game starts at level 3.
         Settings::SetLevelSave(entry == 1 ? 1 : 3);
         Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-            kTimeModeScene, testing::LaunchOptions(DifficultLevel::Normal, false)));
+            kTimeModeScene, pawpair::testing::LaunchOptions(DifficultLevel::Normal, false)));
         // The game left is drawn until the switch is over.
         const WeakRef<TimeModeScene> left =
             entry == 1 ? WeakRef<TimeModeScene>{}
@@ -425,7 +425,7 @@ std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty, int frames = 
     }
     Settings::SetSaveMode(difficulty == DifficultLevel::Hard ? 1 : 0);
     Routines::StartGlobal(framework::SceneManager::Instance()->LoadSceneAsync(
-        kTimeModeScene, testing::LaunchOptions(difficulty, false)));
+        kTimeModeScene, pawpair::testing::LaunchOptions(difficulty, false)));
     for (int frame = 0; frame < frames; ++frame) {
         backend->Step();
     }

@@ -21,9 +21,9 @@ using ui::kTop;
 
 // Every control stays within 420 of the centre line: a canvas is never narrower than about 1058
 // units (a 1:2 phone).
-constexpr float kTopRowY = -90;
+constexpr float kHomeTopRowY = -90;
 constexpr float kCornerButton = 112;
-constexpr float kRoundButton = 136;
+constexpr float kHomeRoundButton = 136;
 constexpr float kRoundRowY = -330;
 constexpr float kRoundSpacing = 220;
 // The pet shop's button sits under the coins, a round button with its name under it.
@@ -48,12 +48,13 @@ void AddMeadow(GameObject& canvas) {
 }
 
 void AddTopRow(GameObject& canvas, HomeScene& home) {
-    ui::AddImage(canvas, "CoinIcon", "Icons/coin", Color::White(), kTop, {-360, kTopRowY}, {72, 72})
+    ui::AddImage(canvas, "CoinIcon", "Icons/coin", Color::White(), kTop, {-360, kHomeTopRowY},
+                 {72, 72})
         .SetRaycastTarget(false);
-    Text& coins = ui::AddLabel(canvas, "CoinText", "", 56, palette::kInk, kTop, {-200, kTopRowY},
-                               {220, 90}, TextAlignment::MiddleLeft, true);
+    Text& coins = ui::AddLabel(canvas, "CoinText", "", 56, palette::kInk, kTop,
+                               {-200, kHomeTopRowY}, {220, 90}, TextAlignment::MiddleLeft, true);
     coins.gameObject().AddComponent<CoinUI>().coinText = coins;
-    ui::AddIconButton(canvas, "SettingButton", "gear", palette::kCream, kTop, {350, kTopRowY},
+    ui::AddIconButton(canvas, "SettingButton", "gear", palette::kCream, kTop, {350, kHomeTopRowY},
                       kCornerButton, ui::On(home, &HomeScene::OpenSetting));
     ui::AddIconButton(canvas, "PetButton", "paw", palette::kPink, kTop, kPetButtonAt, kPetButton,
                       ui::On(home, &HomeScene::OpenPet));
@@ -64,7 +65,7 @@ void AddTopRow(GameObject& canvas, HomeScene& home) {
 // A round button with its name in small words under it.
 void AddRoundChoice(GameObject& canvas, const char* name, const char* icon, const char* words,
                     Color color, float x, std::function<void()> onClick) {
-    ui::AddIconButton(canvas, name, icon, color, kCentre, {x, kRoundRowY}, kRoundButton,
+    ui::AddIconButton(canvas, name, icon, color, kCentre, {x, kRoundRowY}, kHomeRoundButton,
                       std::move(onClick));
     ui::AddLabel(canvas, std::string{name} + "Label", words, 40, palette::kInk, kCentre,
                  {x, kRoundRowY - 105}, {200, 60});

@@ -34,7 +34,7 @@ constexpr float kStagePlane = 10;
 // Far from every scene's own world, which the UI camera does not draw anyway.
 constexpr Vector3 kStageCameraAt{1000, 0, -10};
 constexpr Vector2 kTileSize{170, 180};
-constexpr float kLineWidth = 22;
+constexpr float kStageLineWidth = 22;
 constexpr float kNodeSize = 44;
 
 ParticleSystem& AddSparks(GameObject& parent, const std::string& name, int count) {
@@ -76,8 +76,8 @@ Image& AddLine(GameObject& stage, const std::string& name, Vector2 from, Vector2
     const bool across = from.y == to.y;
     const Vector2 centre{(from.x + to.x) / 2, (from.y + to.y) / 2};
     const float length = across ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
-    const Vector2 size = across ? Vector2{length + kLineWidth, kLineWidth}
-                                : Vector2{kLineWidth, length + kLineWidth};
+    const Vector2 size = across ? Vector2{length + kStageLineWidth, kStageLineWidth}
+                                : Vector2{kStageLineWidth, length + kStageLineWidth};
     Image& line = ui::AddImage(stage, name, "Shapes/Bar", palette::kOrange, kCentre, centre, size);
     line.SetFillMethod(across ? FillMethod::Horizontal : FillMethod::Vertical);
     // Origin 0 fills from the left or the bottom, 1 from the right or the top.

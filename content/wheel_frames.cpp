@@ -26,7 +26,7 @@ namespace {
 
 // A tall phone (1080 x 2340) leaves 886 units of width: the close button at the panel's corner
 // stays on it.
-constexpr Vector2 kPanelSize{800, 1300};
+constexpr Vector2 kWheelPanelSize{800, 1300};
 constexpr float kDiscDiameter = 720;
 constexpr float kDiscY = 40;
 constexpr float kRimWidth = 24;
@@ -75,7 +75,7 @@ SpinerItem& AddSegment(GameObject& disc, int index) {
 
 std::unique_ptr<GameObject> BuildWheelUI() {
     auto shell = ui::BuildShell<WheelUI>(
-        "WheelUI", {.panelSize = kPanelSize, .title = "Lucky Wheel", .closable = true});
+        "WheelUI", {.panelSize = kWheelPanelSize, .title = "Lucky Wheel", .closable = true});
     GameObject& wheel =
         ui::AddControl(shell.panel, "Wheel", kCentre, {0, kDiscY}, {kDiscDiameter, kDiscDiameter});
     auto& controller = wheel.AddComponent<SpinerController>();

@@ -9,8 +9,6 @@
 namespace pawpair::engine {
 namespace {
 
-constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
-
 int64_t TicksOf(double seconds) {
     const double ticks = std::round(seconds * static_cast<double>(kTicksPerSecond));
     const auto limit = static_cast<double>(kMaxTicks);

@@ -10,7 +10,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 constexpr int64_t kTicksPerDay = 24 * 60 * kTicksPerMinute;
 constexpr sys_days kFirstDay = year{1} / January / 1;
 static_assert((sys_days{year{10000} / January / 1} - kFirstDay).count() * kTicksPerDay - 1 ==

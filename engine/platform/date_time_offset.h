@@ -10,6 +10,7 @@ namespace pawpair::engine {
 // Time is counted in ticks of 100 ns from 0001-01-01T00:00:00 on the Gregorian calendar
 // (extended backwards), up to the last tick of 9999-12-31.
 inline constexpr int64_t kTicksPerSecond = 10'000'000;
+inline constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 inline constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 // Local offsets from UTC lie within +-14:00.
 inline constexpr int32_t kMaxOffsetMinutes = 14 * 60;
@@ -22,7 +23,7 @@ struct DateTimeOffset {
     // Local time minus UTC, in [-kMaxOffsetMinutes, kMaxOffsetMinutes].
     int32_t offsetMinutes = 0;
 
-    int64_t localTicks() const { return utcTicks + int64_t{offsetMinutes} * 60 * kTicksPerSecond; }
+    int64_t localTicks() const { return utcTicks + int64_t{offsetMinutes} * kTicksPerMinute; }
     friend bool operator==(DateTimeOffset, DateTimeOffset) = default;
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/content_files.h"
@@ -20,6 +22,13 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// Reports a file that could not be opened or read, unless it is missing.
+void ReportUnopened(const std::filesystem::path& file, std::error_code error) {
+    if (error != std::errc::no_such_file_or_directory) {
+        Log::Error("Resources : cannot open " + file.string() + " : " + error.message());
+    }
 }
 
 }  // namespace
@@ -72,7 +81,12 @@ void Resources::SetContentDirectory(std::filesystem::path directory) {
     store.texts.clear();
 }
 
-std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view name) {
+const void* Resources::LoadParsed(std::string_view name, std::type_index type, Parse parse) {
+    auto& data = TheStore().data;
+    const std::pair<std::string, std::type_index> key{std::string{name}, type};
+    if (auto found = data.find(key); found != data.end()) {
+        return found->second.get();
+    }
     std::error_code unopened;
     std::optional<std::string> contents = ReadContentFile(DataAssetPath(name, ".json"), &unopened);
     if (!contents) {
@@ -80,38 +94,18 @@ std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view name) {
         return nullptr;
     }
     if (contents->size() > kMaxDataAssetBytes) {
-        ReportUnreadable(name, std::to_string(contents->size()) + " bytes, more than the " +
-                                   std::to_string(kMaxDataAssetBytes) + " a catalogue may have");
+        Log::Error("Resources : cannot read " + DataAssetPath(name, ".json").string() + " : " +
+                   std::to_string(contents->size()) + " bytes, more than the " +
+                   std::to_string(kMaxDataAssetBytes) + " a catalogue may have");
         return nullptr;
     }
     try {
-        return std::make_unique<nlohmann::json>(nlohmann::json::parse(*contents));
+        std::shared_ptr<const void> asset = parse(nlohmann::json::parse(*contents));
+        return (data[key] = std::move(asset)).get();
     } catch (const nlohmann::json::exception& error) {
-        ReportUnreadable(name, error.what());
+        Log::Error("Resources : cannot read " + DataAssetPath(name, ".json").string() + " : " +
+                   error.what());
         return nullptr;
-    }
-}
-
-const void* Resources::FindKept(std::string_view name, std::type_index type) {
-    auto& data = TheStore().data;
-    auto found = data.find({std::string{name}, type});
-    return found != data.end() ? found->second.get() : nullptr;
-}
-
-const void* Resources::Keep(std::string_view name, std::type_index type,
-                            std::shared_ptr<const void> asset) {
-    auto& kept = TheStore().data[{std::string{name}, type}];
-    kept = std::move(asset);
-    return kept.get();
-}
-
-void Resources::ReportUnreadable(std::string_view name, const std::string& reason) {
-    Log::Error("Resources : cannot read " + DataAssetPath(name, ".json").string() + " : " + reason);
-}
-
-void Resources::ReportUnopened(const std::filesystem::path& file, std::error_code error) {
-    if (error != std::errc::no_such_file_or_directory) {
-        Log::Error("Resources : cannot open " + file.string() + " : " + error.message());
     }
 }
 

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/game_object.h"
 
@@ -58,13 +58,15 @@ class Resources {
     static constexpr size_t kMaxDataAssetBytes = size_t{1} << 20;
 
   private:
-    static std::unique_ptr<nlohmann::json> ReadJson(std::string_view name);
-    static const void* FindKept(std::string_view name, std::type_index type);
-    static const void* Keep(std::string_view name, std::type_index type,
-                            std::shared_ptr<const void> asset);
-    static void ReportUnreadable(std::string_view name, const std::string& reason);
-    // Reports a file that could not be opened or read, unless it is missing.
-    static void ReportUnopened(const std::filesystem::path& file, std::error_code error);
+    // Makes the asset from its document; throws nlohmann::json::exception when it does not fit.
+    using Parse = std::shared_ptr<const void> (*)(const nlohmann::json& document);
+    static const void* LoadParsed(std::string_view name, std::type_index type, Parse parse);
+    // `Json` is nlohmann::json, a parameter so that this header needs only the forward declaration
+    // of it: a source that calls LoadData includes <nlohmann/json.hpp>.
+    template <class T, class Json>
+    static std::shared_ptr<const void> Parsed(const Json& document) {
+        return std::make_shared<const T>(document.template get<T>());
+    }
 };
 
 // Builds the template's tree under `parent` (keeping its local placement), or as a root of the
@@ -74,20 +76,7 @@ GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
 
 template <class T>
 const T* Resources::LoadData(std::string_view name) {
-    if (const void* kept = FindKept(name, typeid(T))) {
-        return static_cast<const T*>(kept);
-    }
-    std::unique_ptr<nlohmann::json> document = ReadJson(name);
-    if (!document) {
-        return nullptr;
-    }
-    try {
-        auto asset = std::make_shared<const T>(document->get<T>());
-        return static_cast<const T*>(Keep(name, typeid(T), asset));
-    } catch (const nlohmann::json::exception& error) {
-        ReportUnreadable(name, error.what());
-        return nullptr;
-    }
+    return static_cast<const T*>(LoadParsed(name, typeid(T), &Parsed<T, nlohmann::json>));
 }
 
 }  // namespace pawpair::engine

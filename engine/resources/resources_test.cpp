@@ -10,6 +10,8 @@
 #include "engine/resources/content_files.h"
 #include "engine/resources/resources.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pawpair::engine {
 namespace {
 

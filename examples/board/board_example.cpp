@@ -199,7 +199,7 @@ ParticleSystem& MakeBurst(World& world, const std::string& name) {
     return burst;
 }
 
-void Build(World& world) {
+void BuildBoardScene(World& world) {
     // The board fills the view's width, with room above and below for the interface.
     MakeCamera(world, 44).transform().SetLocalPosition({0, 1.5f, -10});
     BuildBoard(world);
@@ -224,7 +224,7 @@ Example BoardExample() {
         .name = "board",
         .summary = "a Hard board of emoji tiles; click two tiles to join them with a line",
         .background = {0.62f, 0.83f, 0.76f, 1},
-        .build = Build,
+        .build = BuildBoardScene,
         .script = [](World& world, int frame) -> std::vector<ScriptedPointer> {
             if (frame == 20) {
                 return {{ScriptedPointer::Action::Click, ScreenPointOf(world, TileName(3, 2))}};

@@ -63,7 +63,7 @@ void BuildScenery(World& world) {
     }
 }
 
-void Build(World& world) {
+void BuildDialogScene(World& world) {
     BuildScenery(world);
     world.CreateObject("Sounds").AddComponent<SoundBoard>();
 
@@ -94,7 +94,7 @@ Example DialogExample() {
     return {.name = "dialog",
             .summary = "a modal dialog whose buttons grow while pressed",
             .background = {0.62f, 0.83f, 0.76f, 1},
-            .build = Build,
+            .build = BuildDialogScene,
             .script = [](World& world, int frame) -> std::vector<ScriptedPointer> {
                 if (frame == 30) {
                     return {{ScriptedPointer::Action::Press, ControlCentre(world, "Next")}};

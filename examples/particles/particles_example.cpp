@@ -74,7 +74,7 @@ void AddFountain(World& world, const std::string& name, Vector3 at, float delay,
     fountain.delay = delay;
 }
 
-void Build(World& world) {
+void BuildParticlesScene(World& world) {
     MakeCamera(world, 20);
     world.CreateObject("Sounds").AddComponent<SoundBoard>();
     AddFountain(
@@ -106,7 +106,7 @@ Example ParticlesExample() {
     return {.name = "particles",
             .summary = "fountains of particle bursts; click for one more",
             .background = {0.16f, 0.15f, 0.3f, 1},
-            .build = Build,
+            .build = BuildParticlesScene,
             .script = [](World& world, int frame) -> std::vector<ScriptedPointer> {
                 if (frame == 48) {
                     const Screen& screen = world.Service<Screen>();

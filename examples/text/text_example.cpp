@@ -100,7 +100,7 @@ void AddWorldText(World& world) {
     counter.SetColor(palette::kPink);
 }
 
-void Build(World& world) {
+void BuildTextScene(World& world) {
     AddWorldText(world);
     GameObject& canvas = MakeCanvas(world, "Labels");
     AddLabel(canvas, "title", "Text and fills", 76, palette::kInk, {0.5f, 1}, {0, -120},
@@ -118,7 +118,7 @@ Example TextExample() {
     return {.name = "text",
             .summary = "text alignments, sizes, emoji in text, world text and image fills",
             .background = palette::kCream,
-            .build = Build,
+            .build = BuildTextScene,
             .script = {}};
 }
 

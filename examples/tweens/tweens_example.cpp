@@ -65,7 +65,7 @@ void AddShowcase(GameObject& canvas, const char* caption, const std::string& spr
     }
 }
 
-void Build(World& world) {
+void BuildTweensScene(World& world) {
     GameObject& canvas = MakeCanvas(world, "Gallery");
     AddLabel(canvas, "title", "Tween gallery", 76, palette::kInk, {0.5f, 1}, {0, -120}, {1000, 120},
              TextAlignment::MiddleCenter, true);
@@ -86,7 +86,7 @@ Example TweensExample() {
     return {.name = "tweens",
             .summary = "easing curves side by side, with a turn, a pulse, a fade and a shake",
             .background = palette::kCream,
-            .build = Build,
+            .build = BuildTweensScene,
             .script = {}};
 }
 

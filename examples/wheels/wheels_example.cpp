@@ -65,7 +65,7 @@ Text& AddNote(GameObject& canvas, const std::string& name, const std::string& te
                     {x, kDiscY - 400}, {480, 70});
 }
 
-void Build(World& world) {
+void BuildWheelsScene(World& world) {
     GameObject& canvas = MakeCanvas(world, "Wheels");
     AddLabel(canvas, "title", "Lucky wheels", 76, palette::kInk, {0.5f, 1}, {0, -360}, {1000, 120},
              TextAlignment::MiddleCenter, true);
@@ -92,7 +92,7 @@ Example WheelsExample() {
     return {.name = "wheels",
             .summary = "two self-running prize wheels: a braking hinge motor and a tween of turns",
             .background = palette::kMint,
-            .build = Build,
+            .build = BuildWheelsScene,
             .script = {}};
 }
 

@@ -14,11 +14,9 @@
 namespace pawpair {
 namespace {
 
-constexpr int64_t kTicksPerMinute = 60 * engine::kTicksPerSecond;
-
 // `utcTicks` moved into the range in which both the instant and its local time can be written.
 engine::DateTimeOffset Writable(int64_t utcTicks, int32_t offsetMinutes) {
-    const int64_t offset = int64_t{offsetMinutes} * kTicksPerMinute;
+    const int64_t offset = int64_t{offsetMinutes} * engine::kTicksPerMinute;
     const int64_t lowest = std::max<int64_t>(0, -offset);
     const int64_t highest = std::min(engine::kMaxTicks, engine::kMaxTicks - offset);
     return {std::clamp(utcTicks, lowest, highest), offsetMinutes};

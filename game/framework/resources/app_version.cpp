@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/common/report.h"
 #include "game/framework/resources/base_utils.h"
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/common/report.h"
 #include "game/framework/pool/placed_instance.h"
 #include "game/framework/pool/simple_pool.h"

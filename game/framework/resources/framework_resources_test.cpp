@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"

@@ -33,6 +33,8 @@
 namespace pawpair::testing {
 
 inline constexpr const char* kTestTile = "Test/Square";
+// How far apart two world positions on the board may be and still count as the same place.
+inline constexpr float kNear = 1e-4f;
 
 // A tile shaped as the board expects one, and models named after their paths, so a test can tell
 // which model a tile shows: "Models/Animals/<kind>" for tiles a test sets itself, and every model

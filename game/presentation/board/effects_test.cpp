@@ -9,8 +9,7 @@ namespace pawpair {
 namespace {
 
 using testing::BoardOf;
-
-constexpr float kNear = 1e-3f;
+using testing::kNear;
 
 class BoardEffects : public ::testing::Test, protected testing::BoardWorld {
   protected:

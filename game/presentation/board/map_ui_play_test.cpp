@@ -24,8 +24,7 @@ namespace pawpair {
 namespace {
 
 using testing::BoardOf;
-
-constexpr float kNear = 1e-4f;
+using testing::kNear;
 
 // (1,1) and (3,3) are alike but need three turns; (2,1)+(2,2) is the board's pair.
 Matrix SelectionBoard() {

@@ -28,8 +28,7 @@ namespace pawpair {
 namespace {
 
 using testing::BoardOf;
-
-constexpr float kNear = 1e-4f;
+using testing::kNear;
 
 std::string ModelOf(const engine::GameObject& tile) {
     const auto* view = tile.GetComponent<SquareView>();

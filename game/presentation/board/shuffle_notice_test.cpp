@@ -13,7 +13,7 @@ using testing::BoardOf;
 
 // The 3s are the only pair; once they go, each kind's two tiles sit diagonally in a 2 x 2 block,
 // where no path of three segments joins them.
-Matrix LastPairBoard() {
+Matrix LastPairLeavesDeadBoard() {
     return BoardOf({{0, 0, 0, 0, 0, 0},  //
                     {0, 1, 2, 3, 3, 0},
                     {0, 2, 1, 0, 0, 0},
@@ -29,7 +29,7 @@ class ShuffleNoticeTest : public ::testing::Test, protected testing::BoardWorld 
         node.SetActive(false);
         holder.AddComponent<ShuffleNotice>().notice = node;
         notice = &node;
-        ShowBoard(LastPairBoard());
+        ShowBoard(LastPairLeavesDeadBoard());
         mixer().ClearEvents();
         Tap(2, 3);
         Tap(2, 4);
