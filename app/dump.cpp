@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/screen_controls.h"
+#include "game/framework/ui/pressable_controls.h"
 #include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
@@ -110,7 +111,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
     nlohmann::ordered_json rects = nlohmann::ordered_json::array();
-    for (const ScreenControl& control : InteractableControls(world)) {
+    for (const framework::PressableControl& control : framework::PressableControls(world)) {
         controls.push_back(control.name);
         rects.push_back(ScreenshotRect(world, control.rect));
     }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/dump.h"
-#include "app/screen_controls.h"
+#include "game/framework/ui/pressable_controls.h"
 #include "app/walking_pets.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
@@ -195,14 +195,15 @@ std::string ScriptRunner::TapPair() {
 }
 
 std::string ScriptRunner::Press(const std::string& name) {
-    const std::vector<ScreenControl> controls = InteractableControls(backend_.world());
+    const std::vector<framework::PressableControl> controls =
+        framework::PressableControls(backend_.world());
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         if (control->name == name) {
             return Tap(control->centre);
         }
     }
     std::string message = "no active control named '" + name + "'; on screen:";
-    for (const ScreenControl& control : controls) {
+    for (const framework::PressableControl& control : controls) {
         message += " '" + control.name + "'";
     }
     return controls.empty() ? message + " none" : message;
