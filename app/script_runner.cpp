@@ -58,7 +58,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                           [&](const DragCommand& drag) { return Drag(drag); },
                           [&](const DragPetCommand& drag) { return DragPet(drag); },
                           [&](const PressCommand& press) { return Press(press.name); },
-                          [&](const KeyCommand& key) { return PressKey(key.key); },
+                          [&](const KeyCommand& key) { return PressKey(key); },
                           [&](const ClockCommand& clock) { return MoveClock(clock); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
                           [&](const DumpCommand&) {
@@ -209,10 +209,18 @@ std::string ScriptRunner::Press(const std::string& name) {
     return controls.empty() ? message + " none" : message;
 }
 
-std::string ScriptRunner::PressKey(engine::Key key) {
+std::string ScriptRunner::PressKey(const KeyCommand& command) {
     // Through the backend, as the keyboard would: down and up arrive together in the next frame.
-    backend_.PostKey(key, true);
-    backend_.PostKey(key, false);
+    // Control is let go a frame later, so that the frame of the key sees it held.
+    if (command.control) {
+        backend_.PostKey(engine::Key::Control, true);
+    }
+    backend_.PostKey(command.key, true);
+    backend_.PostKey(command.key, false);
+    if (!backend_.Step() || !command.control) {
+        return {};
+    }
+    backend_.PostKey(engine::Key::Control, false);
     backend_.Step();
     return {};
 }

@@ -239,6 +239,30 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     EXPECT_EQ(game["frames"], nlohmann::json::array());
 }
 
+// The keys game code sees in each frame: a key's press, with "ctrl+" while Control is held.
+struct KeyTrail final : engine::Component {
+    std::vector<std::string> frames;
+    void Update() override {
+        const engine::Input& input = engine::Input::Current();
+        std::string seen;
+        for (const KeyName& known : kKeyNames) {
+            if (input.KeyWentDown(known.key)) {
+                seen += std::string{input.KeyHeld(engine::Key::Control) ? "ctrl+" : ""} +
+                        (known.control ? "z" : known.name);
+            }
+        }
+        frames.push_back(seen);
+    }
+};
+
+TEST_F(ScriptRunnerTest, AKeyIsPressedAndReleasedInOneFrameAndCtrlZHoldsControlOverItsFrame) {
+    auto& trail = canvas.AddComponent<KeyTrail>();
+    EXPECT_FALSE(Run("key left\nkey ctrl+z\nkey t\nkey return").error);
+    // Control goes up in the frame after the chord's.
+    EXPECT_EQ(trail.frames, (std::vector<std::string>{"left", "ctrl+z", "", "t", "return"}));
+    EXPECT_FALSE(engine::Input::Current().KeyHeld(engine::Key::Control));
+}
+
 TEST_F(ScriptRunnerTest, QuitEndsTheRunThere) {
     const ScriptOutcome quit = Run("tap 100 150\nquit\ntap 100 150");
     EXPECT_TRUE(quit.quit);
