@@ -4,7 +4,6 @@
 #include <typeinfo>
 
 #include "app/screen_controls.h"
-#include "game/framework/ui/pressable_controls.h"
 #include "app/walking_pets.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time_offset.h"
@@ -14,6 +13,8 @@
 #include "game/common/game_services.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
+#include "game/framework/ui/keyboard_focus.h"
+#include "game/framework/ui/pressable_controls.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/meta/tutorial/tutorial2.h"
@@ -117,8 +118,13 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     }
     dump["controls"] = std::move(controls);
     dump["rects"] = std::move(rects);
+    const framework::KeyboardFocus* keyboard = world.FindObjectOfType<framework::KeyboardFocus>();
+    const std::optional<std::string> focus =
+        keyboard != nullptr ? keyboard->focusName() : std::nullopt;
+    dump["focus"] = focus ? nlohmann::ordered_json(*focus) : nlohmann::ordered_json(nullptr);
     dump["boardRect"] = nullptr;
     dump["selected"] = nullptr;
+    dump["cursor"] = nullptr;
     dump["undoDepth"] = nullptr;
     dump["board"] = nullptr;
     dump["tutorial"] = TutorialState(world);

@@ -26,7 +26,7 @@ struct GameProbe {
     std::function<std::vector<Cell>(engine::World&)> pairTaps;
     // Overwrites the game's fields of a dump line, which hold null until then: "state",
     // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "undoDepth",
-    // "boardRect", "board" and "boosters"/"time".
+    // "boardRect", "board", "cursor" and "boosters"/"time".
     std::function<void(engine::World&, nlohmann::ordered_json&)> fillGame;
 };
 

@@ -75,11 +75,20 @@ struct KeyName {
     bool control = false;
 };
 inline constexpr KeyName kKeyNames[] = {
-    {"left", engine::Key::Left},     {"right", engine::Key::Right},   {"up", engine::Key::Up},
-    {"down", engine::Key::Down},     {"space", engine::Key::Space},   {"return", engine::Key::Return},
-    {"tab", engine::Key::Tab},       {"h", engine::Key::H},           {"s", engine::Key::S},
-    {"u", engine::Key::U},           {"ctrl+z", engine::Key::Z, true}, {"t", engine::Key::T},
-    {"p", engine::Key::P},           {"escape", engine::Key::Escape},
+    {"left", engine::Key::Left},
+    {"right", engine::Key::Right},
+    {"up", engine::Key::Up},
+    {"down", engine::Key::Down},
+    {"space", engine::Key::Space},
+    {"return", engine::Key::Return},
+    {"tab", engine::Key::Tab},
+    {"h", engine::Key::H},
+    {"s", engine::Key::S},
+    {"u", engine::Key::U},
+    {"ctrl+z", engine::Key::Z, true},
+    {"t", engine::Key::T},
+    {"p", engine::Key::P},
+    {"escape", engine::Key::Escape},
 };
 
 struct ScriptLine {

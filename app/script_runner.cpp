@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/dump.h"
-#include "game/framework/ui/pressable_controls.h"
 #include "app/walking_pets.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/framework/ui/pressable_controls.h"
 
 namespace pawpair::app {
 namespace {

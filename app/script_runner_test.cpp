@@ -214,8 +214,8 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "remainTime": null, "matchTime": null, "coins": 250, "saveMode": 1, "hasSave": 0,
         "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
-        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "boardRect": null,
-        "selected": null, "undoDepth": null, "board": null,
+        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "focus": null, "boardRect": null,
+        "selected": null, "cursor": null, "undoDepth": null, "board": null,
         "tutorial": null, "steps": null, "tooltip": null, "banner": null, "wheel": null,
         "clock": "2026-12-24T18:00:00.0000000+01:00",
         "pets": {"owned": [], "used": []}, "walkers": []})"));

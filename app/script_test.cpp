@@ -86,15 +86,26 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
     for (const ScriptLine& line : parsed.lines) {
         described.push_back(Describe(line));
     }
-    EXPECT_EQ(described,
-              (std::vector<std::string>{
-                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
-                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
-                  "10: wait 0.000000", "11: tappair", "12: key escape", "13: key ctrl+z",
-                  "14: key left", "15: clock 600.000000", "16: clock -3600.500000",
-                  "17: clock 2026-12-24T12:00:00.0000000-05:00", "18: drag 10,20 300,40 0.500000",
-                  "19: drag 0,0 5,5 1.500000", "20: drag 1,2 3,4 0.000000",
-                  "21: dragpet [pet_cat] 30,40", "22: quit"}));
+    EXPECT_EQ(described, (std::vector<std::string>{"3: wait 0.500000",
+                                                   "4: tap 10,20",
+                                                   "5: tapcell 3,0",
+                                                   "6: wait 2.000000",
+                                                   "7: press [Btn Continue]",
+                                                   "8: screenshot [out/after win.png]",
+                                                   "9: dump",
+                                                   "10: wait 0.000000",
+                                                   "11: tappair",
+                                                   "12: key escape",
+                                                   "13: key ctrl+z",
+                                                   "14: key left",
+                                                   "15: clock 600.000000",
+                                                   "16: clock -3600.500000",
+                                                   "17: clock 2026-12-24T12:00:00.0000000-05:00",
+                                                   "18: drag 10,20 300,40 0.500000",
+                                                   "19: drag 0,0 5,5 1.500000",
+                                                   "20: drag 1,2 3,4 0.000000",
+                                                   "21: dragpet [pet_cat] 30,40",
+                                                   "22: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");

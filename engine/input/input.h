@@ -14,7 +14,23 @@ class World;
 
 // The keys the game reads. Control stands for either Ctrl key; the letters are the keys that type
 // them in the keyboard's layout.
-enum class Key : uint8_t { Escape, Left, Right, Up, Down, Space, Return, Tab, H, S, U, Z, T, P, Control };
+enum class Key : uint8_t {
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Return,
+    Tab,
+    H,
+    S,
+    U,
+    Z,
+    T,
+    P,
+    Control
+};
 inline constexpr size_t kKeyCount = 15;
 
 enum class PointerPhase : uint8_t { Down, Moved, Up };

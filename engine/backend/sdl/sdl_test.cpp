@@ -572,8 +572,8 @@ TEST_F(Offscreen, APostedKeyArrivesInTheNextFrameAsTheKeyboardsWould) {
 TEST_F(Offscreen, TheKeypadsEnterIsReturnAndEitherCtrlIsControl) {
     ASSERT_TRUE(driver);
     const Input& input = world.Service<Input>();
-    for (const auto& [code, key] : {std::pair{SDLK_KP_ENTER, Key::Return},
-                                    std::pair{SDLK_RCTRL, Key::Control}}) {
+    for (const auto& [code, key] :
+         {std::pair{SDLK_KP_ENTER, Key::Return}, std::pair{SDLK_RCTRL, Key::Control}}) {
         SDL_Event press{};
         press.type = SDL_KEYDOWN;
         press.key.keysym.sym = code;
