@@ -10,6 +10,7 @@
 #include "game/board/core_game.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/state_names.h"
+#include "game/presentation/board/board_cursor.h"
 #include "game/presentation/board/map_ui.h"
 
 namespace pawpair::app {
@@ -109,6 +110,9 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     dump["boosters"]["time"] = manager->TimeNum();
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
+        if (const auto* cursor = view->GetComponent<BoardCursor>()) {
+            dump["cursor"] = CellJson(cursor->cursor());
+        }
         dump["undoDepth"] = manager->matrixCache().size();
         if (const std::optional<engine::Rect> board = view->BoardScreenRect()) {
             dump["boardRect"] = ScreenshotRect(world, *board);
