@@ -221,6 +221,7 @@ TEST_F(BoardPlay, AfterARemovalExactlyTheTilesTheCollapseChangedAreRefreshed) {
     }
 }
 
+// A tap from the keyboard's cursor (TapCell) meets the same rules as the pointer's.
 TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
     using World = testing::BoardWorld;
     struct Case {
@@ -234,9 +235,7 @@ TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
         {"no time left", [](World& t) { t.manager->remainTime = 0; }},
         // The window out of focus: game time stands still, so a removal could not finish.
         {"the world held",
-         [](World& t) {
-             t.driver.world().HoldPause(engine::World::PauseHolder::Platform, true);
-         }},
+         [](World& t) { t.driver.world().HoldPause(engine::World::PauseHolder::Platform, true); }},
         {"a control over the tile",
          [](World& t) {
              engine::GameObject& ui = t.driver.world().CreateObject("Canvas");
@@ -255,6 +254,7 @@ TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
         world.ShowBoard(SelectionBoard());
         c.prepare(world);
         world.Tap(2, 1);
+        EXPECT_FALSE(world.view->TapCell({2, 1}));
         EXPECT_FALSE(world.view->firstSelectCell());
         EXPECT_TRUE(world.services.platform.vibrations.empty());
     }
