@@ -34,6 +34,11 @@ using namespace ui;
 constexpr Vector2 kRewardCell{200, 200};
 constexpr float kRewardCellSpacing = 240;
 constexpr const char* kRewardCellPath = "RewardPopup/RewardItem";
+// The keys of the game screen, under the pause dialog's buttons.
+constexpr const char* kKeysLegend =
+    "Arrows move the cursor, Space or Return taps\n"
+    "H hint   S shuffle   U or Ctrl+Z undo   T time\n"
+    "Tab next button   Esc or P pause";
 
 // The coin balance, kept up to date by its CoinUI.
 Text& AddCoinLabel(GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -185,6 +190,8 @@ std::unique_ptr<GameObject> BuildPauseInGameUI() {
                                  kWideButton, On(pause, &PauseInGameUI::ResetGame))
                        .image;
     AddRateAndShare(panel, pause, -200);
+    ui::AddLabel(panel, "KeysLegend", kKeysLegend, 38, palette::kInk.WithAlpha(0.75f), kCentre,
+                 {0, -378}, {860, 180});
     return shell.Finish();
 }
 
