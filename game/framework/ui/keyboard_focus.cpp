@@ -45,6 +45,10 @@ void KeyboardFocus::Update() {
         shown_ = true;
         Handle(*press);
     }
+    // Any other key of the game (a booster's letter, the pause key) puts the keyboard in use too.
+    for (size_t key = 0; key < engine::kKeyCount && !shown_; ++key) {
+        shown_ = input.KeyWentDown(static_cast<engine::Key>(key));
+    }
     if (!shown_) {
         return;
     }

@@ -18,11 +18,11 @@ namespace pawpair::framework {
 // on a KeyTarget. Tab walks them in reading order (close buttons last) and wraps, an arrow moves
 // to the nearest one that way (a target may take the arrows itself), Return or Space presses the
 // focused button through the interface as a tap at its middle would, or hands the target its
-// submit. The first of these keys shows the focus where it lands by itself: on the default
-// target, else the first in order other than a close button. While shown, a ring lies round the
-// focused control, and a focus that can no longer be pressed (a frame opened over it, its button
-// went) lands by itself again; a move or a press of the pointer hides it and lets it go. One, on
-// an object that survives scene loads.
+// submit. The first of these keys, or any other key the game reads, shows the focus where it
+// lands by itself: on the default target, else the first in order other than a close button. While
+// shown, a ring lies round the focused control, and a focus that can no longer be pressed (a frame
+// opened over it, its button went) lands by itself again; a move or a press of the pointer hides it
+// and lets it go. One, on an object that survives scene loads.
 class KeyboardFocus final : public engine::Component {
   public:
     // Seconds an arrow is held before it repeats, and between repeats.

@@ -152,6 +152,11 @@ TEST_F(DialogFocus, AFrameOverTheFocusTakesItAndAPointerMoveHidesIt) {
     Key(Key::Return);
     EXPECT_EQ(Focus(), "Help") << "a key after the mouse shows the focus again, pressing nothing";
     EXPECT_EQ(clicks, (std::vector<std::string>{"Ok"}));
+    input.InjectPointer(engine::PointerPhase::Down, {20, 20});
+    driver.Step();
+    EXPECT_EQ(Focus(), "none");
+    Key(Key::P);
+    EXPECT_EQ(Focus(), "Help") << "any key of the game shows it";
 }
 
 TEST_F(KeyboardFocusTest, ADefaultTargetTakesTheFocusFirstAndKeepsTheArrowsWhileItSteers) {
