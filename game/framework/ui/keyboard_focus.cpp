@@ -133,14 +133,18 @@ std::optional<size_t> KeyboardFocus::LandingOf(const std::vector<Entry>& entries
             return i;
         }
     }
-    return entries.empty() ? std::nullopt : std::optional<size_t>{0};
+    return std::nullopt;
 }
 
 void KeyboardFocus::Handle(const Press& press) {
     const std::vector<Entry> entries = Entries();
     const std::optional<size_t> at = IndexOfFocus(entries);
     if (!at) {
-        const std::optional<size_t> landing = LandingOf(entries);
+        // Only Tab goes to a close button when nothing else is there to land on.
+        std::optional<size_t> landing = LandingOf(entries);
+        if (!landing && press.command == Command::Next && !entries.empty()) {
+            landing = 0;
+        }
         SetFocus(landing ? &entries[*landing] : nullptr);
         return;
     }

@@ -34,7 +34,7 @@ class KeyboardFocus final : public engine::Component {
     engine::WeakRef<engine::RectTransform> ring;
     float ringMargin = 0;
     // The names of close buttons: last in order, and never where the focus lands by itself
-    // (Escape closes a frame).
+    // (Escape closes a frame; a stray Return must not close a video): only Tab reaches them.
     std::vector<std::string> closeNames;
 
     // The keyboard is in use: the focus shows.

@@ -159,6 +159,15 @@ TEST_F(DialogFocus, AFrameOverTheFocusTakesItAndAPointerMoveHidesIt) {
     EXPECT_EQ(Focus(), "Help") << "any key of the game shows it";
 }
 
+TEST_F(KeyboardFocusTest, ALoneCloseButtonIsReachedByTabOnly) {
+    AddButton(canvas, "Close", 270, 480);
+    driver.Step();
+    EXPECT_EQ(Walk({Key::Return, Key::Down, Key::Return}),
+              (std::vector<std::string>{"none", "none", "none"}));
+    EXPECT_EQ(Walk({Key::Tab, Key::Return}), (std::vector<std::string>{"Close", "Close"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
+}
+
 TEST_F(KeyboardFocusTest, ADefaultTargetTakesTheFocusFirstAndKeepsTheArrowsWhileItSteers) {
     AddButton(canvas, "Pause", 480, 60);
     Field& field = driver.world().CreateObject("Field").AddComponent<Field>();
