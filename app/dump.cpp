@@ -20,6 +20,8 @@
 #include "game/common/prefs_store.h"
 #include "game/flow/settings.h"
 #include "game/framework/type_name.h"
+#include "game/framework/ui/keyboard_focus.h"
+#include "game/framework/ui/pressable_controls.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/tutorial/step_tutorial.h"
 #include "game/meta/tutorial/tutorial2.h"
@@ -122,7 +124,7 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     dump["frames"] = OpenFrames();
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
     nlohmann::ordered_json rects = nlohmann::ordered_json::array();
-    for (const ScreenControl& control : InteractableControls(world)) {
+    for (const framework::PressableControl& control : framework::PressableControls(world)) {
         controls.push_back(control.name);
         rects.push_back(ScreenshotRect(world, control.rect));
     }
@@ -145,8 +147,13 @@ nlohmann::ordered_json DumpState(engine::World& world, const GameProbe& probe) {
     };
     dump["panel"] = rectOrNull(TopFramePanel());
     dump["ribbon"] = rectOrNull(TopFrameRibbon());
+    const framework::KeyboardFocus* keyboard = world.FindObjectOfType<framework::KeyboardFocus>();
+    const std::optional<std::string> focus =
+        keyboard != nullptr ? keyboard->focusName() : std::nullopt;
+    dump["focus"] = focus ? nlohmann::ordered_json(*focus) : nlohmann::ordered_json(nullptr);
     dump["boardRect"] = nullptr;
     dump["selected"] = nullptr;
+    dump["cursor"] = nullptr;
     dump["undoDepth"] = nullptr;
     dump["board"] = nullptr;
     dump["tutorial"] = TutorialState(world);

@@ -51,7 +51,7 @@ struct GameProbe {
     std::function<std::optional<GameReading>(engine::World&)> readGame;
     // Overwrites the game's fields of a dump line, which hold null until then: "state",
     // "difficulty", "level", "score", "remainTime", "matchTime", "selected", "undoDepth",
-    // "boardRect", "board" and "boosters"/"time".
+    // "boardRect", "board", "cursor" and "boosters"/"time".
     std::function<void(engine::World&, nlohmann::ordered_json&)> fillGame;
 };
 

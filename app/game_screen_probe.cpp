@@ -12,6 +12,7 @@
 #include "game/board/core_game.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/state_names.h"
+#include "game/presentation/board/board_cursor.h"
 #include "game/presentation/board/map_ui.h"
 
 namespace pawpair::app {
@@ -129,6 +130,9 @@ void FillGame(engine::World& world, nlohmann::ordered_json& dump) {
     const GameManager* manager = RunningManager(world);
     if (const MapUI* view = BoardViewOf(manager)) {
         dump["selected"] = CellJson(view->firstSelectCell());
+        if (const auto* cursor = view->GetComponent<BoardCursor>()) {
+            dump["cursor"] = CellJson(cursor->cursor());
+        }
         dump["undoDepth"] = manager->level().matrixCache().size();
         if (const std::optional<engine::Rect> board = view->BoardScreenRect()) {
             dump["boardRect"] = ScreenshotRect(world, *board);

@@ -45,7 +45,7 @@ TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
                &persistent);
     EXPECT_EQ(run.code, kExitOk) << run.err;
     EXPECT_EQ(persistent, (std::vector<std::string>{"SceneManager", "SoundController", "Analytics",
-                                                    "AdsCenter"}));
+                                                    "AdsCenter", "Keyboard"}));
 
     const std::vector<nlohmann::json> dumps = DumpLines(run.out);
     ASSERT_EQ(dumps.size(), 1u) << "nothing runs after quit";

@@ -76,5 +76,45 @@ TEST_F(PawpairPets, APetBoughtInTheShopWalksOnTheIslandAndIsDraggedWhereTheFinge
     EXPECT_GT(dropped["at"][1].get<double>(), 830);
 }
 
+// Tab reaches the walking pets after the home screen's buttons; Return picks one up, the arrows
+// carry it, Return lets it go where it is.
+TEST_F(PawpairPets, AWalkingPetIsPickedUpCarriedAndDroppedByTheKeyboard) {
+    fs::create_directories(dataDir());
+    {
+        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("DEMO_KEY", 1);
+        store->SetInt("COIN", 400);
+        ASSERT_TRUE(store->Save());
+    }
+    std::string script =
+        "wait 1\npress PetButton\nwait 0.5\npress BuyButton_pet_rabbit\npress CloseButton\n"
+        "wait 1\n";
+    // Settings, pets, wheel, Normal, Hard, tutorial, rate, share: the rabbit is ninth.
+    for (int tab = 0; tab < 9; ++tab) {
+        script += "key tab\n";
+    }
+    script +=
+        "dump\nkey return\ndump\nkey left\nkey left\nkey left\nkey left\ndump\n"
+        "key return\nwait 0.1\ndump\n";
+    const testing::Outcome run =
+        testing::RunApp({"--headless", "--data-dir", dataDir().string(), "--seed", "5", "--script",
+                         Script(script).string()});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const std::vector<nlohmann::json> dumps = testing::DumpLines(run.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["focus"], "pet_rabbit");
+    const auto rabbit = [&](size_t at) { return dumps[at]["walkers"].at(0); };
+    EXPECT_EQ(rabbit(0)["held"], false);
+    EXPECT_EQ(rabbit(1)["held"], true);
+    // Four steps of a fortieth of the 960-pixel screen to the left, as the ground under them is
+    // seen in perspective.
+    EXPECT_NEAR(rabbit(2)["at"][0].get<double>(), rabbit(1)["at"][0].get<double>() - 96, 8);
+    EXPECT_EQ(rabbit(2)["held"], true);
+    EXPECT_EQ(rabbit(3)["held"], false);
+    EXPECT_EQ(rabbit(3)["pose"], 3) << "the cheer of a pet dropped";
+    EXPECT_EQ(dumps[3]["focus"], "pet_rabbit");
+}
+
 }  // namespace
 }  // namespace pawpair::app

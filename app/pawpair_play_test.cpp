@@ -21,20 +21,10 @@
 namespace pawpair::app {
 namespace {
 
+using testing::BoardOf;
 using testing::DumpLines;
 using testing::RunApp;
 namespace fs = std::filesystem;
-
-Matrix BoardOf(const nlohmann::json& dump) {
-    const nlohmann::json& rows = dump["board"];
-    Matrix board{static_cast<int32_t>(rows.size()), static_cast<int32_t>(rows[0].size())};
-    for (int32_t r = 0; r < board.Rows(); ++r) {
-        for (int32_t c = 0; c < board.Cols(); ++c) {
-            board.At(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)].get<int32_t>();
-        }
-    }
-    return board;
-}
 
 int32_t TilesOn(const Matrix& board) {
     int32_t tiles = 0;

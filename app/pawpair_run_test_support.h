@@ -20,6 +20,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
+#include "game/board/matrix.h"
 
 namespace pawpair::app::testing {
 
@@ -119,6 +120,18 @@ inline std::vector<nlohmann::json> DumpLines(const std::string& out) {
         dumps.push_back(nlohmann::json::parse(line));
     }
     return dumps;
+}
+
+// The board of a dump line: rows from row 0 up, border ring included.
+inline Matrix BoardOf(const nlohmann::json& dump) {
+    const nlohmann::json& rows = dump["board"];
+    Matrix board{static_cast<int32_t>(rows.size()), static_cast<int32_t>(rows[0].size())};
+    for (int32_t r = 0; r < board.Rows(); ++r) {
+        for (int32_t c = 0; c < board.Cols(); ++c) {
+            board.At(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)].get<int32_t>();
+        }
+    }
+    return board;
 }
 
 }  // namespace pawpair::app::testing

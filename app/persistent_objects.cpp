@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/keyboard.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -44,6 +45,8 @@ framework::SceneManager& CreatePersistentObjects(engine::World& world) {
         ads->AddComponent<engine::VideoAdFrameView>(*video);
     }
     world.activeScene().AddRoot(std::move(ads));
+
+    world.DontDestroyOnLoad(world.activeScene().AddRoot(content::BuildKeyboard()));
     return scenes;
 }
 

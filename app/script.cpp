@@ -157,7 +157,7 @@ LineResult ParseCommand(std::string_view text) {
     if (name == "key") {
         for (const KeyName& known : kKeyNames) {
             if (words.size() == 2 && words[1] == known.name) {
-                return ScriptCommand{KeyCommand{known.key}};
+                return ScriptCommand{KeyCommand{known.key, known.control}};
             }
         }
         std::string names;

@@ -44,9 +44,11 @@ struct DragPetCommand {
 struct PressCommand {
     std::string name;
 };
-// A press and release of a key, as a keyboard or a phone's back button gives it.
+// A press and release of a key, as a keyboard or a phone's back button gives it; with `control`
+// the key is pressed while Control is held.
 struct KeyCommand {
     engine::Key key;
+    bool control = false;
 };
 // Moves the wall clock by a number of seconds (back when negative), or sets it to an instant
 // with its offset from UTC.
@@ -70,8 +72,24 @@ using ScriptCommand = std::variant<WaitCommand, TapCommand, TapCellCommand, TapP
 struct KeyName {
     const char* name;
     engine::Key key;
+    bool control = false;
 };
-inline constexpr KeyName kKeyNames[] = {{"escape", engine::Key::Escape}};
+inline constexpr KeyName kKeyNames[] = {
+    {"left", engine::Key::Left},
+    {"right", engine::Key::Right},
+    {"up", engine::Key::Up},
+    {"down", engine::Key::Down},
+    {"space", engine::Key::Space},
+    {"return", engine::Key::Return},
+    {"tab", engine::Key::Tab},
+    {"h", engine::Key::H},
+    {"s", engine::Key::S},
+    {"u", engine::Key::U},
+    {"ctrl+z", engine::Key::Z, true},
+    {"t", engine::Key::T},
+    {"p", engine::Key::P},
+    {"escape", engine::Key::Escape},
+};
 
 struct ScriptLine {
     int line;  // from 1, as an editor counts

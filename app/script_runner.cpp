@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
-#include "app/screen_controls.h"
 #include "app/walking_pets.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/framework/ui/pressable_controls.h"
 
 namespace pawpair::app {
 namespace {
@@ -60,7 +60,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command, bool& quit) {
                           [&](const DragCommand& drag) { return Drag(drag); },
                           [&](const DragPetCommand& drag) { return DragPet(drag); },
                           [&](const PressCommand& press) { return Press(press.name); },
-                          [&](const KeyCommand& key) { return PressKey(key.key); },
+                          [&](const KeyCommand& key) { return PressKey(key); },
                           [&](const ClockCommand& clock) { return MoveClock(clock); },
                           [&](const ScreenshotCommand& shot) { return Screenshot(shot.file); },
                           [&](const DumpCommand&) {
@@ -197,23 +197,32 @@ std::string ScriptRunner::TapPair() {
 }
 
 std::string ScriptRunner::Press(const std::string& name) {
-    const std::vector<ScreenControl> controls = InteractableControls(backend_.world());
+    const std::vector<framework::PressableControl> controls =
+        framework::PressableControls(backend_.world());
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
         if (control->name == name) {
             return Tap(control->centre);
         }
     }
     std::string message = "no active control named '" + name + "'; on screen:";
-    for (const ScreenControl& control : controls) {
+    for (const framework::PressableControl& control : controls) {
         message += " '" + control.name + "'";
     }
     return controls.empty() ? message + " none" : message;
 }
 
-std::string ScriptRunner::PressKey(engine::Key key) {
+std::string ScriptRunner::PressKey(const KeyCommand& command) {
     // Through the backend, as the keyboard would: down and up arrive together in the next frame.
-    backend_.PostKey(key, true);
-    backend_.PostKey(key, false);
+    // Control is let go a frame later, so that the frame of the key sees it held.
+    if (command.control) {
+        backend_.PostKey(engine::Key::Control, true);
+    }
+    backend_.PostKey(command.key, true);
+    backend_.PostKey(command.key, false);
+    if (!backend_.Step() || !command.control) {
+        return {};
+    }
+    backend_.PostKey(engine::Key::Control, false);
     backend_.Step();
     return {};
 }

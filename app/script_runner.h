@@ -49,7 +49,7 @@ class ScriptRunner {
     std::string TapCell(Cell cell);
     std::string TapPair();
     std::string Press(const std::string& name);
-    std::string PressKey(engine::Key key);
+    std::string PressKey(const KeyCommand& command);
     std::string MoveClock(const ClockCommand& command);
     std::string Screenshot(const std::string& file);
 

@@ -244,11 +244,11 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
         "hasDemo": false, "boosters": {"hint": 7, "shuffle": 0, "undo": 2, "time": null},
         "sound": {"music": true, "effects": true, "vibrate": true}, "video": "none",
         "frames": ["ShopFrame"], "controls": ["Play", "Play"],
-        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]],
+        "rects": [[0, 100, 200, 100], [300, 750, 200, 100]], "focus": null,
         "texts": [{"text": "Coins", "rect": [0, 0, 55, 24], "turn": 0, "frame": null},
                   {"text": "Shop", "rect": [226, 306, 88, 48], "turn": 0, "frame": "ShopFrame"}],
         "panel": [70, 330, 400, 300], "ribbon": [120, 300, 300, 60], "boardRect": null,
-        "selected": null, "undoDepth": null, "board": null,
+        "selected": null, "cursor": null, "undoDepth": null, "board": null,
         "tutorial": null, "steps": null, "tooltip": null, "banner": null, "wheel": null,
         "keptPrize": null,
         "clock": "2026-12-24T18:00:00.0000000+01:00",
@@ -271,6 +271,30 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneLineOfWhatIsOnScreen) {
     EXPECT_EQ(game["boosters"]["time"], 3);
     EXPECT_EQ(game["boosters"]["hint"], 7);
     EXPECT_EQ(game["frames"], nlohmann::json::array());
+}
+
+// The keys game code sees in each frame: a key's press, with "ctrl+" while Control is held.
+struct KeyTrail final : engine::Component {
+    std::vector<std::string> frames;
+    void Update() override {
+        const engine::Input& input = engine::Input::Current();
+        std::string seen;
+        for (const KeyName& known : kKeyNames) {
+            if (input.KeyWentDown(known.key)) {
+                seen += std::string{input.KeyHeld(engine::Key::Control) ? "ctrl+" : ""} +
+                        (known.control ? "z" : known.name);
+            }
+        }
+        frames.push_back(seen);
+    }
+};
+
+TEST_F(ScriptRunnerTest, AKeyIsPressedAndReleasedInOneFrameAndCtrlZHoldsControlOverItsFrame) {
+    auto& trail = canvas.AddComponent<KeyTrail>();
+    EXPECT_FALSE(Run("key left\nkey ctrl+z\nkey t\nkey return").error);
+    // Control goes up in the frame after the chord's.
+    EXPECT_EQ(trail.frames, (std::vector<std::string>{"left", "ctrl+z", "", "t", "return"}));
+    EXPECT_FALSE(engine::Input::Current().KeyHeld(engine::Key::Control));
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheRunThere) {

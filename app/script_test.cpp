@@ -32,7 +32,12 @@ std::string Describe(const ScriptLine& line) {
                    } else if constexpr (std::is_same_v<T, PressCommand>) {
                        return "press [" + command.name + "]";
                    } else if constexpr (std::is_same_v<T, KeyCommand>) {
-                       return command.key == engine::Key::Escape ? "key escape" : "key ?";
+                       for (const KeyName& known : kKeyNames) {
+                           if (known.key == command.key && known.control == command.control) {
+                               return std::string{"key "} + known.name;
+                           }
+                       }
+                       return "key ?";
                    } else if constexpr (std::is_same_v<T, ClockCommand>) {
                        if (const double* seconds = std::get_if<double>(&command.change)) {
                            return "clock " + std::to_string(*seconds);
@@ -66,6 +71,8 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
         "wait 0\n"
         "tappair\n"
         "key escape\n"
+        "key ctrl+z\n"
+        "key left\n"
         "clock +600\n"
         "clock -3600.5\n"
         "clock 2026-12-24T12:00:00.0000000-05:00\n"
@@ -79,14 +86,26 @@ TEST(Script, ReadsEachCommandAndKeepsItsLineNumber) {
     for (const ScriptLine& line : parsed.lines) {
         described.push_back(Describe(line));
     }
-    EXPECT_EQ(described,
-              (std::vector<std::string>{
-                  "3: wait 0.500000", "4: tap 10,20", "5: tapcell 3,0", "6: wait 2.000000",
-                  "7: press [Btn Continue]", "8: screenshot [out/after win.png]", "9: dump",
-                  "10: wait 0.000000", "11: tappair", "12: key escape", "13: clock 600.000000",
-                  "14: clock -3600.500000", "15: clock 2026-12-24T12:00:00.0000000-05:00",
-                  "16: drag 10,20 300,40 0.500000", "17: drag 0,0 5,5 1.500000",
-                  "18: drag 1,2 3,4 0.000000", "19: dragpet [pet_cat] 30,40", "20: quit"}));
+    EXPECT_EQ(described, (std::vector<std::string>{"3: wait 0.500000",
+                                                   "4: tap 10,20",
+                                                   "5: tapcell 3,0",
+                                                   "6: wait 2.000000",
+                                                   "7: press [Btn Continue]",
+                                                   "8: screenshot [out/after win.png]",
+                                                   "9: dump",
+                                                   "10: wait 0.000000",
+                                                   "11: tappair",
+                                                   "12: key escape",
+                                                   "13: key ctrl+z",
+                                                   "14: key left",
+                                                   "15: clock 600.000000",
+                                                   "16: clock -3600.500000",
+                                                   "17: clock 2026-12-24T12:00:00.0000000-05:00",
+                                                   "18: drag 10,20 300,40 0.500000",
+                                                   "19: drag 0,0 5,5 1.500000",
+                                                   "20: drag 1,2 3,4 0.000000",
+                                                   "21: dragpet [pet_cat] 30,40",
+                                                   "22: quit"}));
 
     // A '#' inside a word is part of it.
     const ParsedScript named = ParseScript("press Level#2\n");
@@ -107,6 +126,9 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
     const std::string kDragUsage =
         "script line 1: drag wants X1 Y1 X2 Y2, whole numbers from 0, and optionally SECONDS, a "
         "number from 0";
+    const std::string kKeyUsage =
+        "script line 1: key wants the NAME of a key: left, right, up, down, space, return, tab, h, "
+        "s, u, ctrl+z, t, p, escape";
     const std::string kDragPetUsage =
         "script line 1: dragpet wants the ID of a pet and X Y, whole numbers from 0";
     const Case cases[] = {
@@ -142,9 +164,11 @@ TEST(Script, TheFirstBadLineStopsWithItsNumberAndWhatIsWrong) {
         {"dragpet pet_cat 1", kDragPetUsage},
         {"dragpet 1 2", kDragPetUsage},
         {"dragpet pet_cat 1 -2", kDragPetUsage},
-        {"key", "script line 1: key wants the NAME of a key: escape"},
-        {"key Escape", "script line 1: key wants the NAME of a key: escape"},
-        {"key escape now", "script line 1: key wants the NAME of a key: escape"},
+        {"key", kKeyUsage},
+        {"key Escape", kKeyUsage},
+        {"key escape now", kKeyUsage},
+        {"key z", kKeyUsage},
+        {"key ctrl+", kKeyUsage},
         {"clock", kClockWants},
         {"clock 600", kClockWants},
         {"clock +-5", kClockWants},

@@ -35,6 +35,11 @@ using namespace ui;
 constexpr Vector2 kRewardCell{200, 200};
 constexpr float kRewardCellSpacing = 240;
 constexpr const char* kRewardCellPath = "RewardPopup/RewardItem";
+// The keys of the game screen, under the pause dialog's buttons.
+constexpr const char* kKeysLegend =
+    "Arrows move the cursor, Space or Return taps\n"
+    "H hint   S shuffle   U or Ctrl+Z undo   T time\n"
+    "Tab next button   Esc or P pause";
 
 // The coin balance, kept up to date by its CoinUI.
 Text& AddCoinLabel(GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -200,21 +205,23 @@ std::unique_ptr<GameObject> BuildPauseUI() {
 
 std::unique_ptr<GameObject> BuildPauseInGameUI() {
     auto shell = ui::BuildShell<PauseInGameUI>("PauseInGameUI",
-                                               {.panelSize = {900, 1160}, .title = "Paused"});
+                                               {.panelSize = {900, 1400}, .title = "Paused"});
     PauseInGameUI& pause = shell.frame;
     GameObject& panel = shell.panel;
     pause.main = panel;
     pause.bg = shell.background;
     pause.buttonColor = palette::kOrange;
 
-    ui::AddButton(panel, "ResumeButton", "Resume", palette::kGreen, kCentre, {0, 335}, kWideButton,
+    ui::AddButton(panel, "ResumeButton", "Resume", palette::kGreen, kCentre, {0, 455}, kWideButton,
                   On(pause, &PauseInGameUI::OnCloseButtonClicked));
     // Built white: the dialog tints it with buttonColor when it starts.
-    pause.replay = ui::AddButton(panel, "ReplayButton", "Replay", Color::White(), kCentre, {0, 165},
+    pause.replay = ui::AddButton(panel, "ReplayButton", "Replay", Color::White(), kCentre, {0, 285},
                                  kWideButton, On(pause, &PauseInGameUI::ResetGame))
                        .image;
-    AddSoundSwitches(panel, 5);
-    AddRateAndShare(panel, pause, -415);
+    AddSoundSwitches(panel, 125);
+    AddRateAndShare(panel, pause, -295);
+    ui::AddLabel(panel, "KeysLegend", kKeysLegend, 38, palette::kInk.WithAlpha(0.75f), kCentre,
+                 {0, -480}, {860, 180});
     return shell.Finish();
 }
 

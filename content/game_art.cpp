@@ -89,11 +89,23 @@ ShapeArt TileOutline() {
                                                          .border = Color::White()});
 }
 
+// The keyboard's cursor on the board: a ring round a whole cell, white so that a colour tints it.
+ShapeArt CursorRing() {
+    return Single("Shapes/CursorRing", RoundedRectLayer{.width = 144,
+                                                        .height = 152,
+                                                        .radius = 32,
+                                                        .top = Color::White().WithAlpha(0),
+                                                        .bottom = Color::White().WithAlpha(0),
+                                                        .borderWidth = 14,
+                                                        .border = Color::White()});
+}
+
 std::vector<ShapeArt> Shapes() {
     return {
         TileBaseArt(),
         TileHalo(),
         TileOutline(),
+        CursorRing(),
         Single("Shapes/Panel",
                RoundedRectLayer{
                    .width = 512, .height = 512, .radius = 56, .bottom = {0.97f, 0.95f, 0.93f, 1}}),

@@ -18,8 +18,10 @@
 #include "game/flow/time_mode_manager.h"
 #include "game/flow/time_mode_scene.h"
 #include "game/framework/events/event_view.h"
+#include "game/framework/ui/key_shortcut.h"
 #include "game/framework/ui/stack_ui.h"
 #include "game/meta/tutorial/step_tutorial.h"
+#include "game/presentation/board/board_cursor.h"
 #include "game/presentation/board/camera_controller.h"
 #include "game/presentation/board/countdown_label.h"
 #include "game/presentation/board/first_layout_reveal.h"
@@ -50,6 +52,8 @@ constexpr float kCameraZ = -50;
 constexpr float kBackgroundDistance = 100;
 constexpr float kLineWidth = 0.8f;
 constexpr float kMarkerSize = 6.2f;
+// A cell of the grid and a little more: the ring lies in the gaps round its tile.
+constexpr float kCursorWidth = MapUI::kCellSize * 1.08f;
 
 // The display lives in the strips the camera fit leaves above and below the board: on the Hard
 // board they are a tenth of the screen's height each, 192 units of a canvas scaled by height.
@@ -135,6 +139,18 @@ GameObject& AddMarker(GameObject& root, const std::string& name) {
     return marker;
 }
 
+// The keyboard's cursor, a ring over a cell of the board, on the view's object.
+void AddCursor(GameObject& root, MapUI& view) {
+    GameObject& ring = root.CreateChild("Cursor");
+    auto& model = ring.AddComponent<ModelRenderer>();
+    model.SetBillboard("Shapes/CursorRing", {kCursorWidth, kCursorWidth * 152 / 144});
+    model.SetColor(palette::kBlue);
+    ring.SetActive(false);
+    auto& cursor = view.gameObject().AddComponent<BoardCursor>();
+    cursor.board = view;
+    cursor.marker = ring;
+}
+
 Camera& BuildBoardWorld(GameObject& root, MapUI& view) {
     view.tileTemplate = Resources::LoadTemplate(kTileTemplate);
 
@@ -148,6 +164,7 @@ Camera& BuildBoardWorld(GameObject& root, MapUI& view) {
 
     view.firstTarget = AddMarker(root, "FirstTarget");
     view.secondTarget = AddMarker(root, "SecondTarget");
+    AddCursor(root, view);
 
     GameObject& eye = root.CreateChild("Main Camera");
     eye.transform().SetLocalPosition({0, 0, kCameraZ});
@@ -187,6 +204,13 @@ Booster AddBooster(GameObject& panel, WeakRef<MapUI> board, const char* name, co
         });
     const Vector2 corner{kBoosterButton * 0.36f, kBoosterButton * 0.36f};
     return {button, ui::AddCountBadge(button.gameObject(), count, ui::kCentre, corner, kBadge)};
+}
+
+// A key that presses `button`, with Control held if `control`.
+void AddShortcut(framework::RippleButton& button, engine::Key key, bool control = false) {
+    auto& shortcut = button.gameObject().AddComponent<framework::KeyShortcut>();
+    shortcut.key = key;
+    shortcut.control = control;
 }
 
 // A stored count's label: its view shows the count once enabled.
@@ -298,23 +322,26 @@ void BuildBoosters(GameObject& root, Camera& camera, TimeModeManager& manager, M
     const Booster hint = AddBooster(panel, board, "HintButton", "hint", "HintNum", x(0),
                                     [](MapUI& map) { map.SearchPair(); });
     ShowCount<SearchView>(hint.count);
+    AddShortcut(hint.button, engine::Key::H);
     fix.hintPosition = hint.button.gameObject();
     fix.tooltip = [](const std::string& content, const Transform& target, float seconds) {
         if (Tooltip* tooltip = Tooltip::Instance()) {
             tooltip->Show(content, target, seconds, {});
         }
     };
-    ShowCount<ShuffleView>(
-        AddBooster(panel, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1), [](MapUI& map) {
-            map.Shuffe();
-        }).count);
-    ShowCount<RevertView>(
-        AddBooster(panel, board, "UndoButton", "undo", "UndoNum", x(2), [](MapUI& map) {
-            map.DoRevert();
-        }).count);
-    Text& time = AddBooster(panel, board, "TimeButton", "time", "TimeNum", x(3), [](MapUI& map) {
-                     map.addTime(MapUI::kExtraTimeSeconds);
-                 }).count;
+    const Booster shuffle = AddBooster(panel, board, "ShuffleButton", "shuffle", "ShuffleNum", x(1),
+                                       [](MapUI& map) { map.Shuffe(); });
+    ShowCount<ShuffleView>(shuffle.count);
+    AddShortcut(shuffle.button, engine::Key::S);
+    const Booster undo = AddBooster(panel, board, "UndoButton", "undo", "UndoNum", x(2),
+                                    [](MapUI& map) { map.DoRevert(); });
+    ShowCount<RevertView>(undo.count);
+    AddShortcut(undo.button, engine::Key::U);
+    AddShortcut(undo.button, engine::Key::Z, true);
+    const Booster extra = AddBooster(panel, board, "TimeButton", "time", "TimeNum", x(3),
+                                     [](MapUI& map) { map.addTime(MapUI::kExtraTimeSeconds); });
+    AddShortcut(extra.button, engine::Key::T);
+    Text& time = extra.count;
     time.SetText(std::to_string(manager.TimeNum()));
     auto& timeView = time.gameObject().AddComponent<framework::EventView>();
     timeView.eventType = EventType::TIME_CHANGE;

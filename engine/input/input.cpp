@@ -23,6 +23,7 @@ void Input::InjectKey(Key key, bool down) {
 void Input::BeginFrame() {
     pointerWentDown_ = false;
     pointerWentUp_ = false;
+    pointerMoved_ = false;
     for (KeyState& key : keys_) {
         key.wentDown = false;
         key.wentUp = false;
@@ -61,6 +62,7 @@ void Input::Apply(const PointerEvent& event) {
             pointerWentUp_ = true;
             break;
     }
+    pointerMoved_ = pointerMoved_ || event.position != pointerPosition_;
     pointerPosition_ = event.position;
 }
 

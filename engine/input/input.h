@@ -12,8 +12,26 @@ namespace pawpair::engine {
 
 class World;
 
-enum class Key : uint8_t { Escape };
-inline constexpr size_t kKeyCount = 1;
+// The keys the game reads. Control stands for either Ctrl key; the letters are the keys that type
+// them in the keyboard's layout.
+enum class Key : uint8_t {
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Return,
+    Tab,
+    H,
+    S,
+    U,
+    Z,
+    T,
+    P,
+    Control
+};
+inline constexpr size_t kKeyCount = 15;
 
 enum class PointerPhase : uint8_t { Down, Moved, Up };
 
@@ -37,6 +55,9 @@ class Input {
     bool pointerWentUp() const { return pointerWentUp_; }
     // Where the primary pointer is, or was last seen; the mouse moves it also with no button held.
     Vector2 pointerPosition() const { return pointerPosition_; }
+    // The primary pointer's position changed this frame: the mouse moved, a finger dragged, or a
+    // press came down somewhere else.
+    bool pointerMoved() const { return pointerMoved_; }
 
     bool KeyWentDown(Key key) const { return keys_[Index(key)].wentDown; }
     bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
@@ -71,6 +92,7 @@ class Input {
     bool pointerWentDown_ = false;
     bool pointerHeld_ = false;
     bool pointerWentUp_ = false;
+    bool pointerMoved_ = false;
     Vector2 pointerPosition_;
     std::array<KeyState, kKeyCount> keys_{};
 };

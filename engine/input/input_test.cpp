@@ -27,10 +27,12 @@ struct Edges {
 struct PointerWatcher : Component {
     std::vector<Edges> seen;
     std::vector<Vector2> positions;
+    std::vector<bool> moved;
     void Update() override {
         const Input& input = Input::Current();
         seen.push_back({input.pointerWentDown(), input.pointerHeld(), input.pointerWentUp()});
         positions.push_back(input.pointerPosition());
+        moved.push_back(input.pointerMoved());
     }
 };
 
@@ -117,10 +119,15 @@ TEST(Input, TheMouseMovesThePointerWithNoButtonHeld) {
     input.InjectPointer(PointerPhase::Down, kA, kFirstFinger);
     input.InjectPointer(PointerPhase::Moved, kB);  // the mouse while a finger holds the pointer
     driver.Step();
-    EXPECT_EQ(watcher.positions, (std::vector<Vector2>{kA, kA, kA}));
-    EXPECT_EQ(
-        watcher.seen,
-        (std::vector<Edges>{{false, false, false}, {false, false, false}, {true, true, false}}));
+    input.InjectPointer(PointerPhase::Up, kB, kFirstFinger);
+    driver.Step();
+    EXPECT_EQ(watcher.positions, (std::vector<Vector2>{kA, kA, kA, kB}));
+    EXPECT_EQ(watcher.seen, (std::vector<Edges>{{false, false, false},
+                                                {false, false, false},
+                                                {true, true, false},
+                                                {false, false, true}}));
+    // Only a change of position is a move: the press came down where the mouse already was.
+    EXPECT_EQ(watcher.moved, (std::vector<bool>{true, false, false, true}));
 }
 
 TEST(Input, EventsInjectedDuringAFrameTakeEffectInTheNext) {
@@ -138,24 +145,33 @@ TEST(Input, EventsInjectedDuringAFrameTakeEffectInTheNext) {
         (std::vector<Edges>{{false, false, false}, {false, false, false}, {true, true, false}}));
 }
 
-TEST(Input, EscapeReportsDownHeldUpAndIgnoresRepeats) {
+TEST(Input, EachKeyReportsDownHeldUpOnItsOwnAndIgnoresRepeats) {
     HeadlessDriver driver;
     Input& input = Input::Current();
-    auto state = [&] {
-        return Edges{input.KeyWentDown(Key::Escape), input.KeyHeld(Key::Escape),
-                     input.KeyWentUp(Key::Escape)};
+    auto state = [&](Key key) {
+        return Edges{input.KeyWentDown(key), input.KeyHeld(key), input.KeyWentUp(key)};
     };
-    input.InjectKey(Key::Escape, true);
+    // Ctrl+Z, as a player chords it: Control first, Z pressed, repeated and let go under it.
+    input.InjectKey(Key::Control, true);
     driver.Step();
-    EXPECT_EQ(state(), (Edges{true, true, false}));
-    input.InjectKey(Key::Escape, true);  // auto-repeat of a held key
+    input.InjectKey(Key::Z, true);
     driver.Step();
-    EXPECT_EQ(state(), (Edges{false, true, false}));
-    input.InjectKey(Key::Escape, false);
+    EXPECT_EQ(state(Key::Control), (Edges{false, true, false}));
+    EXPECT_EQ(state(Key::Z), (Edges{true, true, false}));
+    input.InjectKey(Key::Z, true);  // auto-repeat of a held key
     driver.Step();
-    EXPECT_EQ(state(), (Edges{false, false, true}));
+    EXPECT_EQ(state(Key::Z), (Edges{false, true, false}));
+    input.InjectKey(Key::Z, false);
     driver.Step();
-    EXPECT_EQ(state(), (Edges{false, false, false}));
+    EXPECT_EQ(state(Key::Z), (Edges{false, false, true}));
+    EXPECT_EQ(state(Key::Control), (Edges{false, true, false}));
+    input.InjectKey(Key::Control, false);
+    driver.Step();
+    EXPECT_EQ(state(Key::Control), (Edges{false, false, true}));
+    driver.Step();
+    for (size_t key = 0; key < kKeyCount; ++key) {
+        EXPECT_EQ(state(static_cast<Key>(key)), (Edges{false, false, false})) << key;
+    }
 }
 
 }  // namespace

@@ -79,6 +79,20 @@ GameObject* EventSystem::RaycastAt(Vector2 screenPoint) const {
     return nullptr;
 }
 
+void EventSystem::Tap(GameObject& target, Vector2 position) {
+    const WeakRef<GameObject> pressed{target};
+    const PointerEventData event{position, pressed};
+    Send<PointerDownHandler>(&target, [&](PointerDownHandler& h) { h.OnPointerDown(event); });
+    if (pressed) {
+        Send<PointerUpHandler>(pressed.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+    }
+    // A handler may have destroyed or deactivated the target meanwhile.
+    if (pressed) {
+        Send<PointerClickHandler>(pressed.Get(),
+                                  [&](PointerClickHandler& h) { h.OnPointerClick(event); });
+    }
+}
+
 void EventSystem::ProcessPointer() {
     const Vector2 position = input_.pointerPosition();
     // A pointer resting with no button is not looked for: a screen waiting for a tap spends no

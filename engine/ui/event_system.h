@@ -61,6 +61,11 @@ class EventSystem {
     GameObject* hoveredObject() const { return hovered_.Get(); }
     // The top-most raycast target at a screen point, or null.
     GameObject* RaycastAt(Vector2 screenPoint) const;
+    // A tap on `target` from another device than the pointer (a key): pointer-down, pointer-up and
+    // the click go to it as a press and a release over it at `position` would send them. Whether
+    // the target can be reached there is the caller's to know; the pointer's own press is left
+    // as it is.
+    void Tap(GameObject& target, Vector2 position);
 
   private:
     void ProcessPointer();

@@ -138,6 +138,21 @@ TEST_F(Interface, ClickNeedsTheReleaseOverThePressedControlAndBubblesUpFromLabel
     EXPECT_THAT(journal, ElementsAre("shuffle down"));
 }
 
+// A tap from a key: the three events at once, to the nearest handler from the target up, and
+// nothing to a control switched off.
+TEST_F(Interface, ATapFromAKeyGoesToItsTargetAsAPressAndReleaseOverItWould) {
+    GameObject& root = canvas.gameObject();
+    GameObject& button = Control(root, "undo", {0, -700}, {300, 120});
+    GameObject& label = button.CreateChild("label");
+    label.AddComponent<RectTransform>();
+    EventSystem::Current().Tap(label, Screen({0, -700}));
+    EXPECT_THAT(journal, ElementsAre("undo down", "undo up", "undo click"));
+    journal.clear();
+    button.SetActive(false);
+    EventSystem::Current().Tap(button, Screen({0, -700}));
+    EXPECT_THAT(journal, IsEmpty());
+}
+
 // Cells fill rows as wide as the grid allows, centred and hung from its top; switched-off
 // children take no cell.
 TEST_F(Interface, AGridPlacesItsActiveChildrenInRowsThatFitItsWidth) {

@@ -39,7 +39,8 @@ void GameScene::OnBackKey() {
 }
 
 void GameScene::Update() {
-    if (engine::Input::Current().KeyWentDown(engine::Key::Escape) &&
+    const engine::Input& input = engine::Input::Current();
+    if ((input.KeyWentDown(engine::Key::Escape) || input.KeyWentDown(engine::Key::P)) &&
         !engine::Application::isPaused()) {
         OnBackKey();
     }

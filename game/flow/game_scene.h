@@ -30,9 +30,9 @@ class GameScene : public framework::BaseScene {
     // Asks whether to leave; yes saves the game, marks the introduction as done and loads the
     // home scene in place of this one; no only closes the question.
     void OnExitClick();
-    // The back key of a phone (Escape): the top frame's back action when a frame is open,
-    // otherwise the pause dialog, as the pause button opens it. It never leaves the game; the
-    // exit question does.
+    // The back key of a phone (Escape), and the keyboard's pause key (P): the top frame's back
+    // action when a frame is open (the pause dialog's is Resume), otherwise the pause dialog, as
+    // the pause button opens it. It never leaves the game; the exit question does.
     void OnBackKey();
 
     // Set by the scene's builder.

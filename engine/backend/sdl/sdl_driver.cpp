@@ -16,6 +16,7 @@
 #include "engine/backend/art.h"
 #include "engine/backend/sdl/png_file.h"
 #include "engine/backend/sdl/sdl_art_painter.h"
+#include "engine/backend/sdl/sdl_keys.h"
 #include "engine/backend/sdl/sdl_mixer.h"
 #include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/text_layout.h"
@@ -321,12 +322,8 @@ void SdlDriver::PostKey(Key key, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    switch (key) {
-        case Key::Escape:
-            event.key.keysym.sym = SDLK_ESCAPE;
-            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            break;
-    }
+    event.key.keysym.sym = SdlKeyOf(key);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
     SDL_PushEvent(&event);
 }
 
@@ -411,8 +408,8 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
             if (event.key.repeat) {
                 break;
             }
-            if (event.key.keysym.sym == SDLK_ESCAPE) {
-                input.InjectKey(Key::Escape, event.type == SDL_KEYDOWN);
+            if (const std::optional<Key> key = KeyOfSdl(event.key.keysym.sym)) {
+                input.InjectKey(*key, event.type == SDL_KEYDOWN);
             } else if (event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN) {
                 SetFullscreen(!fullscreen_);
             }

@@ -549,18 +549,38 @@ TEST_F(Offscreen, TheFirstTouchIsThePointerAndEscapeIsTheBackKey) {
     EXPECT_TRUE(input.KeyWentDown(Key::Escape));
 }
 
-// A posted key arrives as the keyboard's would: as an event of the next frame, not at once.
+// A posted key arrives as the keyboard's would: as an event of the next frame, not at once, and
+// as the same key, for every key the game reads.
 TEST_F(Offscreen, APostedKeyArrivesInTheNextFrameAsTheKeyboardsWould) {
     ASSERT_TRUE(driver);
     const Input& input = world.Service<Input>();
-    driver->PostKey(Key::Escape, true);
-    EXPECT_FALSE(input.KeyWentDown(Key::Escape));
-    driver->Step();
-    EXPECT_TRUE(input.KeyWentDown(Key::Escape));
-    driver->PostKey(Key::Escape, false);
-    driver->Step();
-    EXPECT_TRUE(input.KeyWentUp(Key::Escape));
-    EXPECT_FALSE(input.KeyHeld(Key::Escape));
+    for (size_t index = 0; index < kKeyCount; ++index) {
+        const auto key = static_cast<Key>(index);
+        SCOPED_TRACE(index);
+        driver->PostKey(key, true);
+        EXPECT_FALSE(input.KeyWentDown(key));
+        driver->Step();
+        EXPECT_TRUE(input.KeyWentDown(key));
+        driver->PostKey(key, false);
+        driver->Step();
+        EXPECT_TRUE(input.KeyWentUp(key));
+        EXPECT_FALSE(input.KeyHeld(key));
+    }
+}
+
+// The second key of a kind counts as the same key: the keypad's Enter, the right Ctrl.
+TEST_F(Offscreen, TheKeypadsEnterIsReturnAndEitherCtrlIsControl) {
+    ASSERT_TRUE(driver);
+    const Input& input = world.Service<Input>();
+    for (const auto& [code, key] :
+         {std::pair{SDLK_KP_ENTER, Key::Return}, std::pair{SDLK_RCTRL, Key::Control}}) {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = code;
+        Post(press);
+        driver->Step();
+        EXPECT_TRUE(input.KeyWentDown(key)) << code;
+    }
 }
 
 TEST_F(Offscreen, FocusAndMinimisingPauseAndResumeOnceAndClosingQuits) {

@@ -9,6 +9,7 @@
 #include "game/common/report.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/meta/pets/enemy_mover.h"
+#include "game/meta/pets/pet_key_target.h"
 #include "game/meta/pets/pet_resource.h"
 
 namespace pawpair {
@@ -67,6 +68,7 @@ void PetGenerator::Spawn(const PetData& pet) {
     agent.height = kAgentHeight;
     made->AddComponent<EnemyMover>();
     made->AddComponent<engine::Rigidbody>().useGravity = false;
+    made->AddComponent<PetKeyTarget>();
     pets.emplace_back(*made);
 }
 

@@ -179,8 +179,7 @@ void PetResource::Init() {
 }
 
 void from_json(const nlohmann::json& json, PetResource& resource) {
-    const nlohmann::json& pets =
-        CatalogueList(json, "pets", PetResource::kMaxPets, "PetResource");
+    const nlohmann::json& pets = CatalogueList(json, "pets", PetResource::kMaxPets, "PetResource");
     resource.petDatas.clear();
     std::set<std::string> seen;
     for (size_t i = 0; i < pets.size(); ++i) {

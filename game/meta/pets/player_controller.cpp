@@ -16,27 +16,31 @@ void PlayerController::Awake() {
     }
 }
 
-void PlayerController::Update() {
+engine::Camera* PlayerController::Eye() {
     if (!camera) {
         if (engine::Camera* main = engine::Camera::main()) {
             camera = *main;
         }
     }
+    return camera.Get();
+}
+
+void PlayerController::Update() {
     const engine::Input& input = engine::Input::Current();
-    engine::Camera* eye = camera.Get();
-    if (eye != nullptr && input.pointerWentDown() && !InterfaceTakesPointer()) {
+    engine::Camera* eye = Eye();
+    if (eye != nullptr && input.pointerWentDown() && !InterfaceTakes(input.pointerPosition())) {
         PickUp(*eye);
     }
     if (eye != nullptr && input.pointerHeld()) {
-        Carry(*eye);
+        Carry(*eye, input.pointerPosition());
     }
     if (input.pointerWentUp()) {
         Release();
     }
 }
 
-bool PlayerController::InterfaceTakesPointer() {
-    if (engine::EventSystem::Current().IsPointerOverGameObject()) {
+bool PlayerController::InterfaceTakes(engine::Vector2 point) {
+    if (engine::EventSystem::Current().RaycastAt(point) != nullptr) {
         return true;
     }
     const framework::StackUI* stack = framework::StackUI::Instance();
@@ -58,17 +62,49 @@ void PlayerController::PickUp(engine::Camera& eye) {
     touched->OnTouchDown();
 }
 
-void PlayerController::Carry(engine::Camera& eye) {
-    EnemyMover* held = enemyMover.Get();
-    if (held == nullptr) {
+bool PlayerController::Hold(EnemyMover& pet) {
+    engine::Camera* eye = Eye();
+    if (eye == nullptr) {
+        return false;
+    }
+    const engine::Vector3 feet = eye->WorldToScreenPoint(pet.transform().position());
+    const engine::Vector2 point{feet.x, feet.y};
+    if (InterfaceTakes(point)) {
+        return false;
+    }
+    if (&pet != enemyMover.Get()) {
+        Release();
+        enemyMover = pet;
+        pet.OnTouchDown();
+    }
+    keyPoint_ = point;
+    Carry(*eye, point);
+    return true;
+}
+
+void PlayerController::CarryBy(engine::Vector2 offset) {
+    engine::Camera* eye = Eye();
+    if (eye == nullptr || !keyPoint_) {
         return;
     }
-    const auto ground = engine::Physics::Current().Raycast(
-        eye.ScreenPointToRay(engine::Input::Current().pointerPosition()),
-        engine::kUnlimitedDistance, islandLayer);
-    if (ground) {
-        held->transform().SetPosition(ground->point + engine::Vector3::Up() * kHoldHeight);
+    const engine::Vector2 point = *keyPoint_ + offset;
+    if (Carry(*eye, point)) {
+        keyPoint_ = point;
     }
+}
+
+bool PlayerController::Carry(engine::Camera& eye, engine::Vector2 point) {
+    EnemyMover* held = enemyMover.Get();
+    if (held == nullptr) {
+        return false;
+    }
+    const auto ground = engine::Physics::Current().Raycast(eye.ScreenPointToRay(point),
+                                                           engine::kUnlimitedDistance, islandLayer);
+    if (!ground) {
+        return false;
+    }
+    held->transform().SetPosition(ground->point + engine::Vector3::Up() * kHoldHeight);
+    return true;
 }
 
 void PlayerController::Release() {
@@ -76,6 +112,7 @@ void PlayerController::Release() {
         held->OnTouchUp();
     }
     enemyMover = {};
+    keyPoint_.reset();
 }
 
 }  // namespace pawpair

@@ -104,6 +104,9 @@ class MapUI final : public IMapUI {
     GameManager* gameManager() const { return gameManager_.Get(); }
     // Drops the selection, its tiles back to rest.
     void ClearSelection();
+    // A tap on the middle of the cell's tile from another device than the pointer (the keyboard's
+    // cursor), taken under every rule of a tap; false when the tap lands on no tile it takes.
+    bool TapCell(const Cell& cell);
 
     void Initialize(std::shared_ptr<const Matrix> matrix, GameManager& gameManager,
                     int gameStrategy) override;
@@ -187,8 +190,8 @@ class MapUI final : public IMapUI {
     void Skin(engine::GameObject& tile, int32_t cardType, const Cell& cell) const;
     int32_t CellId(const Cell& cell) const;
 
-    // The tile under a new tap that the level takes, or null.
-    SquareView* TappedTile() const;
+    // The tile a tap at that screen point lands on while the level takes it, or null.
+    SquareView* TileTappedAt(engine::Vector2 screenPoint) const;
     void OnTileTapped(const Cell& cell);
     // The removal of the selected pair, which the manager has already taken off the matrix;
     // `movedCells` are the cells its collapse changed.

@@ -15,29 +15,39 @@
 namespace pawpair {
 
 void MapUI::Update() {
-    if (SquareView* tile = TappedTile()) {
+    const engine::Input& input = engine::Input::Current();
+    if (!input.pointerWentDown()) {
+        return;
+    }
+    if (SquareView* tile = TileTappedAt(input.pointerPosition())) {
         OnTileTapped(Cell{tile->row, tile->col});
     }
 }
 
-SquareView* MapUI::TappedTile() const {
-    if (!engine::Input::Current().pointerWentDown()) {
-        return nullptr;
+bool MapUI::TapCell(const Cell& cell) {
+    const std::optional<engine::Vector2> point = CellScreenPoint(cell.row, cell.col);
+    SquareView* tile = point ? TileTappedAt(*point) : nullptr;
+    if (tile == nullptr) {
+        return false;
     }
+    OnTileTapped(Cell{tile->row, tile->col});
+    return true;
+}
+
+SquareView* MapUI::TileTappedAt(engine::Vector2 screenPoint) const {
     const GameManager* manager = gameManager_.Get();
     if (manager == nullptr || !manager->TakesTaps()) {
         return nullptr;
     }
     // A press on a control belongs to the control, also where a tile lies behind it.
-    if (engine::EventSystem::Current().IsPointerOverGameObject()) {
+    if (engine::EventSystem::Current().RaycastAt(screenPoint) != nullptr) {
         return nullptr;
     }
     const engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) {
         return nullptr;
     }
-    const auto hit = engine::Physics::Current().Raycast(
-        camera->ScreenPointToRay(engine::Input::Current().pointerPosition()));
+    const auto hit = engine::Physics::Current().Raycast(camera->ScreenPointToRay(screenPoint));
     auto* tile = hit ? hit->gameObject().GetComponent<SquareView>() : nullptr;
     if (tile == nullptr || tile->col < 1 || tile->col > colNum_ - 2 || tile->row < 1 ||
         tile->row > rowNum_ - 2) {

@@ -221,6 +221,7 @@ TEST_F(BoardPlay, AfterARemovalExactlyTheTilesTheCollapseChangedAreRefreshed) {
     }
 }
 
+// A tap from the keyboard's cursor (TapCell) meets the same rules as the pointer's.
 TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
     using World = testing::BoardWorld;
     struct Case {
@@ -256,6 +257,7 @@ TEST(BoardTaps, ATapIsIgnoredWhenTheLevelTakesNone) {
         world.ShowBoard(SelectionBoard());
         c.prepare(world);
         world.Tap(2, 1);
+        EXPECT_FALSE(world.view->TapCell({2, 1}));
         EXPECT_FALSE(world.view->firstSelectCell());
         EXPECT_TRUE(world.services.platform.vibrations.empty());
     }
