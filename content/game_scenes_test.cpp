@@ -391,7 +391,7 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
                 if (item.source == "Cover") {
                     EXPECT_EQ(entry, 1) << "the cover in frame " << frame;
                 }
-                if (std::ranges::find(boosters, item.source) == boosters.end()) {
+                if (std::find(boosters.begin(), boosters.end(), item.source) == boosters.end()) {
                     continue;
                 }
                 ++boostersDrawn;
@@ -400,14 +400,14 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
                     << item.source << " from x " << box.minX << " in frame " << frame;
             }
             // The display draws all at once, showing this game: empty labels draw nothing.
-            const bool level =
-                std::ranges::count(labels, "LevelText LEVEL " + std::to_string(entry == 1 ? 1 : 3));
-            EXPECT_EQ(std::ranges::count_if(labels,
-                                            [](const std::string& label) {
-                                                return label.starts_with("LevelText") ||
-                                                       label.starts_with("CountdownText") ||
-                                                       label.starts_with("CoinText");
-                                            }),
+            const bool level = std::count(labels.begin(), labels.end(),
+                                          "LevelText LEVEL " + std::to_string(entry == 1 ? 1 : 3));
+            EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                    [](const std::string& label) {
+                                        return label.starts_with("LevelText") ||
+                                               label.starts_with("CountdownText") ||
+                                               label.starts_with("CoinText");
+                                    }),
                       level ? 3 : 0)
                 << "frame " << frame << ": " << ::testing::PrintToString(labels);
         }
@@ -444,8 +444,9 @@ std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty, int frames = 
 
 // Whether the frame last drawn holds an item of an object of that name.
 bool DrawsFrom(World& world, const std::string& source) {
-    return std::ranges::any_of(world.Service<FrameRenderer>().lastFrame().items,
-                               [&source](const DrawItem& item) { return item.source == source; });
+    const std::vector<DrawItem>& items = world.Service<FrameRenderer>().lastFrame().items;
+    return std::any_of(items.begin(), items.end(),
+                       [&source](const DrawItem& item) { return item.source == source; });
 }
 
 // Nothing shows through the start-up cover, not even at its corners.
