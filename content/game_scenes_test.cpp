@@ -17,6 +17,7 @@
 #include "engine/backend/pixel_image.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
@@ -451,6 +452,7 @@ bool DrawsFrom(World& world, const std::string& source) {
 
 // Nothing shows through the start-up cover, not even at its corners.
 TEST(TimeModeSceneShot, TheStartUpCoverHidesTheScreenToItsCorners) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal, 0);
     ASSERT_TRUE(backend);
     World& world = backend->world();
@@ -475,6 +477,7 @@ TEST(TimeModeSceneShot, TheStartUpCoverHidesTheScreenToItsCorners) {
 
 // Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.
 TEST(TimeModeSceneShot, TheGameScreenDrawsOffscreen) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Hard);
     ASSERT_TRUE(backend);
     const char* folder = std::getenv("PAWPAIR_SCREENSHOT_DIR");
@@ -504,6 +507,7 @@ Color MeanAround(const PixelImage& image, Vector3 point) {
 // A selected tile stands out from its neighbours however far its model has rocked: the corners of
 // its base, which the model never covers, differ plainly from a resting tile's.
 TEST(TimeModeSceneShot, TheSelectedTileStandsOutFromItsNeighbours) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
     ASSERT_TRUE(backend);
     World& world = backend->world();
@@ -555,6 +559,7 @@ bool Draws(World& world, const std::string& text) {
 // over it until the fresh board the reshuffle gives up for is dealt. The picture of the notice
 // goes to PAWPAIR_SCREENSHOT_DIR when set.
 TEST(TimeModeSceneShot, ADeadBoardShowsTheShuffleNoticeUntilItsTilesChange) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
     ASSERT_TRUE(backend);
     World& world = backend->world();

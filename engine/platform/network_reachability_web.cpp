@@ -7,7 +7,7 @@ namespace {
 
 // The browser's own answer; a host without one (node, for the tests) counts as online.
 EM_JS(int, BrowserIsOnline, (), {
-    return typeof navigator == = "object" && "onLine" in navigator ? (navigator.onLine ? 1 : 0) : 1;
+    return typeof navigator == "object" && "onLine" in navigator ? (navigator.onLine ? 1 : 0) : 1;
 });
 
 }  // namespace

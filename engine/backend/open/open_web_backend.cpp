@@ -1,0 +1,22 @@
+#include <string>
+
+#include "engine/backend/open/open_backend.h"
+#include "engine/backend/open/open_headless.h"
+#include "engine/core/log.h"
+
+namespace pawpair::engine {
+
+std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings) {
+    if (settings.kind == BackendKind::Headless) {
+        return OpenHeadless(settings);
+    }
+    Log::Error("This build has no window or offscreen screen: only the headless backend");
+    return nullptr;
+}
+
+bool ShowMessageBox(const std::string& title, const std::string& text) {
+    Log::Error(title + ": " + text);
+    return false;
+}
+
+}  // namespace pawpair::engine
