@@ -47,14 +47,16 @@ add_library(SQLite::SQLite3 ALIAS pawpair_web_sqlite3)
 set(SQLite3_INCLUDE_DIR "${PAWPAIR_SQLITE_DIR}" CACHE PATH "" FORCE)
 set(SQLite3_LIBRARY pawpair_web_sqlite3 CACHE STRING "" FORCE)
 
+# The tests and the headless program run under node with the host's files (NODERAWFS) and
+# environment (web_node_env.js); the page will be a link of its own.
+set(PAWPAIR_WEB_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    "--pre-js=${PROJECT_SOURCE_DIR}/cmake/web_node_env.js")
+
 if(PAWPAIR_BUILD_TESTS)
   # gtest's own locking needs threads, which the page has none of.
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
-  # Tests run under node with the host's files (NODERAWFS) and environment (web_test_env.js).
-  set(PAWPAIR_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1
-      "--pre-js=${PROJECT_SOURCE_DIR}/cmake/web_test_env.js")
   add_library(pawpair_web_test_host OBJECT "${PROJECT_SOURCE_DIR}/cmake/web_test_host.cpp")
   set(PAWPAIR_WEB_TEST_LIBRARIES pawpair_web_test_host)
   set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)

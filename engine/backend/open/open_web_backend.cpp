@@ -7,10 +7,11 @@
 namespace pawpair::engine {
 
 std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings) {
-    if (settings.kind == BackendKind::Headless) {
+    // No painter here yet: an offscreen screen is a headless one, which takes no screenshots.
+    if (settings.kind != BackendKind::Window) {
         return OpenHeadless(settings);
     }
-    Log::Error("This build has no window or offscreen screen: only the headless backend");
+    Log::Error("This build has no window: only the headless backend");
     return nullptr;
 }
 
