@@ -8,6 +8,8 @@
 # freed before the callee reads it), so only the coroutine transfers, which must be tail calls,
 # stay tail calls. Exceptions are caught as on the desktop (the JSON readers rely on them).
 add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
+# libc++ 13 has only the experimental coroutine library, which this clang still takes (coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 
 # Header-only libraries, each linked into a folder that holds nothing else.
