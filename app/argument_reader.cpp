@@ -7,7 +7,7 @@ namespace pawpair {
 std::string ReadArguments(std::span<const std::string_view> args, const ArgumentNames& names,
                           const std::function<std::string(const Argument&)>& take) {
     const auto known = [](std::span<const std::string_view> list, std::string_view name) {
-        return std::ranges::find(list, name) != list.end();
+        return std::find(list.begin(), list.end(), name) != list.end();
     };
     for (size_t i = 0; i < args.size(); ++i) {
         Argument argument{args[i], std::nullopt};

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
+
+#include "engine/core/float_text.h"
 
 namespace pawpair {
 
@@ -11,13 +14,19 @@ namespace pawpair {
 // minus, no spaces, nothing after the digits.
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
+    if constexpr (std::is_same_v<Number, double>) {
+        return engine::DoubleFromText(text);
+    } else if constexpr (std::is_same_v<Number, float>) {
+        return engine::FloatFromText(text);
+    } else {
+        Number value{};
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || error != std::errc{} || stop != end) {
+            return std::nullopt;
+        }
+        return value;
     }
-    return value;
 }
 
 }  // namespace pawpair

@@ -19,6 +19,7 @@
 
 #include "app/pawpair_run_test_support.h"
 #include "engine/core/log.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/core/world.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
@@ -36,6 +37,7 @@ using testing::RunApp;
 namespace fs = std::filesystem;
 
 TEST_F(PawpairRun, AHeadlessScriptPlaysTheChosenGameOnTheRunsServices) {
+    PAWPAIR_SKIP_ON_WEB("painter for its screenshot");
     const fs::path shot = folder_ / "game.png";
     std::vector<std::string> persistent;
     const Outcome run =
@@ -164,6 +166,7 @@ TEST_F(PawpairRun, HeadlessTheStorePageAndTheShareAreLoggedAndGoNowhere) {
 
 // It stops before any screen opens: a second game shows no window of its own behind its message.
 TEST_F(PawpairRun, AStoreThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
+    PAWPAIR_SKIP_ON_WEB("file locks");
     const std::string script = Script("dump\n").string();
     const std::string said = "pawpair: the saved progress in " +
                              (dataDir() / "prefs.sqlite").string() + " cannot be opened";
@@ -214,8 +217,13 @@ TEST_F(PawpairRun, AScriptThatCannotBeRunStopsBeforeAnythingStarts) {
 }
 
 // The built program itself, as a person or a tool runs it.
+// These start the built program, as a person or a launcher would.
 class PawpairProgram : public testing::PawpairRun {
   protected:
+    void SetUp() override {
+        testing::PawpairRun::SetUp();
+        PAWPAIR_SKIP_ON_WEB("processes");
+    }
     Outcome Start(const std::string& arguments) {
         const fs::path out = folder_ / "out.txt";
         const fs::path err = folder_ / "err.txt";

@@ -41,7 +41,9 @@ function(pawpair_add_test name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main pawpair_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main pawpair_warnings
+                                        ${PAWPAIR_WEB_TEST_LIBRARIES})
+  target_link_options(${name} PRIVATE ${PAWPAIR_WEB_NODE_LINK_OPTIONS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
                        "PAWPAIR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   _pawpair_register(${name} test)

@@ -16,7 +16,9 @@
 #include "content/tiles.h"
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/backend/open/open_backend.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/backend/sdl/sdl_driver.h"
+#endif
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/model_renderer.h"
@@ -73,6 +75,8 @@ TEST(Content, RegistersSpritesWithTheirSizesWithoutAScreen) {
               (std::vector<std::string>{"Background", "Default", "Foreground"}));
 }
 
+// The web build has no painter here yet: these need the desktop's.
+#ifndef __EMSCRIPTEN__
 TEST(Content, ItsFontsOpenAndItsArtIsPaintedAtTheRegisteredSizesEveryEmojiDrawn) {
     BackendSettings settings;
     settings.kind = BackendKind::Offscreen;
@@ -176,6 +180,8 @@ TEST_F(EmojiArt, EveryPetIsDrawnAndLooksLikeNoOther) {
     EXPECT_FALSE(looks.contains({}));
     EXPECT_TRUE(log->Lines().empty()) << log->Lines().front().message;
 }
+
+#endif
 
 // The theme follows the level, so each theme meets the one before it (the last meets the first
 // again): each shows at least 24 animals that the theme before it does not.

@@ -18,6 +18,7 @@
 #include "engine/backend/pixel_image.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
@@ -392,7 +393,7 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
                 if (item.source == "Cover") {
                     EXPECT_EQ(entry, 1) << "the cover in frame " << frame;
                 }
-                if (std::ranges::find(boosters, item.source) == boosters.end()) {
+                if (std::find(boosters.begin(), boosters.end(), item.source) == boosters.end()) {
                     continue;
                 }
                 ++boostersDrawn;
@@ -401,14 +402,14 @@ TEST_F(TimeModeSceneTest, EachControlIsInPlaceInTheFirstFrameItIsDrawn) {
                     << item.source << " from x " << box.minX << " in frame " << frame;
             }
             // The display draws all at once, showing this game: empty labels draw nothing.
-            const bool level =
-                std::ranges::count(labels, "LevelText LEVEL " + std::to_string(entry == 1 ? 1 : 3));
-            EXPECT_EQ(std::ranges::count_if(labels,
-                                            [](const std::string& label) {
-                                                return label.starts_with("LevelText") ||
-                                                       label.starts_with("CountdownText") ||
-                                                       label.starts_with("CoinText");
-                                            }),
+            const bool level = std::count(labels.begin(), labels.end(),
+                                          "LevelText LEVEL " + std::to_string(entry == 1 ? 1 : 3));
+            EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                    [](const std::string& label) {
+                                        return label.starts_with("LevelText") ||
+                                               label.starts_with("CountdownText") ||
+                                               label.starts_with("CoinText");
+                                    }),
                       level ? 3 : 0)
                 << "frame " << frame << ": " << ::testing::PrintToString(labels);
         }
@@ -434,12 +435,14 @@ std::unique_ptr<Backend> OpenGameScreen(DifficultLevel difficulty, int frames = 
 
 // Whether the frame last drawn holds an item of an object of that name.
 bool DrawsFrom(World& world, const std::string& source) {
-    return std::ranges::any_of(world.Service<FrameRenderer>().lastFrame().items,
-                               [&source](const DrawItem& item) { return item.source == source; });
+    const std::vector<DrawItem>& items = world.Service<FrameRenderer>().lastFrame().items;
+    return std::any_of(items.begin(), items.end(),
+                       [&source](const DrawItem& item) { return item.source == source; });
 }
 
 // Nothing shows through the start-up cover, not even at its corners.
 TEST(TimeModeSceneShot, TheStartUpCoverHidesTheScreenToItsCorners) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal, 0);
     ASSERT_TRUE(backend);
     World& world = backend->world();
@@ -464,6 +467,7 @@ TEST(TimeModeSceneShot, TheStartUpCoverHidesTheScreenToItsCorners) {
 
 // Draws the game screen offscreen once; the picture goes to PAWPAIR_SCREENSHOT_DIR when set.
 TEST(TimeModeSceneShot, TheGameScreenDrawsOffscreen) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Hard);
     ASSERT_TRUE(backend);
     const char* folder = std::getenv("PAWPAIR_SCREENSHOT_DIR");
@@ -493,6 +497,7 @@ Color MeanAround(const PixelImage& image, Vector3 point) {
 // A selected tile stands out from its neighbours however far its model has rocked: the corners of
 // its base, which the model never covers, differ plainly from a resting tile's.
 TEST(TimeModeSceneShot, TheSelectedTileStandsOutFromItsNeighbours) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
     ASSERT_TRUE(backend);
     World& world = backend->world();
@@ -544,6 +549,7 @@ bool Draws(World& world, const std::string& text) {
 // over it until the fresh board the reshuffle gives up for is dealt. The picture of the notice
 // goes to PAWPAIR_SCREENSHOT_DIR when set.
 TEST(TimeModeSceneShot, ADeadBoardShowsTheShuffleNoticeUntilItsTilesChange) {
+    PAWPAIR_SKIP_ON_WEB("painter");
     std::unique_ptr<Backend> backend = OpenGameScreen(DifficultLevel::Normal);
     ASSERT_TRUE(backend);
     World& world = backend->world();

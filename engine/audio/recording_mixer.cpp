@@ -49,7 +49,8 @@ void RecordingMixer::Configure(AudioSourceId source, SourceSettings settings) {
 bool RecordingMixer::IsPlaying(AudioSourceId source) const {
     auto found = sources_.find(source);
     return found != sources_.end() &&
-           std::ranges::any_of(found->second.voices, [](const Voice& v) { return !v.oneShot; });
+           std::any_of(found->second.voices.begin(), found->second.voices.end(),
+                       [](const Voice& v) { return !v.oneShot; });
 }
 
 void RecordingMixer::Advance(float seconds) {

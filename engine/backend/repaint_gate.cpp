@@ -59,8 +59,8 @@ bool SameLook(const DrawItem& a, const DrawItem& b) {
 bool SamePicture(const DrawList& a, const DrawList& b) {
     return a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight &&
            a.views == b.views &&
-           std::ranges::equal(a.items, b.items,
-                              [](const DrawItem& x, const DrawItem& y) { return SameLook(x, y); });
+           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(),
+                      [](const DrawItem& x, const DrawItem& y) { return SameLook(x, y); });
 }
 
 bool RepaintGate::NeedsPaint(const DrawList& list, const Surroundings& surroundings) {

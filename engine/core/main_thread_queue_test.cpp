@@ -10,6 +10,7 @@
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/lifecycle_recorder_test_support.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
@@ -120,6 +121,7 @@ TEST(MainThreadQueue, DelaysCountOnWhileTheApplicationIsPaused) {
 }
 
 TEST(MainThreadQueue, AnotherThreadPostingWhileTheWorldEndsIsDroppedCleanly) {
+    PAWPAIR_SKIP_ON_WEB("threads");
     auto driver = std::make_unique<HeadlessDriver>();
     MainThreadHandle queue = driver->world().mainThread();
     std::atomic<int> accepted{0};

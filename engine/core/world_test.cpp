@@ -9,6 +9,7 @@
 #include "engine/core/lifecycle_recorder_test_support.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
@@ -247,6 +248,7 @@ TEST(Application, CarriesVersionIdentifierAndFrameSettings) {
 }
 
 TEST(MainThreadDispatcher, ActionsQueuedFromOtherThreadsRunInTheNextFrameInOrder) {
+    PAWPAIR_SKIP_ON_WEB("threads");
     HeadlessDriver driver;
     MainThreadHandle queue = driver.world().mainThread();
     std::vector<int> ran;  // touched by the main thread only

@@ -1,14 +1,17 @@
 #include "engine/platform/url_opener.h"
 
+#include <algorithm>
+#include <cctype>
+
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace pawpair::engine {
 namespace {
@@ -42,6 +45,12 @@ std::optional<std::vector<std::string>> DesktopOpenerCommand(std::string_view ur
     return std::vector<std::string>{opener, std::string{url}};
 }
 
+#ifdef __EMSCRIPTEN__
+// A page starts no programs.
+bool LaunchDetached(const std::vector<std::string>& /*command*/) {
+    return false;
+}
+#else
 bool LaunchDetached(const std::vector<std::string>& command) {
     if (command.empty()) {
         return false;
@@ -64,5 +73,6 @@ bool LaunchDetached(const std::vector<std::string>& command) {
     }).detach();
     return true;
 }
+#endif
 
 }  // namespace pawpair::engine

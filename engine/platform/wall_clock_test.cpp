@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/web_skip_test_support.h"
 #include "engine/platform/platform.h"
 
 namespace pawpair::engine {
@@ -37,6 +38,7 @@ class ScopedTimeZone {
 };
 
 TEST(WallClock, TheSystemClockGivesTheUtcInstantAndTheLocalOffset) {
+    PAWPAIR_SKIP_ON_WEB("time zones set by TZ");
     struct Case {
         const char* zone;  // POSIX form: the offset is counted west of Greenwich
         int32_t offsetMinutes;
@@ -59,6 +61,7 @@ TEST(WallClock, TheSystemClockGivesTheUtcInstantAndTheLocalOffset) {
 }
 
 TEST(WallClock, APlatformReadsTheSystemClockUnlessItKnowsBetter) {
+    PAWPAIR_SKIP_ON_WEB("time zones set by TZ");
     struct Bare final : Platform {
         void OpenUrl(const std::string&) override {}
         void ShareText(const std::string&) override {}

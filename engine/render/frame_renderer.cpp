@@ -155,7 +155,7 @@ void FrameRenderer::AddWorldItems() {
             const float depth = Dot(CentreOf(drawn[i]) - view.position, view.forward);
             keys.push_back({drawn[i].layerRank, drawn[i].orderInLayer, depth, i});
         }
-        std::ranges::stable_sort(keys, [](const SortKey& a, const SortKey& b) {
+        std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
             if (a.layerRank != b.layerRank) {
                 return a.layerRank < b.layerRank;
             }

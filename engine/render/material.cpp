@@ -3,9 +3,18 @@
 #include <algorithm>
 
 namespace pawpair::engine {
+namespace {
+
+template <typename Floats>
+auto FindFloat(Floats& floats, std::string_view name) {
+    return std::find_if(floats.begin(), floats.end(),
+                        [name](const MaterialFloat& entry) { return entry.name == name; });
+}
+
+}  // namespace
 
 void Material::SetFloat(std::string_view name, float value) {
-    auto found = std::ranges::find(floats_, name, &MaterialFloat::name);
+    auto found = FindFloat(floats_, name);
     if (found != floats_.end()) {
         found->value = value;
     } else {
@@ -14,12 +23,12 @@ void Material::SetFloat(std::string_view name, float value) {
 }
 
 float Material::GetFloat(std::string_view name) const {
-    auto found = std::ranges::find(floats_, name, &MaterialFloat::name);
+    auto found = FindFloat(floats_, name);
     return found != floats_.end() ? found->value : 0.0f;
 }
 
 bool Material::HasFloat(std::string_view name) const {
-    return std::ranges::find(floats_, name, &MaterialFloat::name) != floats_.end();
+    return FindFloat(floats_, name) != floats_.end();
 }
 
 }  // namespace pawpair::engine

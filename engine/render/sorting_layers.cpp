@@ -7,7 +7,7 @@
 namespace pawpair::engine {
 
 void SortingLayers::Define(std::vector<std::string> backToFront) {
-    if (std::ranges::find(backToFront, kDefault) == backToFront.end()) {
+    if (std::find(backToFront.begin(), backToFront.end(), kDefault) == backToFront.end()) {
         backToFront.insert(backToFront.begin(), std::string{kDefault});
     }
     names_ = std::move(backToFront);
@@ -15,13 +15,14 @@ void SortingLayers::Define(std::vector<std::string> backToFront) {
 
 int SortingLayers::RankOf(std::string_view layer) const {
     auto rankOf = [this](std::string_view name) {
-        return static_cast<int>(std::ranges::find(names_, name) - names_.begin());
+        return static_cast<int>(std::find(names_.begin(), names_.end(), name) - names_.begin());
     };
     const int rank = rankOf(layer);
     if (rank < static_cast<int>(names_.size())) {
         return rank;
     }
-    if (std::ranges::find(reportedUnknown_, layer) == reportedUnknown_.end()) {
+    if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), layer) ==
+        reportedUnknown_.end()) {
         reportedUnknown_.emplace_back(layer);
         Log::Warning("SortingLayers : unknown layer " + std::string{layer} + " sorts as Default");
     }

@@ -23,16 +23,16 @@ Routine::~Routine() {
     }
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& promise = self.promise();
     if (promise.task == nullptr || routine_detail::HasFailed(*promise.task)) {
-        return std::noop_coroutine();
+        return coro::noop_coroutine();
     }
     if (promise.continuation) {
         return promise.continuation;
     }
     routine_detail::Finish(*promise.task);
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -48,7 +48,7 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
     child.promise().task = parent.promise().task;
     child.promise().continuation = parent;
     return child;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/routine/coroutine.h"
 
 namespace pawpair::engine {
 
@@ -20,7 +21,7 @@ struct Wait {
 };
 
 // Parks the task until `wait` is over; `resumeAt` is the innermost routine of the task's chain.
-void Suspend(Task& task, Wait wait, std::coroutine_handle<> resumeAt);
+void Suspend(Task& task, Wait wait, coro::coroutine_handle<> resumeAt);
 // The task's outermost routine has returned.
 void Finish(Task& task);
 bool HasFailed(const Task& task);
@@ -36,17 +37,17 @@ void Fail(Task& task);
 class [[nodiscard]] Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         routine_detail::Task* task = nullptr;
-        std::coroutine_handle<> continuation;  // the routine awaiting this one
+        coro::coroutine_handle<> continuation;  // the routine awaiting this one
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle self) noexcept;
+            coro::coroutine_handle<> await_suspend(Handle self) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -61,7 +62,7 @@ class [[nodiscard]] Routine {
     struct NestedAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
     NestedAwaiter operator co_await() && noexcept { return {handle_}; }

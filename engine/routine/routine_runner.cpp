@@ -17,7 +17,7 @@ struct RunnerState {
 struct Task {
     RunnerState* runner = nullptr;
     Routine::Handle root;
-    std::coroutine_handle<> resumeAt;
+    coro::coroutine_handle<> resumeAt;
     Wait wait;
     uint64_t waitFrame = 0;
     double waitSince = 0;
@@ -37,7 +37,7 @@ struct Task {
     }
 };
 
-void Suspend(Task& task, Wait wait, std::coroutine_handle<> resumeAt) {
+void Suspend(Task& task, Wait wait, coro::coroutine_handle<> resumeAt) {
     const FrameClock& clock = task.runner->world->clock();
     task.waitSince = wait.kind == WaitKind::RealSeconds ? clock.unscaledTime : clock.time;
     task.wait = std::move(wait);

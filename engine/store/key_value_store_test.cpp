@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/store/sqlite_database.h"
 
 namespace pawpair::engine {
@@ -141,6 +142,7 @@ TEST_F(StoreFile, ValuesSurviveAReopen) {
 }
 
 TEST_F(StoreFile, EverythingWrittenBeforeASigkillIsThereAndTheFileOpens) {
+    PAWPAIR_SKIP_ON_WEB("processes to kill");
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
     pid_t writer = ::fork();
@@ -240,6 +242,7 @@ TEST_F(StoreFile, UnreadableFileIsMovedAsideAndAFreshStoreIsUsed) {
 }
 
 TEST_F(StoreFile, SecondOpenerGetsAClearErrorAndTheFirstKeepsWorking) {
+    PAWPAIR_SKIP_ON_WEB("file locks");
     auto first = KeyValueStore::Open(file_);
     ASSERT_NE(first, nullptr);
     first->SetInt("COIN", 300);
@@ -262,6 +265,7 @@ TEST_F(StoreFile, SecondOpenerGetsAClearErrorAndTheFirstKeepsWorking) {
 
 // Whatever opening step runs out of descriptors, the opening fails and the store stays whole.
 TEST_F(StoreFile, RunningOutOfDescriptorsLeavesTheStoreAsItIs) {
+    PAWPAIR_SKIP_ON_WEB("resource limits");
 #if defined(__SANITIZE_ADDRESS__)
     // The undefined-behaviour sanitizer probes memory through a pipe of its own; with no
     // descriptor left it reports every virtual call as a fault.
@@ -312,6 +316,7 @@ std::string AsOrdinaryUser(const std::function<std::string()>& body) {
 
 // The store is made, refused and read back by an ordinary user.
 TEST_F(StoreFile, AFileThatMayNotBeWrittenOrReadIsRefusedAndLeftAsItIs) {
+    PAWPAIR_SKIP_ON_WEB("file permissions");
     fs::create_directories(file_.parent_path());
     fs::permissions(folder_, fs::perms::all);
     fs::permissions(file_.parent_path(), fs::perms::all);
@@ -345,6 +350,7 @@ TEST_F(StoreFile, AFileThatMayNotBeWrittenOrReadIsRefusedAndLeftAsItIs) {
 // hands them to the store's owner when it makes them, so the test gives them back to root, as a
 // file copied or restored by root would be. Only the ordinary user meets the refusal.
 TEST_F(StoreFile, ALogThatMayNotBeWrittenIsRefusedAndLeftAsItIs) {
+    PAWPAIR_SKIP_ON_WEB("file permissions");
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root to leave files that the ordinary user may not write";
     }
@@ -380,6 +386,7 @@ TEST_F(StoreFile, ALogThatMayNotBeWrittenIsRefusedAndLeftAsItIs) {
 // A write that the disk refuses (here a file-size limit, as a full disk would) is lost: the next
 // Save says so once, and the one after it starts afresh.
 TEST_F(StoreFile, ASaveAfterARefusedWriteFailsOnce) {
+    PAWPAIR_SKIP_ON_WEB("resource limits");
     SaveCoins(250);
     const std::string outcome = InChild([&] {
         ScopedLogCapture log;
@@ -424,6 +431,7 @@ TEST_F(StoreFile, ASaveAfterARefusedWriteFailsOnce) {
 }
 
 TEST_F(StoreFile, AnotherNameOfTheSameFileIsInUse) {
+    PAWPAIR_SKIP_ON_WEB("hard links or file locks");
     auto first = KeyValueStore::Open(file_);
     ASSERT_NE(first, nullptr);
     const fs::path hardLink = folder_ / "hard.sqlite";
@@ -486,6 +494,7 @@ namespace pawpair::engine {
 namespace {
 
 TEST_F(StoreFile, WritesMadeTogetherSurviveAKillAllOrNone) {
+    PAWPAIR_SKIP_ON_WEB("processes to kill");
     pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {

@@ -1,10 +1,11 @@
 #include "engine/synth/sound_recipe.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/core/float_text.h"
 
 namespace pawpair::engine {
 namespace {
@@ -28,15 +29,6 @@ constexpr WaveName kWaveNames[] = {
 
 [[noreturn]] void Reject(const nlohmann::json& where, const std::string& what) {
     throw nlohmann::json::other_error::create(501, what, &where);
-}
-
-std::optional<float> ParseNumber(std::string_view text) {
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::string Shown(double value) {
@@ -189,7 +181,7 @@ std::optional<std::vector<MelodyNote>> ParseMelody(std::string_view melody, floa
         at = end;
         float beats = 1;
         if (size_t colon = token.find(':'); colon != std::string_view::npos) {
-            auto parsed = ParseNumber(token.substr(colon + 1));
+            auto parsed = FloatFromText(token.substr(colon + 1));
             if (!parsed || !(*parsed > 0) || !std::isfinite(*parsed)) {
                 return std::nullopt;
             }

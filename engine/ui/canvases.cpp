@@ -35,7 +35,7 @@ std::vector<size_t> ScenePlace(World& world, const GameObject& object) {
     }
     place.push_back(root);
     place.push_back(scene == &world.activeScene() ? 0 : 1);
-    std::ranges::reverse(place);
+    std::reverse(place.begin(), place.end());
     return place;
 }
 
@@ -66,7 +66,7 @@ std::vector<Canvas*> Canvases::FitAndOrder() {
             placed.push_back({canvas, ScenePlace(world_, canvas->gameObject())});
         }
     }
-    std::ranges::sort(placed, [](const Placed& a, const Placed& b) {
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
         if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) {
             return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         }

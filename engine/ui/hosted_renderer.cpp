@@ -65,7 +65,8 @@ void DrawHostedRenderer(const Renderer& renderer, UiDrawContext& context) {
     for (DrawItem& item : drawn) {
         item.depth = Dot(CentreOf(item) - origin, forward);
     }
-    std::ranges::stable_sort(drawn, std::ranges::greater{}, &DrawItem::depth);
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
     for (DrawItem& item : drawn) {
         const ToScreenSpace convert{context.canvas, PixelsPerUnit(context.canvas, CentreOf(item))};
         std::visit(convert, item.shape);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
+#include "engine/core/float_text.h"
 
 namespace pawpair {
 
 // The shortest decimal text that reads back as the same float: "12.5", "0.1", "3", "1e+10".
-// Infinities and NaN read "inf", "-inf" and "nan".
-std::string FloatToText(float value);
+using engine::FloatToText;
 
 }  // namespace pawpair

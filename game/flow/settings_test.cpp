@@ -313,8 +313,12 @@ TEST_F(SettingsTest, ALaterWorldReadsTheModeOfItsOwnStore) {
 }
 
 TEST(SettingsWithoutServices, StopTheGameRatherThanLoseTheProfile) {
+#if GTEST_HAS_DEATH_TEST
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(Settings::Coin(), "GameServices::store : no key-value store installed");
+#else
+    GTEST_SKIP() << "no death tests here: they need a child process";
+#endif
 }
 
 // Numbers another build, a hand edit or a long play left near the edges of their stored range.

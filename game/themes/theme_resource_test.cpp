@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/resources/resources.h"
 #include "game/common/game_services_test_support.h"
 #include "game/common/prefs_store.h"
@@ -173,6 +174,7 @@ TEST(ThemeResource, ACatalogueThatCannotDealAHardBoardIsRefused) {
 }
 
 TEST(ThemeResource, AMissingUnopenableOrRefusedAssetIsReportedOnceAndGivesNoCatalogue) {
+    PAWPAIR_SKIP_ON_WEB("resource limits");
     const std::filesystem::path previous = engine::Resources::contentDirectory();
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("pawpair-themes-" + std::to_string(getpid()));

@@ -1,16 +1,13 @@
 #include "engine/backend/open/open_backend.h"
 
-#include "engine/backend/headless/headless_driver.h"
+#include "engine/backend/open/open_headless.h"
 #include "engine/backend/sdl/sdl_driver.h"
-#include "engine/camera/screen.h"
 
 namespace pawpair::engine {
 
 std::unique_ptr<Backend> OpenBackend(const BackendSettings& settings) {
     if (settings.kind == BackendKind::Headless) {
-        auto driver = std::make_unique<HeadlessDriver>();
-        driver->world().Service<Screen>().SetSize(settings.width, settings.height);
-        return driver;
+        return OpenHeadless(settings);
     }
     SdlSettings sdl;
     sdl.title = settings.title;

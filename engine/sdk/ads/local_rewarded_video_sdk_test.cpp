@@ -14,6 +14,7 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/time.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/sdk/ads/frame_sdk_clock_drive.h"
 #include "engine/sdk/ads/main_thread_events.h"
 
@@ -117,7 +118,9 @@ TEST(LocalRewardedVideoSdk, EachLoadEndsInOneOutcomeReportedFromTheWorkerInItsFr
         EXPECT_EQ(run.StepUntil(1), c.frame) << c.event;
         EXPECT_EQ(run.log.Names(), std::vector<std::string>{c.event});
         EXPECT_EQ(run.ads.IsLoaded(), c.event == "loaded");
+#ifndef __EMSCRIPTEN__  // the web build's worker runs its tasks on the frame's thread
         EXPECT_TRUE(run.log.AllFromAnotherThreadThan(std::this_thread::get_id()));
+#endif
     }
 }
 
@@ -147,7 +150,9 @@ TEST(LocalRewardedVideoSdk, AWatchedVideoRewardsInTheFrameItsCountdownRunsOut) {
     EXPECT_EQ(run.log.Names(),
               (std::vector<std::string>{"loaded", "opening", "started", "rewarded", "closed"}));
     EXPECT_FALSE(run.ads.FrameState().showing);
+#ifndef __EMSCRIPTEN__  // the web build's worker runs its tasks on the frame's thread
     EXPECT_TRUE(run.log.AllFromAnotherThreadThan(std::this_thread::get_id()));
+#endif
 }
 
 TEST(LocalRewardedVideoSdk, ClosingEarlyGivesNoRewardNotEvenToTheNextVideo) {
@@ -250,6 +255,7 @@ TEST(LocalRewardedVideoSdk, AHeadlessRunWithASeedReplaysFrameForFrame) {
 }
 
 TEST(LocalRewardedVideoSdk, InAWindowTheDelaysRunOnWallTimeWithoutFrames) {
+    PAWPAIR_SKIP_ON_WEB("threads: a clock that moves by itself needs a worker of its own");
     EventLog log;
     LocalRewardedVideoSdk ads{{.loadDelay = 5ms, .videoLength = 30ms}, WallSdkClock::Shared()};
     ads.Subscribe(log.Events());

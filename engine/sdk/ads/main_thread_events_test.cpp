@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_driver.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/sdk/ads/local_rewarded_video_sdk.h"
 
 namespace pawpair::engine {
@@ -67,6 +68,7 @@ class MainThreadAds : public ::testing::Test {
 };
 
 TEST_F(MainThreadAds, AWatchedVideoReportsEveryEventOnTheMainThreadDuringAFrame) {
+    PAWPAIR_SKIP_ON_WEB("threads: a clock that moves by itself needs a worker of its own");
     LocalRewardedVideoSdk sdk{{.fill = AdFill::Always, .loadDelay = 5ms, .videoLength = 30ms}};
     sdk.Initialize("app");
     sdk.Subscribe(DeliverOnMainThread(Recording(), driver.world().mainThread()));
@@ -85,6 +87,7 @@ TEST_F(MainThreadAds, AWatchedVideoReportsEveryEventOnTheMainThreadDuringAFrame)
 }
 
 TEST_F(MainThreadAds, AFailedLoadCarriesItsMessageToTheMainThread) {
+    PAWPAIR_SKIP_ON_WEB("threads: a clock that moves by itself needs a worker of its own");
     LocalRewardedVideoSdk sdk{{.fill = AdFill::Never, .loadDelay = 5ms}};
     sdk.Initialize("app");
     sdk.Subscribe(DeliverOnMainThread(Recording(), driver.world().mainThread()));

@@ -1,25 +1,15 @@
 #include "game/framework/audio/music_controller.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "game/common/float_text.h"
 #include "game/common/report.h"
 
 namespace pawpair::framework {
-namespace {
-
-// The shortest text that reads back as the same float ("1", "0.5").
-std::string ShortText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::to_string(value);
-}
-
-}  // namespace
 
 engine::Routine MusicController::Initialize(GeneralOptions /*options*/) {
     engine::WeakRef<MusicController> self = this;
@@ -98,7 +88,7 @@ void MusicController::SetVolume(float value) {
         music->SetMute(clamped == 0);
     }
     if (isPlaying_) {
-        Report::Info("Volumn " + ShortText(clamped));
+        Report::Info("Volumn " + FloatToText(clamped));
         if (music != nullptr) {
             music->SetVolume(clamped);
         }

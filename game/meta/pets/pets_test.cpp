@@ -11,6 +11,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -223,6 +224,7 @@ class PetShopOnDisk : public PetShop {
 // nothing cheers, no pet goes home, nothing is logged, and the player hears that progress cannot
 // be saved. The same purchase goes through once the disk takes it.
 TEST_F(PetShopOnDisk, APurchaseThatCannotBeStoredDidNotHappen) {
+    PAWPAIR_SKIP_ON_WEB("resource limits");
     for (int i = 0; i < 5; ++i) {
         Pet(i).Unlock(true);
     }

@@ -8,6 +8,7 @@
 
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/core/log.h"
+#include "engine/core/web_skip_test_support.h"
 #include "engine/services/run_services.h"
 #include "engine/store/key_value_store.h"
 #include "game/common/full_disk_test_support.h"
@@ -22,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SaveFailurePopup, TheFirstFailedSaveThatCanShowAPopupTellsThePlayerOnce) {
+    PAWPAIR_SKIP_ON_WEB("resource limits");
     const fs::path folder =
         fs::temp_directory_path() / ("pawpair-save-failure-" + std::to_string(::getpid()));
     fs::remove_all(folder);

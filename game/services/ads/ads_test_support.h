@@ -18,6 +18,18 @@
 
 namespace pawpair::testing {
 
+// Runs `report` on a thread of its own and waits for it, as a real SDK reports. The web build has
+// no threads: there it runs at once, as the web's SDKs report from the page's own thread.
+template <class Report>
+void FromSdkThread(Report report) {
+#ifdef __EMSCRIPTEN__
+    report();
+#else
+    std::thread sdkThread{std::move(report)};
+    sdkThread.join();
+#endif
+}
+
 // A rewarded-video SDK that the test drives by hand. Every event it reports comes from a thread
 // of its own, as a real SDK's do. Loads end only when the test says so, unless `failEveryLoad`.
 class FakeRewardedVideoSdk final : public engine::RewardedVideoSdk {
@@ -82,11 +94,6 @@ class FakeRewardedVideoSdk final : public engine::RewardedVideoSdk {
         if (event) {
             event();
         }
-    }
-    template <class Report>
-    static void FromSdkThread(Report report) {
-        std::thread sdkThread{std::move(report)};
-        sdkThread.join();
     }
 };
 

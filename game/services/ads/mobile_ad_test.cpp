@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -109,12 +108,12 @@ TEST(Media, EachWorldStartsAfreshAndReportsArrivingAfterItsEndAreDropped) {
         late = first.sdk.subscribed;
     }
     // The SDK's thread of the world that ended still reports.
-    std::thread{[&late] {
+    testing::FromSdkThread([&late] {
         late.loaded();
         late.failedToLoad("No fill");
         late.rewarded();
         late.closed();
-    }}.join();
+    });
 
     testing::AdsWorld second;
     EXPECT_TRUE(Media::adss().empty());
