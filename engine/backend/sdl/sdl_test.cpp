@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
+
+#include <unistd.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_mixer.h"
@@ -643,6 +646,38 @@ TEST(SdlMixer, PlaysStopsAndEndsVoicesOnTheDummyDevice) {
     mixer->Play(3, blip, {});
     SDL_Delay(400);
     EXPECT_FALSE(mixer->IsPlaying(3));
+}
+
+// The disk driver writes the mix to a file as a device would play it: each clip comes out at its
+// length and level, one in the mix's own format as one that is converted.
+TEST(SdlMixer, EachClipReachesTheDeviceAtItsLengthAndLevelWhateverItsRate) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("pawpair-mix-" + std::to_string(::getpid()));
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::string error;
+    auto mixer = SdlMixer::Open(error);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(mixer) << error;
+    // A tenth of a second each.
+    auto own = std::make_shared<const AudioClip>("own", 22050, std::vector<float>(2205, 0.1f));
+    auto other = std::make_shared<const AudioClip>("other", 44100, std::vector<float>(4410, 0.2f));
+    mixer->Play(1, own, {});
+    SDL_Delay(250);
+    mixer->Play(2, other, {});
+    SDL_Delay(300);
+    mixer.reset();
+    std::ifstream in{file, std::ios::binary};
+    std::vector<float> mix(std::filesystem::file_size(file) / sizeof(float));
+    in.read(reinterpret_cast<char*>(mix.data()), static_cast<std::streamsize>(mix.size() * 4));
+    std::filesystem::remove(file);
+    const auto near = [&](float level) {
+        return static_cast<int>(
+            std::ranges::count_if(mix, [level](float s) { return std::abs(s - level) < 0.01f; }));
+    };
+    EXPECT_NEAR(near(0.1f), 2205, 10);
+    EXPECT_NEAR(near(0.2f), 2205, 10);
 }
 
 }  // namespace
