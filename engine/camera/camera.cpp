@@ -3,18 +3,27 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/camera/cameras.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
 
 Camera* Camera::main() {
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>()) {
-        if (camera->taggedMain && camera->isActiveAndEnabled()) {
+    for (Camera* camera : World::Current().Service<Cameras>().Live()) {
+        if (camera->taggedMain) {
             return camera;
         }
     }
     return nullptr;
+}
+
+void Camera::OnEnable() {
+    WorldOf(*this).Service<Cameras>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    WorldOf(*this).Service<Cameras>().Remove(*this);
 }
 
 float Camera::aspect() const {

@@ -32,6 +32,11 @@ class Camera : public Component {
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
+  protected:
+    // A live camera is known to the world's Cameras, which need not search the scenes for it.
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     // Half the extent of the view, in world units, at `depth` in front of the camera.
     Vector2 HalfExtentAt(float depth) const;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/picture_revision.h"
+
 namespace pawpair::engine {
 
 void Material::SetFloat(std::string_view name, float value) {
     auto found = std::ranges::find(floats_, name, &MaterialFloat::name);
     if (found != floats_.end()) {
-        found->value = value;
+        PictureRevision::Assign(found->value, value);
     } else {
         floats_.push_back({std::string{name}, value});
+        PictureRevision::Bump();
     }
 }
 
