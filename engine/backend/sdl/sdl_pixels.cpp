@@ -25,6 +25,58 @@ void UploadPixels(SDL_Texture* texture, const SDL_Rect* area, const PixelImage& 
     SDL_UpdateTexture(texture, area, converted.data(), pitch);
 }
 
+bool BlendFill(SDL_Surface& surface, const SDL_Rect& area, SDL_Color color) {
+    const SDL_PixelFormat& format = *surface.format;
+    // The byte of a channel is its shift over eight in a little-endian word.
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || format.BytesPerPixel != 4 || format.Rloss != 0 ||
+        format.Gloss != 0 || format.Bloss != 0 || format.Rshift % 8 != 0 ||
+        format.Gshift % 8 != 0 || format.Bshift % 8 != 0) {
+        return false;
+    }
+    SDL_Rect clipped;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    if (!SDL_IntersectRect(&area, &whole, &clipped)) {
+        return true;
+    }
+    // out = (in * (256 - a) + source * a + 128) / 256 in every byte, with a from 0 to 256: no
+    // byte overflows 16 bits, and the loop below runs many bytes at a time.
+    const unsigned alpha = color.a + (color.a >> 7);
+    const auto inverse = static_cast<uint16_t>(256 - alpha);
+    // What each byte of a pixel blends towards; an alpha byte, or one no channel uses, towards
+    // 255, which adds the colour's alpha to the one there.
+    uint8_t toward[4] = {255, 255, 255, 255};
+    toward[format.Rshift / 8] = color.r;
+    toward[format.Gshift / 8] = color.g;
+    toward[format.Bshift / 8] = color.b;
+    // Four pixels' worth, so that the loop below takes sixteen bytes at a time.
+    uint16_t add[16];
+    for (int i = 0; i < 16; ++i) {
+        add[i] = static_cast<uint16_t>(toward[i % 4] * alpha + 128);
+    }
+    if (SDL_MUSTLOCK(&surface)) {
+        SDL_LockSurface(&surface);
+    }
+    const int bytes = clipped.w * 4;
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface.pixels) + y * surface.pitch + clipped.x * 4;
+        int x = 0;
+        for (; x + 16 <= bytes; x += 16) {
+            for (int i = 0; i < 16; ++i) {
+                row[x + i] =
+                    static_cast<uint8_t>(static_cast<uint16_t>(row[x + i] * inverse + add[i]) >> 8);
+            }
+        }
+        for (; x < bytes; ++x) {
+            row[x] =
+                static_cast<uint8_t>(static_cast<uint16_t>(row[x] * inverse + add[x % 4]) >> 8);
+        }
+    }
+    if (SDL_MUSTLOCK(&surface)) {
+        SDL_UnlockSurface(&surface);
+    }
+    return true;
+}
+
 PixelImage ToPixelImage(SDL_Surface& surface) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba{
         SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};

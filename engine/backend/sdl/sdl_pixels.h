@@ -20,5 +20,10 @@ inline SDL_Rect ToSdlRect(const PixelRect& rect) {
 }
 // The pixels of an SDL surface in any format.
 PixelImage ToPixelImage(SDL_Surface& surface);
+// Blends `color` over `area` of a 32-bit surface as SDL's blend mode does (colour by its alpha
+// over what is there, alpha added), a pixel within one step of SDL's own; false, nothing drawn,
+// for another kind of surface. SDL's software renderer blends a fill a pixel at a time through a
+// general routine, several times slower.
+bool BlendFill(SDL_Surface& surface, const SDL_Rect& area, SDL_Color color);
 
 }  // namespace pawpair::engine

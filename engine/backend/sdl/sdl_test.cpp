@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/emoji_sheet.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/backend/sdl/sdl_mixer.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/shape_art.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
@@ -134,6 +135,46 @@ TEST_F(Offscreen, FillsDrawTheirShareOfAQuad) {
             EXPECT_FALSE(Inked(At(image, 20 + st.x * 160, 20 + st.y * 160))) << st.x << "," << st.y;
         }
     }
+}
+
+// The painter blends translucent fills itself: the pixels SDL's renderer would give, each channel
+// within one step, over the same pixels of a quad placed between them.
+TEST_F(Offscreen, ATranslucentFillCoversAndBlendsAsTheRendererWould) {
+    ASSERT_TRUE(driver);
+    DrawItem under = Quad({0, 0}, {200, 120});
+    under.color = {0.2f, 0.6f, 1, 1};
+    DrawItem over = Quad({30.4f, 40.6f}, {170.5f, 160.5f});
+    over.color = {1, 0.3f, 0.1f, 0.55f};
+    const PixelImage painted = driver->Capture(List({under, over}));
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const auto fill = [&](const DrawItem& item, SDL_FRect rect) {
+        const Rgba8 c = ToRgba8(item.color);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+    };
+    // Top-left pixels, y down.
+    fill(under, {0, 80, 200, 120});
+    fill(over, {30.4f, 39.5f, 140.1f, 119.9f});
+    SDL_RenderPresent(renderer);
+    const PixelImage expected = ToPixelImage(*surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Rgba8 a = painted.At(x, y);
+            const Rgba8 b = expected.At(x, y);
+            wrong += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Offscreen, WorldItemsGoThroughTheCameraAndLinesKeepTheirWidth) {
@@ -272,20 +313,79 @@ TEST_F(Offscreen, TurnedArtIsSampledSmoothlyAndKeepsItsPlace) {
     }
 }
 
-TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
+// A texture of one colour is drawn as a fill: its colour times the item's, greyed with the item,
+// and whatever the quad's size, with no copy to wait for.
+TEST_F(Offscreen, APlainTextureIsAFillOfItsColourTimesTheTint) {
     ASSERT_TRUE(driver);
-    ASSERT_TRUE(driver->textures().Add("art", PixelImage{64, 64}));
-    DrawItem native = Quad({10, 10}, {74, 74});
-    std::get<QuadDraw>(native.shape).texture = "art";
-    DrawItem scaled = Quad({10, 10}, {60, 60});
-    std::get<QuadDraw>(scaled.shape).texture = "art";
+    PixelImage plain{8, 8};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            plain.At(x, y) = {255, 128, 0, 255};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("plain", plain));
+    DrawItem wide = Quad({-50, 20}, {250, 180});
+    std::get<QuadDraw>(wide.shape).texture = "plain";
+    wide.color = {1, 1, 0.5f, 1};
+    const PixelImage image = driver->Capture(List({wide}));
+    EXPECT_TRUE(driver->painter().settled());
+    EXPECT_EQ(At(image, 100, 100), (Rgba8{255, 128, 0, 255}));
+    EXPECT_EQ(At(image, 100, 190), (Rgba8{0, 0, 0, 255}));
+    wide.greyed = true;
+    wide.color = Color::White();
+    const Rgba8 grey = At(driver->Capture(List({wide})), 100, 100);
+    EXPECT_EQ(grey, Greyed(Rgba8{255, 128, 0, 255}));
+}
+
+TEST_F(Offscreen, ArtScaledOrTintedAtRestIsDrawnFromACopyOfItsSizeAndTintMadeOnceSettled) {
+    ASSERT_TRUE(driver);
+    PixelImage white{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            white.At(x, y) = {255, 255, 255, 255};
+        }
+    }
+    white.At(0, 0) = {0, 0, 0, 255};  // not plain, which would be a fill
+    ASSERT_TRUE(driver->textures().Add("art", white));
+    const auto art = [&](Vector2 min, Vector2 max, Color color) {
+        DrawItem item = Quad(min, max);
+        std::get<QuadDraw>(item.shape).texture = "art";
+        item.color = color;
+        return item;
+    };
     DrawListPainter& painter = driver->painter();
-    painter.Paint(List({native}));
-    EXPECT_TRUE(painter.settled());
-    // The window would otherwise keep the first, scaled picture of art at rest.
-    painter.Paint(List({scaled}));
-    EXPECT_FALSE(painter.settled());
-    painter.Paint(List({scaled}));
+    painter.Paint(List({art({10, 10}, {74, 74}, Color::White())}));
+    EXPECT_TRUE(painter.settled()) << "at its own size, untinted: copied texel for texel";
+    struct Case {
+        const char* name;
+        DrawItem item;
+    };
+    const Case cases[] = {
+        {"scaled", art({10, 10}, {60, 60}, Color::White())},
+        {"tinted", art({10, 10}, {74, 74}, {1, 0, 0, 1})},
+        {"tinted otherwise", art({10, 10}, {74, 74}, {0, 0, 1, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window would otherwise keep the first picture, drawn before the copy existed.
+        for (uint64_t i = 1; i < SdlTextures::kSettleFrames; ++i) {
+            painter.Paint(List({c.item}));
+            EXPECT_FALSE(painter.settled());
+        }
+        const PixelImage image = driver->Capture(List({c.item}));
+        EXPECT_TRUE(painter.settled());
+        // The copy shows the tint of its own item, not one made before for another.
+        const Rgba8 expected = ToRgba8(c.item.color);
+        EXPECT_EQ(At(image, 40, 40), expected);
+    }
+    // Growing every frame, as in a zoom: no copy is made, and none is waited for at the end.
+    for (int i = 0; i < 10; ++i) {
+        const float grown = 50 + static_cast<float>(i);
+        painter.Paint(List({art({10, 10}, {grown, grown}, Color::White())}));
+        EXPECT_FALSE(painter.settled());
+    }
+    // Larger than the output: drawn scaled for good, never copied, so already settled.
+    painter.Paint(List({art({-20, -20}, {260, 260}, {0.5f, 1, 0.5f, 1})}));
     EXPECT_TRUE(painter.settled());
 }
 

@@ -14,6 +14,27 @@ constexpr int kSmallestLevel = 16;
 // Exact-size copies not drawn for this many frames are dropped.
 constexpr uint64_t kKeepFrames = 120;
 
+// The colour of every pixel, when they are all one.
+std::optional<Rgba8> OneColourOf(const PixelImage& image) {
+    if (image.empty()) {
+        return std::nullopt;
+    }
+    const Rgba8 first = image.At(0, 0);
+    const Rgba8* pixels = image.data();
+    const size_t count = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    for (size_t i = 1; i < count; ++i) {
+        if (pixels[i] != first) {
+            return std::nullopt;
+        }
+    }
+    return first;
+}
+
+uint32_t PackedTint(SDL_Color tint) {
+    return static_cast<uint32_t>(tint.r) << 24 | static_cast<uint32_t>(tint.g) << 16 |
+           static_cast<uint32_t>(tint.b) << 8 | tint.a;
+}
+
 }  // namespace
 
 SdlTextures::~SdlTextures() {
@@ -77,7 +98,7 @@ bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pi
     ForgetCopiesOf(entry.greyLevels);
     Destroy(entry.levels);
     Destroy(entry.greyLevels);
-    entry = Entry{image, std::move(levels), {}};
+    entry = Entry{image, std::move(levels), {}, OneColourOf(image)};
     ++version_;
     registry_.AddTexture(name, image.width(), image.height(), pixelsPerUnit);
     return true;
@@ -112,6 +133,12 @@ Vector2 SdlTextures::SizeOf(std::string_view name) const {
             static_cast<float>(found->second.original.height())};
 }
 
+std::optional<Rgba8> SdlTextures::PlainColorOf(std::string_view name) {
+    TakePainting(name);
+    auto found = textures_.find(name);
+    return found != textures_.end() ? found->second.plain : std::nullopt;
+}
+
 SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool greyed) {
     TakePainting(name);
     auto found = textures_.find(name);
@@ -133,14 +160,19 @@ SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool
 }
 
 SDL_Texture* SdlTextures::ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width,
-                                    int height, uint64_t frame) {
+                                    int height, SDL_Color tint, uint64_t frame) {
     DropStaleCopies(frame);
-    const CopyKey key{texture, source.x, source.y, source.w, source.h, width, height};
-    Copy& copy = copies_[key];
-    if (!copy.texture && copy.lastFrame + 1 == frame) {
-        copy.texture = MakeCopy(key);
+    const CopyKey key{texture,  source.x, source.y, source.w,
+                      source.h, width,    height,   PackedTint(tint)};
+    auto [entry, added] = copies_.try_emplace(key);
+    Copy& copy = entry->second;
+    if (added || (copy.lastFrame + 1 != frame && copy.lastFrame != frame)) {
+        copy.firstFrame = frame;
     }
     copy.lastFrame = frame;
+    if (!copy.texture && frame - copy.firstFrame + 1 >= kSettleFrames) {
+        copy.texture = MakeCopy(key);
+    }
     return copy.texture;
 }
 
@@ -154,10 +186,11 @@ SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
     SDL_SetRenderTarget(renderer_, copy);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    // The texels themselves, alpha included, not blended over anything.
+    // The texels themselves, tinted, alpha included, not blended over anything.
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(key.texture, 255);
+    SDL_SetTextureColorMod(key.texture, static_cast<Uint8>(key.tint >> 24),
+                           static_cast<Uint8>(key.tint >> 16), static_cast<Uint8>(key.tint >> 8));
+    SDL_SetTextureAlphaMod(key.texture, static_cast<Uint8>(key.tint));
     const SDL_Rect source{key.x, key.y, key.width, key.height};
     SDL_RenderCopy(renderer_, key.texture, &source, nullptr);
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
