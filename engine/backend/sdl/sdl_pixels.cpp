@@ -1,10 +1,17 @@
 #include "engine/backend/sdl/sdl_pixels.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 namespace pawpair::engine {
+namespace {
+
+// Rows converted and uploaded at once.
+constexpr int kUploadRows = 64;
+
+}  // namespace
 
 SDL_Texture* CreateArtTexture(SDL_Renderer* renderer, int width, int height) {
     SDL_Texture* texture =
@@ -18,11 +25,29 @@ SDL_Texture* CreateArtTexture(SDL_Renderer* renderer, int width, int height) {
 
 void UploadPixels(SDL_Texture* texture, const SDL_Rect* area, const PixelImage& image) {
     const int pitch = image.width() * 4;
-    std::vector<uint8_t> converted(static_cast<size_t>(pitch) *
-                                   static_cast<size_t>(image.height()));
-    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.data(), pitch,
-                      kArtTextureFormat, converted.data(), pitch);
-    SDL_UpdateTexture(texture, area, converted.data(), pitch);
+    const SDL_Rect whole = area != nullptr ? *area : SDL_Rect{0, 0, image.width(), image.height()};
+    // A band of rows at a time: a large image needs no second whole copy in the texture's format.
+    const int band = std::min(kUploadRows, image.height());
+    std::vector<uint8_t> converted(static_cast<size_t>(pitch) * static_cast<size_t>(band));
+    for (int y = 0; y < image.height(); y += band) {
+        const int rows = std::min(band, image.height() - y);
+        SDL_ConvertPixels(
+            image.width(), rows, SDL_PIXELFORMAT_RGBA32,
+            image.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width()), pitch,
+            kArtTextureFormat, converted.data(), pitch);
+        const SDL_Rect part{whole.x, whole.y + y, image.width(), rows};
+        SDL_UpdateTexture(texture, &part, converted.data(), pitch);
+    }
+}
+
+void ClearTexture(SDL_Texture* texture, int width, int height) {
+    const int band = std::min(kUploadRows, height);
+    // All bits clear is transparent in the art format.
+    const std::vector<uint8_t> clear(static_cast<size_t>(width) * 4 * static_cast<size_t>(band));
+    for (int y = 0; y < height; y += band) {
+        const SDL_Rect part{0, y, width, std::min(band, height - y)};
+        SDL_UpdateTexture(texture, &part, clear.data(), width * 4);
+    }
 }
 
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& area, SDL_Color color) {

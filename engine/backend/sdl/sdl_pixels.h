@@ -15,6 +15,8 @@ inline constexpr Uint32 kArtTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 SDL_Texture* CreateArtTexture(SDL_Renderer* renderer, int width, int height);
 // Copies the image into `area` of the texture (all of it when null).
 void UploadPixels(SDL_Texture* texture, const SDL_Rect* area, const PixelImage& image);
+// Makes every texel of a texture of that size transparent.
+void ClearTexture(SDL_Texture* texture, int width, int height);
 inline SDL_Rect ToSdlRect(const PixelRect& rect) {
     return {rect.x, rect.y, rect.w, rect.h};
 }

@@ -259,6 +259,21 @@ TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
     const Rgba8 greyed = At(driver->Capture(List({orange})), 100, 100);
     EXPECT_EQ(greyed.r, greyed.g);
     EXPECT_EQ(greyed.g, greyed.b);
+
+    // Art greyed: the luminance of each texel, its pixels read back from the texture.
+    PixelImage halves{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            halves.At(x, y) = x < 32 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 255, 0, 255};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("halves", halves));
+    DrawItem art = Quad({50, 50}, {114, 114});
+    std::get<QuadDraw>(art.shape).texture = "halves";
+    art.greyed = true;
+    const PixelImage grey = driver->Capture(List({art}));
+    EXPECT_EQ(At(grey, 60, 80), Greyed({255, 0, 0, 255}));
+    EXPECT_EQ(At(grey, 100, 80), Greyed({0, 255, 0, 255}));
 }
 
 TEST_F(Offscreen, TurnedArtIsSampledSmoothlyAndKeepsItsPlace) {

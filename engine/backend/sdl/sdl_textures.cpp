@@ -64,22 +64,44 @@ SDL_Texture* SdlTextures::Upload(const PixelImage& image) {
 
 std::vector<SDL_Texture*> SdlTextures::UploadChain(const PixelImage& image) {
     std::vector<SDL_Texture*> levels;
-    PixelImage level = image;
+    const PixelImage* level = &image;
+    PixelImage half;
     while (true) {
-        SDL_Texture* texture = Upload(level);
+        SDL_Texture* texture = Upload(*level);
         if (!texture) {
             break;
         }
         levels.push_back(texture);
         // Only exact halves keep every sprite's texture coordinates valid on the smaller copy.
-        const bool halves = level.width() % 2 == 0 && level.height() % 2 == 0;
+        const bool halves = level->width() % 2 == 0 && level->height() % 2 == 0;
         if (static_cast<int>(levels.size()) == kMaxLevels || !halves ||
-            level.width() / 2 < kSmallestLevel || level.height() / 2 < kSmallestLevel) {
+            level->width() / 2 < kSmallestLevel || level->height() / 2 < kSmallestLevel) {
             break;
         }
-        level = level.HalfSize();
+        half = level->HalfSize();
+        level = &half;
     }
     return levels;
+}
+
+PixelImage SdlTextures::ReadBack(SDL_Texture* texture, int width, int height) {
+    PixelImage image{width, height};
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, kArtTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        return image;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width * 4);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_DestroyTexture(target);
+    return image;
 }
 
 bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pixelsPerUnit) {
@@ -98,7 +120,9 @@ bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pi
     ForgetCopiesOf(entry.greyLevels);
     Destroy(entry.levels);
     Destroy(entry.greyLevels);
-    entry = Entry{image, std::move(levels), {}, OneColourOf(image)};
+    // The pixels are not kept beside the textures: a greyed chain reads them back when first
+    // asked for.
+    entry = Entry{image.width(), image.height(), std::move(levels), {}, OneColourOf(image)};
     ++version_;
     registry_.AddTexture(name, image.width(), image.height(), pixelsPerUnit);
     return true;
@@ -129,8 +153,7 @@ Vector2 SdlTextures::SizeOf(std::string_view name) const {
     if (found == textures_.end()) {
         return {};
     }
-    return {static_cast<float>(found->second.original.width()),
-            static_cast<float>(found->second.original.height())};
+    return {static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
 }
 
 std::optional<Rgba8> SdlTextures::PlainColorOf(std::string_view name) {
@@ -150,7 +173,8 @@ SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool
     }
     Entry& entry = found->second;
     if (greyed && entry.greyLevels.empty()) {
-        entry.greyLevels = UploadChain(entry.original.Greyed());
+        entry.greyLevels =
+            UploadChain(ReadBack(entry.levels.front(), entry.width, entry.height).Greyed());
     }
     const std::vector<SDL_Texture*>& levels =
         greyed && !entry.greyLevels.empty() ? entry.greyLevels : entry.levels;

@@ -62,7 +62,8 @@ class SdlTextures {
 
   private:
     struct Entry {
-        PixelImage original;
+        int width = 0;  // of the full-size level
+        int height = 0;
         std::vector<SDL_Texture*> levels;
         std::vector<SDL_Texture*> greyLevels;
         std::optional<Rgba8> plain;
@@ -90,6 +91,8 @@ class SdlTextures {
     void DropStaleCopies(uint64_t frame);
     void ForgetCopiesOf(const std::vector<SDL_Texture*>& textures);
     SDL_Texture* Upload(const PixelImage& image);
+    // The texels of a texture, read back through a target texture of its size.
+    PixelImage ReadBack(SDL_Texture* texture, int width, int height);
     std::vector<SDL_Texture*> UploadChain(const PixelImage& image);
     static void Destroy(std::vector<SDL_Texture*>& textures);
 
