@@ -106,6 +106,8 @@ std::vector<ShapeArt> Shapes() {
         TileHalo(),
         TileOutline(),
         CursorRing(),
+        // One colour throughout: a backend fills what it covers instead of sampling it.
+        Single("Shapes/Plain", RoundedRectLayer{.width = 8, .height = 8}),
         Single("Shapes/Panel",
                RoundedRectLayer{
                    .width = 512, .height = 512, .radius = 56, .bottom = {0.97f, 0.95f, 0.93f, 1}}),

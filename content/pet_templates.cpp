@@ -64,7 +64,7 @@ std::unique_ptr<GameObject> BuildPetModel(const PetData& pet) {
                                  .size = {-pet.size, pet.size},
                                  .rotation = Quaternion::Identity(),
                                  .color = Color::White()}});
-    renderer.facesCamera = true;
+    renderer.SetFacesCamera(true);
     auto& animator = root->AddComponent<Animator>();
     animator.AddInteger(EnemyMover::kAnimation);
     for (const PetPose& pose : kPetPoses) {

@@ -65,7 +65,7 @@ TEST_F(PetsContentTest, EveryPetModelIsAStandingBillboardWithAPoseForEachAnimati
         }
         EXPECT_EQ(poses.size(), 5u);
         EXPECT_FALSE(poses.contains(""));
-        EXPECT_TRUE(renderer->facesCamera);
+        EXPECT_TRUE(renderer->facesCamera());
         // The cheer plays out while the walker writes idle straight after.
         animator->SetInteger(EnemyMover::kAnimation, EnemyMover::kCheer);
         animator->SetInteger(EnemyMover::kAnimation, EnemyMover::kIdle);

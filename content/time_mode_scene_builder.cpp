@@ -173,7 +173,7 @@ Camera& BuildBoardWorld(GameObject& root, MapUI& view) {
     GameObject& background = eye.CreateChild("Background");
     background.transform().SetLocalPosition({0, 0, kBackgroundDistance});
     auto& sprite = background.AddComponent<SpriteRenderer>();
-    sprite.SetSprite("Shapes/Panel");
+    sprite.SetSprite("Shapes/Plain");
     sprite.SetColor(palette::kMint);
     sprite.SetSortingLayerName("Background");
     auto& fitter = eye.AddComponent<CameraController>();

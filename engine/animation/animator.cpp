@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/time.h"
 
 namespace pawpair::engine {
@@ -101,6 +102,7 @@ void Animator::SelectPose() {
     });
     const std::string next = chosen != poses_.end() ? chosen->name : std::string{};
     if (next != pose_) {
+        PictureRevision::Bump();
         pose_ = next;
         poseTime_ = 0;
         poseHold_ = chosen != poses_.end() ? chosen->holdSeconds : 0;

@@ -115,11 +115,15 @@ PixelImage PixelImage::Scaled(int width, int height) const {
 PixelImage PixelImage::Greyed() const {
     PixelImage grey = *this;
     for (Rgba8& p : grey.pixels_) {
-        const auto luminance =
-            static_cast<uint8_t>(std::lround(0.299f * p.r + 0.587f * p.g + 0.114f * p.b));
-        p = {luminance, luminance, luminance, p.a};
+        p = engine::Greyed(p);
     }
     return grey;
+}
+
+Rgba8 Greyed(Rgba8 pixel) {
+    const auto luminance =
+        static_cast<uint8_t>(std::lround(0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b));
+    return {luminance, luminance, luminance, pixel.a};
 }
 
 }  // namespace pawpair::engine

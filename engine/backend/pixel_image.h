@@ -17,6 +17,8 @@ struct Rgba8 {
 };
 
 Rgba8 ToRgba8(Color color);
+// The pixel's luminance in each channel, its alpha kept.
+Rgba8 Greyed(Rgba8 pixel);
 
 // Pixels in memory, row by row from the top-left, 8-bit RGBA with straight (not premultiplied)
 // alpha: what generated art is drawn into before it becomes a texture.

@@ -53,8 +53,4 @@ class RepaintGate {
     std::vector<PixelRect> spoiledBefore_;  // of previous_, to be painted with list_
 };
 
-// Whether two lists draw the same picture: all but their frame numbers are equal, except that a
-// screen quad's fill may differ by less than half a pixel of its edge's travel.
-bool SamePicture(const DrawList& a, const DrawList& b);
-
 }  // namespace pawpair::engine

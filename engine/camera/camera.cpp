@@ -4,27 +4,14 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/camera/cameras.h"
 #include "engine/camera/screen.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
 
-namespace {
-
-// A world's cameras that are active and enabled, kept by their OnEnable and OnDisable: the main
-// camera is asked for several times a frame, and a walk of every object to find it cost a sixth
-// of a game frame.
-class LiveCameras {
-  public:
-    explicit LiveCameras(World&) {}
-    std::vector<Camera*>& cameras() { return cameras_; }
-
-  private:
-    std::vector<Camera*> cameras_;  // in the order they were enabled
-};
-
-Camera* FirstTaggedInSceneOrder(World& world) {
-    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+Camera* Camera::main() {
+    for (Camera* camera : World::Current().Service<Cameras>().Live()) {
         if (camera->taggedMain) {
             return camera;
         }
@@ -32,29 +19,12 @@ Camera* FirstTaggedInSceneOrder(World& world) {
     return nullptr;
 }
 
-}  // namespace
-
-Camera* Camera::main() {
-    World& world = World::Current();
-    Camera* found = nullptr;
-    for (Camera* camera : world.Service<LiveCameras>().cameras()) {
-        if (camera->taggedMain) {
-            if (found != nullptr) {
-                // Several: the scenes' order decides, which the order of enabling need not follow.
-                return FirstTaggedInSceneOrder(world);
-            }
-            found = camera;
-        }
-    }
-    return found;
-}
-
 void Camera::OnEnable() {
-    WorldOf(*this).Service<LiveCameras>().cameras().push_back(this);
+    WorldOf(*this).Service<Cameras>().Add(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(WorldOf(*this).Service<LiveCameras>().cameras(), this);
+    WorldOf(*this).Service<Cameras>().Remove(*this);
 }
 
 float Camera::aspect() const {

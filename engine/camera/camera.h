@@ -33,6 +33,7 @@ class Camera : public Component {
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
   protected:
+    // A live camera is known to the world's Cameras, which need not search the scenes for it.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/picture_revision.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
@@ -18,6 +19,7 @@ void Screen::SetSize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    PictureRevision::Bump();
     DropExpired();
     // A copy: a listener may add or drop listeners while it runs.
     const std::vector<std::weak_ptr<SizeListener>> announced = listeners_;

@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/world.h"
 
 namespace pawpair::engine {
@@ -22,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    PictureRevision::Bump();
     // Active in the hierarchy means in a loaded scene, so in a world.
     if (gameObject_ != nullptr && gameObject_->activeInHierarchy()) {
         gameObject_->world()->lifecycle().Reconcile(*this);

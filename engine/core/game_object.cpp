@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 
@@ -11,7 +12,9 @@ namespace pawpair::engine {
 
 GameObject::GameObject(std::string name) : name_{std::move(name)}, transform_{*this} {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    PictureRevision::Bump();
+}
 
 std::unique_ptr<GameObject> GameObject::Create(std::string name) {
     return std::make_unique<GameObject>(std::move(name));
@@ -23,7 +26,7 @@ void GameObject::SetLayer(int layer) {
                    std::to_string(layer));
         return;
     }
-    layer_ = layer;
+    PictureRevision::Assign(layer_, layer);
 }
 
 void GameObject::SetActive(bool active) {
@@ -115,6 +118,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject_ = this;
+    PictureRevision::Bump();
     components_.push_back(std::move(component));
     // Active in the hierarchy means in a loaded scene, so in a world.
     if (activeInHierarchy_) {
@@ -124,6 +128,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    PictureRevision::Bump();
     if (parent_ == nullptr) {
         return scene_ != nullptr ? scene_->TakeRoot(*this) : nullptr;
     }
@@ -169,6 +174,7 @@ void GameObject::RefreshActivation(World* formerWorld) {
     if (nowActive == activeInHierarchy_) {
         return;  // the flags below follow this one, so nothing below changes either
     }
+    PictureRevision::Bump();
     std::vector<GameObject*> changed;
     auto flip = [&](auto& self, GameObject& node) -> void {
         node.activeInHierarchy_ = nowActive;

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/transform.h"
 
 namespace pawpair::engine {
@@ -27,7 +28,7 @@ class GameObject final : public Object {
     static std::unique_ptr<GameObject> Create(std::string name);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) { PictureRevision::Assign(name_, std::move(name)); }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     // 0 to 31, the layers a LayerMask holds; cameras draw the layers of their culling mask.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/scene.h"
 
 namespace pawpair::engine {
@@ -253,6 +254,7 @@ void Lifecycle::TearDown(Component& component) {
                               [&](const auto& candidate) { return candidate.get() == &component; });
     graveyard_.push_back(std::move(*found));
     siblings.erase(found);
+    PictureRevision::Bump();
 }
 
 }  // namespace pawpair::engine

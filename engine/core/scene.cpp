@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/core/picture_revision.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
     GameObject& added = *root;
     added.scene_ = this;
     roots_.push_back(std::move(root));
+    PictureRevision::Bump();
     added.RefreshActivation();
     return added;
 }

@@ -23,7 +23,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
-    localPosition_ = up != nullptr ? up->InverseTransformPoint(world) : world;
+    SetLocalPosition(up != nullptr ? up->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -33,7 +33,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* up = parent();
-    localRotation_ = up != nullptr ? up->rotation().Inverse() * world : world;
+    SetLocalRotation(up != nullptr ? up->rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -105,10 +105,25 @@ struct DrawView {
 
 struct DrawList {
     uint64_t frame = 0;
+    // Of the build that made the list: a list built again gets another, one kept for a frame in
+    // which nothing changed keeps its own (FrameRenderer). Zero for a list made otherwise.
+    uint64_t revision = 0;
     int screenWidth = 0;  // pixels
     int screenHeight = 0;
     std::vector<DrawView> views;
     std::vector<DrawItem> items;  // back to front: drawn in this order
 };
+
+// A fill edge moved less than this, in pixels, shows no change worth a frame (the painter has no
+// antialiasing, so the picture is at most half a pixel behind): a countdown bar shrinking a pixel
+// every few seconds is drawn a few times a second, not sixty.
+inline constexpr float kUnseenFillPixels = 0.5f;
+
+// How far, in pixels, the edge of a screen quad's fill travels per unit of fill amount.
+float FillTravel(const QuadDraw& quad);
+
+// Whether two lists draw the same picture: all but their frame numbers and revisions are equal,
+// except that a screen quad's fill may differ by less than kUnseenFillPixels of its edge's travel.
+bool SamePicture(const DrawList& a, const DrawList& b);
 
 }  // namespace pawpair::engine

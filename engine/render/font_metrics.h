@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/picture_revision.h"
 
 namespace pawpair::engine {
 
@@ -42,7 +43,10 @@ class Fonts {
   public:
     explicit Fonts(World&);
 
-    void Install(std::unique_ptr<FontMetrics> metrics) { metrics_ = std::move(metrics); }
+    void Install(std::unique_ptr<FontMetrics> metrics) {
+        metrics_ = std::move(metrics);
+        PictureRevision::Bump();
+    }
     Vector2 Measure(std::string_view text, const TextStyle& style) const {
         return metrics_->Measure(text, style);
     }

@@ -1,9 +1,14 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/cameras.h"
 #include "engine/camera/screen.h"
+#include "engine/core/log.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_view.h"
 #include "engine/render/renderer.h"
@@ -60,7 +65,7 @@ FrameRenderer::FrameRenderer(World& world) : world_{world} {
 
 const DrawList& FrameRenderer::lastFrame() {
     if (stale_) {
-        BuildFrame();
+        UpdateFrame();
     }
     return frame_;
 }
@@ -70,35 +75,80 @@ void FrameRenderer::Render() {
         stale_ = true;
         return;
     }
-    BuildFrame();
+    UpdateFrame();
     if (presenter_) {
         presenter_(frame_);
     }
 }
 
-void FrameRenderer::BuildFrame() {
+std::vector<FrameRenderer::CameraView> FrameRenderer::LiveViews() const {
+    const Screen& screen = world_.Service<Screen>();
+    std::vector<CameraView> views;
+    for (Camera* camera : world_.Service<Cameras>().Live()) {
+        views.push_back({camera, MakeDrawView(*camera, screen.width(), screen.height()),
+                         camera->cullingMask.bits});
+    }
+    return views;
+}
+
+void FrameRenderer::UpdateFrame() {
+    stale_ = false;
+    const std::vector<CameraView> cameras = LiveViews();
+    const Screen& screen = world_.Service<Screen>();
+    const bool sameViews = std::ranges::equal(
+        cameras, frame_.views, [](const CameraView& c, const DrawView& v) { return c.view == v; });
+    const bool sameMasks = std::ranges::equal(cameras, cullingMasks_, {}, &CameraView::cullingMask);
+    const bool unchanged = builds_ > 0 && builtAt_ == PictureRevision::Current() && sameViews &&
+                           sameMasks && frame_.screenWidth == screen.width() &&
+                           frame_.screenHeight == screen.height();
+    if (!unchanged) {
+        BuildFrame(cameras);
+        frame_.revision = ++builds_;
+        return;
+    }
+    frame_.frame = world_.clock().frameCount;
+#ifndef NDEBUG
+    // Whatever a frame's picture is made from counts its changes; a change not counted would leave
+    // the window showing a picture gone by.
+    DrawList kept = std::move(frame_);
+    {
+        const PictureRevision::Rehearsal rehearsal;
+        BuildFrame(cameras);
+    }
+    if (!SamePicture(frame_, kept)) {
+        Log::Error("FrameRenderer : frame " + std::to_string(frame_.frame) +
+                   " draws another picture than the list kept, though no change was counted");
+        assert(false && "a change to what a frame draws was not counted by PictureRevision");
+    }
+    frame_ = std::move(kept);
+#endif
+}
+
+void FrameRenderer::BuildFrame(const std::vector<CameraView>& cameras) {
+    // Taken before drawing: a renderer whose picture moves with time alone counts a change as it
+    // draws, so that the next frame builds again.
+    builtAt_ = PictureRevision::Current();
     const Screen& screen = world_.Service<Screen>();
     frame_ = DrawList{};
     frame_.frame = world_.clock().frameCount;
     frame_.screenWidth = screen.width();
     frame_.screenHeight = screen.height();
-    AddWorldItems();
+    cullingMasks_.clear();
+    for (const CameraView& camera : cameras) {
+        frame_.views.push_back(camera.view);
+        cullingMasks_.push_back(camera.cullingMask);
+    }
+    AddWorldItems(cameras);
     for (const OverlayPass& overlay : overlays_) {
         overlay(frame_);
     }
-    stale_ = false;
 }
 
-void FrameRenderer::AddWorldItems() {
-    std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
-    for (const Camera* camera : cameras) {
-        frame_.views.push_back(MakeDrawView(*camera, frame_.screenWidth, frame_.screenHeight));
-    }
+void FrameRenderer::AddWorldItems(const std::vector<CameraView>& cameras) {
     std::vector<DrawViewpoint> viewpoints;
     for (size_t i = 0; i < cameras.size(); ++i) {
         viewpoints.push_back(
-            {cameras[i]->transform().rotation(), [&view = frame_.views[i]](Vector3 world) {
+            {cameras[i].camera->transform().rotation(), [&view = frame_.views[i]](Vector3 world) {
                  const Vector3 screen = ProjectToScreen(view, world);
                  return Vector2{screen.x, screen.y};
              }});
@@ -106,7 +156,7 @@ void FrameRenderer::AddWorldItems() {
     // What faces a camera turns to the first one that draws its layer.
     auto viewpointFor = [&](int layer) -> const DrawViewpoint* {
         for (size_t i = 0; i < cameras.size(); ++i) {
-            if (cameras[i]->cullingMask.Contains(layer)) {
+            if (cameras[i].camera->cullingMask.Contains(layer)) {
                 return &viewpoints[i];
             }
         }
@@ -144,7 +194,7 @@ void FrameRenderer::AddWorldItems() {
     };
     std::vector<SortKey> keys;
     for (size_t c = 0; c < cameras.size(); ++c) {
-        const Camera* camera = cameras[c];
+        const Camera* camera = cameras[c].camera;
         const auto viewIndex = static_cast<uint32_t>(c);
         const DrawView& view = frame_.views[c];
         keys.clear();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/picture_revision.h"
+
 namespace pawpair::engine {
 namespace {
 
@@ -16,9 +18,10 @@ auto FindFloat(Floats& floats, std::string_view name) {
 void Material::SetFloat(std::string_view name, float value) {
     auto found = FindFloat(floats_, name);
     if (found != floats_.end()) {
-        found->value = value;
+        PictureRevision::Assign(found->value, value);
     } else {
         floats_.push_back({std::string{name}, value});
+        PictureRevision::Bump();
     }
 }
 

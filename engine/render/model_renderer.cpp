@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/transform.h"
 
 namespace pawpair::engine {
@@ -89,14 +90,20 @@ Stance StanceOf(ModelMotion motion, double time, double hold) {
 
 }  // namespace
 
+void ModelRenderer::SetFaces(std::vector<ModelFace> faces) {
+    faces_ = std::move(faces);
+    PictureRevision::Bump();
+}
+
 void ModelRenderer::SetBillboard(std::string sprite, Vector2 size) {
     ModelFace face;
     face.sprite = std::move(sprite);
     face.size = size;
-    faces_ = {std::move(face)};
+    SetFaces({std::move(face)});
 }
 
 void ModelRenderer::SetPoseMotion(const std::string& pose, ModelMotion motion) {
+    PictureRevision::Bump();
     for (auto& [name, shown] : poseMotions_) {
         if (name == pose) {
             shown = motion;
@@ -147,6 +154,10 @@ void ModelRenderer::Draw(DrawContext& context) const {
     double poseTime = 0;
     double poseHold = 0;
     const ModelMotion motion = CurrentMotion(poseTime, poseHold);
+    if (motion != ModelMotion::Still) {
+        // The pose moves the faces with its time alone: the next frame is another picture.
+        PictureRevision::Bump();
+    }
     const Stance stance = StanceOf(motion, poseTime, poseHold);
     const float cosTilt = std::cos(stance.tilt);
     const float sinTilt = std::sin(stance.tilt);
@@ -154,7 +165,7 @@ void ModelRenderer::Draw(DrawContext& context) const {
     const Transform& placement = transform();
     const Vector3 position = placement.position();
     const Vector3 scale = placement.lossyScale();
-    const bool billboard = facesCamera && context.viewpoint != nullptr;
+    const bool billboard = facesCamera_ && context.viewpoint != nullptr;
     const Quaternion orientation = billboard ? context.viewpoint->rotation : placement.rotation();
     const float worldHeight = height * std::abs(scale.y);
     const bool mirrored =

@@ -35,10 +35,11 @@ enum class ModelMotion : uint8_t { Still, Hop, Jump, Wiggle, Turn };
 // the picture keeps the side it had.
 class ModelRenderer final : public Renderer {
   public:
-    bool facesCamera = false;
+    bool facesCamera() const { return facesCamera_; }
+    void SetFacesCamera(bool faces) { PictureRevision::Assign(facesCamera_, faces); }
 
     const std::vector<ModelFace>& faces() const { return faces_; }
-    void SetFaces(std::vector<ModelFace> faces) { faces_ = std::move(faces); }
+    void SetFaces(std::vector<ModelFace> faces);
     // A single centred face of `size`: the usual billboard.
     void SetBillboard(std::string sprite, Vector2 size);
     // The motion shown while the object's Animator is in `pose`; other poses are still. The
@@ -51,6 +52,7 @@ class ModelRenderer final : public Renderer {
     ModelMotion CurrentMotion(double& poseTime, double& poseHold) const;
     bool MirroredFor(const DrawViewpoint& viewpoint, float height) const;
 
+    bool facesCamera_ = false;
     std::vector<ModelFace> faces_;
     std::vector<std::pair<std::string, ModelMotion>> poseMotions_;
     mutable bool mirrored_ = false;  // the side last shown, kept while it walks into the picture

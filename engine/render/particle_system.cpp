@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/picture_revision.h"
 #include "engine/core/random_streams.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -42,9 +43,23 @@ void ParticleSystem::Emit(int count) {
         const float speed = random.Range(settings_.minSpeed, settings_.maxSpeed);
         particles_.push_back({origin, Vector3{std::cos(angle), std::sin(angle), 0} * speed, 0.0f});
     }
+    if (count > 0) {
+        PictureRevision::Bump();
+    }
+}
+
+void ParticleSystem::Clear() {
+    if (!particles_.empty()) {
+        particles_.clear();
+        PictureRevision::Bump();
+    }
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    if (particles_.empty() || seconds == 0) {
+        return;
+    }
+    PictureRevision::Bump();
     for (Particle& particle : particles_) {
         particle.velocity += settings_.gravity * seconds;
         particle.position += particle.velocity * seconds;

@@ -40,6 +40,8 @@ struct Particle {
 // played the system. Directions and speeds are drawn from the world's cosmetic stream.
 class ParticleSystem final : public Renderer {
   public:
+    // Changes to the settings show from the next burst, or at once on particles alive, which
+    // draw anew every frame.
     ParticleSettings& settings() { return settings_; }
     const ParticleSettings& settings() const { return settings_; }
 
@@ -48,7 +50,7 @@ class ParticleSystem final : public Renderer {
     // Emits `count` particles at once at the current position.
     void Emit(int count);
     // Removes every particle.
-    void Clear() { particles_.clear(); }
+    void Clear();
     bool isAlive() const { return !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Advances the particles by `seconds`; LateUpdate calls it with the frame's game time.

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/backend/headless/headless_driver.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/random_streams.h"
 #include "engine/core/world.h"
@@ -142,6 +144,72 @@ TEST_F(RenderScene, ItemsCarryWhatTheBackendNeeds) {
     EXPECT_THAT(points.points, ElementsAre(path[0], path[1], path[2], path[3]));
 }
 
+// A frame in which nothing the picture is made from changed keeps the list built before it (the
+// same revision); each kind of change builds it again, and the new list shows the change.
+TEST_F(RenderScene, AnUnchangedFrameKeepsItsListAndEveryChangeBuildsItAgain) {
+    auto& tile = Place<SpriteRenderer>(world, "tile", {});
+    tile.SetSprite("cat");
+    auto& line = Place<LineRenderer>(world, "line", {});
+    line.SetPositions({{-4, 0, -3}, {4, 0, -3}});
+    GameObject& spare = world.CreateObject("spare");
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a move",
+         [&] {
+             tile.transform().SetLocalPosition({1, 0, 0});
+         }},
+        {"a turn",
+         [&] {
+             tile.transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a colour",
+         [&] {
+             tile.SetColor({1, 0, 0, 1});
+         }},
+        {"a sprite", [&] { tile.SetSprite("atlas"); }},
+        {"a material float", [&] { tile.material().SetFloat(Material::kIntensity, 1); }},
+        {"a line's point",
+         [&] {
+             line.SetPosition(1, {4, 2, -3});
+         }},
+        {"a renderer disabled", [&] { line.SetEnabled(false); }},
+        {"an object deactivated", [&] { tile.gameObject().SetActive(false); }},
+        {"an object active again", [&] { tile.gameObject().SetActive(true); }},
+        {"a renderer added", [&] { spare.AddComponent<SpriteRenderer>().SetSprite("cat"); }},
+        {"a layer the camera leaves out",
+         [&] {
+             camera.cullingMask = LayerMask::Only(kDefaultLayer);
+             spare.SetLayer(5);
+         }},
+        {"the camera's mask alone", [&] { camera.cullingMask = LayerMask::Everything(); }},
+        {"the camera's zoom", [&] { camera.orthographicSize = 20; }},
+        {"the screen's size", [&] { world.Service<Screen>().SetSize(300, 200); }},
+        {"an object destroyed",
+         [&] {
+             Destroy(spare);
+             driver.Step();  // it goes at the end of the frame
+         }},
+    };
+    DrawList before = Frame();
+    EXPECT_EQ(Frame().revision, before.revision);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        const DrawList after = Frame();
+        EXPECT_NE(after.revision, before.revision);
+        EXPECT_FALSE(SamePicture(after, before));
+        EXPECT_EQ(Frame().revision, after.revision);
+        before = after;
+    }
+    // A value set again as it was is no change.
+    tile.SetColor({1, 0, 0, 1});
+    tile.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(Frame().revision, before.revision);
+}
+
 TEST(Material, GreysFromHalfIntensityOnly) {
     struct Case {
         std::vector<MaterialFloat> floats;
@@ -171,7 +239,7 @@ TEST_F(RenderScene, AModelFacingTheCameraLooksWhereItWalks) {
     camera.transform().SetLocalEulerAngles({35, 0, 0});
     auto& pet = Place<ModelRenderer>(world, "pet", {0, 0, 1});
     pet.SetBillboard("cat", {0.2f, 0.2f});
-    pet.facesCamera = true;
+    pet.SetFacesCamera(true);
     struct Walk {
         const char* name;
         Vector3 forward;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/picture_revision.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_metrics.h"
@@ -40,14 +41,16 @@ struct DrawContext {
 class Renderer : public Component {
   public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string layer) { sortingLayerName_ = std::move(layer); }
+    void SetSortingLayerName(std::string layer) {
+        PictureRevision::Assign(sortingLayerName_, std::move(layer));
+    }
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { PictureRevision::Assign(sortingOrder_, order); }
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { PictureRevision::Assign(color_, color); }
     // The colour's alpha, for fades.
     float alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { PictureRevision::Assign(color_.a, alpha); }
     Material& material() { return material_; }
     const Material& material() const { return material_; }
 

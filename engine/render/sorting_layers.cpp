@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/picture_revision.h"
 
 namespace pawpair::engine {
 
@@ -10,7 +11,7 @@ void SortingLayers::Define(std::vector<std::string> backToFront) {
     if (std::find(backToFront.begin(), backToFront.end(), kDefault) == backToFront.end()) {
         backToFront.insert(backToFront.begin(), std::string{kDefault});
     }
-    names_ = std::move(backToFront);
+    PictureRevision::Assign(names_, std::move(backToFront));
 }
 
 int SortingLayers::RankOf(std::string_view layer) const {

@@ -11,7 +11,7 @@ namespace pawpair::engine {
 class SpriteRenderer final : public Renderer {
   public:
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite) { PictureRevision::Assign(sprite_, std::move(sprite)); }
     // World units at scale 1; zero without a known sprite.
     Vector2 spriteSize() const;
 

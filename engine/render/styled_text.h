@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/picture_revision.h"
 #include "engine/render/draw_list.h"
 
 namespace pawpair::engine {
@@ -13,20 +14,20 @@ namespace pawpair::engine {
 class StyledText {
   public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { PictureRevision::Assign(text_, std::move(text)); }
     const std::string& font() const { return style_.font; }
-    void SetFont(std::string font) { style_.font = std::move(font); }
+    void SetFont(std::string font) { PictureRevision::Assign(style_.font, std::move(font)); }
     bool bold() const { return style_.bold; }
-    void SetBold(bool bold) { style_.bold = bold; }
+    void SetBold(bool bold) { PictureRevision::Assign(style_.bold, bold); }
     TextAlignment alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAlignment alignment) { PictureRevision::Assign(alignment_, alignment); }
 
   protected:
     StyledText(TextStyle style, TextAlignment alignment)
         : style_{std::move(style)}, alignment_{alignment} {}
 
     float emSize() const { return style_.size; }
-    void SetEmSize(float size) { style_.size = size; }
+    void SetEmSize(float size) { PictureRevision::Assign(style_.size, size); }
     // In the component's own units, as its layout measures it.
     const TextStyle& style() const { return style_; }
     // The text laid out in `box`, whose units are `unitsPerEm` times the component's own.

@@ -1,6 +1,7 @@
 #include "engine/render/texture_registry.h"
 
 #include "engine/core/log.h"
+#include "engine/core/picture_revision.h"
 
 namespace pawpair::engine {
 
@@ -13,6 +14,7 @@ void TextureRegistry::AddTexture(std::string name, int width, int height, float 
         Log::Error("TextureRegistry::AddTexture : " + name + " has no size");
         return;
     }
+    PictureRevision::Bump();
     textures_.insert_or_assign(name, Texture{name, width, height});
     Sprite whole;
     whole.name = name;
@@ -40,6 +42,7 @@ bool TextureRegistry::AddSprite(Sprite sprite) {
     }
     std::string key = sprite.name;
     sprites_.insert_or_assign(std::move(key), std::move(sprite));
+    PictureRevision::Bump();
     return true;
 }
 

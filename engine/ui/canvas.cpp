@@ -38,7 +38,10 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
-    worldCamera_ = camera;
+    if (worldCamera_.Get() != camera) {
+        worldCamera_ = camera;
+        PictureRevision::Bump();
+    }
 }
 
 void Canvas::FitToCurrentScreen() {
@@ -61,7 +64,8 @@ Canvas* FittedCanvasAbove(const GameObject& object) {
 
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler != nullptr ? scaler->ScaleFactorFor(screenWidth, screenHeight) : 1.0f;
+    PictureRevision::Assign(
+        scaleFactor_, scaler != nullptr ? scaler->ScaleFactorFor(screenWidth, screenHeight) : 1.0f);
     const auto width = static_cast<float>(screenWidth);
     const auto height = static_cast<float>(screenHeight);
 

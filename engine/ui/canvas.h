@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/picture_revision.h"
 #include "engine/render/renderer_host.h"
 
 namespace pawpair::engine {
@@ -31,14 +32,14 @@ enum class CanvasRenderMode : uint8_t {
 class Canvas final : public Component, public RendererHost {
   public:
     CanvasRenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(CanvasRenderMode mode) { PictureRevision::Assign(renderMode_, mode); }
     Camera* worldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera);
     float planeDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    void SetPlaneDistance(float distance) { PictureRevision::Assign(planeDistance_, distance); }
     // Canvases draw (and take the pointer) in ascending order; equal orders keep scene order.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { PictureRevision::Assign(sortingOrder_, order); }
     // Screen pixels per canvas unit, as last fitted.
     float scaleFactor() const { return scaleFactor_; }
 

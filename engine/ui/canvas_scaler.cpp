@@ -6,11 +6,12 @@
 namespace pawpair::engine {
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
-    referenceResolution_ = {std::max(resolution.x, 1.0f), std::max(resolution.y, 1.0f)};
+    PictureRevision::Assign(referenceResolution_,
+                            Vector2{std::max(resolution.x, 1.0f), std::max(resolution.y, 1.0f)});
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float weight) {
-    matchWidthOrHeight_ = std::clamp(weight, 0.0f, 1.0f);
+    PictureRevision::Assign(matchWidthOrHeight_, std::clamp(weight, 0.0f, 1.0f));
 }
 
 float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/picture_revision.h"
 
 namespace pawpair::engine {
 
@@ -17,7 +18,9 @@ class CanvasScaler final : public Component {
     enum class ScreenMatchMode : uint8_t { MatchWidthOrHeight, Expand };
 
     ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
-    void SetScreenMatchMode(ScreenMatchMode mode) { screenMatchMode_ = mode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) {
+        PictureRevision::Assign(screenMatchMode_, mode);
+    }
     Vector2 referenceResolution() const { return referenceResolution_; }
     // Components below one are taken as one.
     void SetReferenceResolution(Vector2 resolution);

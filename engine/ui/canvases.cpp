@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/screen.h"
+#include "engine/core/scene_place.h"
 #include "engine/core/world.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas.h"
@@ -10,36 +11,6 @@
 #include "engine/ui/hosted_renderer.h"
 
 namespace pawpair::engine {
-namespace {
-
-// Where an object comes in a walk of the loaded scenes: its scene (the active one first), its
-// root's index there, then each child index down to it. Comparing two places orders them as
-// the walk meets them.
-std::vector<size_t> ScenePlace(World& world, const GameObject& object) {
-    std::vector<size_t> place;
-    const GameObject* at = &object;
-    for (const GameObject* up = at->parent(); up != nullptr; at = up, up = up->parent()) {
-        for (size_t i = 0; i < up->childCount(); ++i) {
-            if (&up->GetChild(i) == at) {
-                place.push_back(i);
-                break;
-            }
-        }
-    }
-    const Scene* scene = at->scene();
-    size_t root = 0;
-    for (; scene != nullptr && root < scene->rootCount(); ++root) {
-        if (&scene->GetRoot(root) == at) {
-            break;
-        }
-    }
-    place.push_back(root);
-    place.push_back(scene == &world.activeScene() ? 0 : 1);
-    std::reverse(place.begin(), place.end());
-    return place;
-}
-
-}  // namespace
 
 Canvases::Canvases(World& world) : world_{world} {
     world.Service<FrameRenderer>().AddOverlayPass([this](DrawList& list) { Draw(list); });

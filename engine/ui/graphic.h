@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/picture_revision.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_metrics.h"
@@ -28,9 +29,9 @@ struct UiDrawContext {
 class Graphic : public Component {
   public:
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { PictureRevision::Assign(color_, color); }
     float alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { PictureRevision::Assign(color_.a, alpha); }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
     Material& material() { return material_; }

@@ -145,7 +145,7 @@ TEST_P(HostedInEveryMode, ModelsAndTextMeshesLandWhereTheirGraphicsWould) {
     pet.transform().SetLocalRotation(Quaternion::LookRotation({-1, 0, 0.3f}));
     auto& petModel = pet.AddComponent<ModelRenderer>();
     petModel.SetBillboard("cat", {200, 200});
-    petModel.facesCamera = true;
+    petModel.SetFacesCamera(true);
 
     const DrawList& frame = Frame();
     ASSERT_THAT(Sources(frame), ElementsAre("slot", "holder", "label", "price", "pet"));

@@ -1,7 +1,9 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/picture_revision.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -25,6 +27,10 @@ void Lean(Corners& corners, float sway) {
 
 void Image::SetFillAmount(float amount) {
     fill_.amount = std::clamp(amount, 0.0f, 1.0f);
+    if (!drawnFill_ ||
+        std::abs(fill_.amount - *drawnFill_) * drawnFillTravel_ >= kUnseenFillPixels) {
+        PictureRevision::Bump();
+    }
 }
 
 void Image::SetNativeSize() {
@@ -44,6 +50,10 @@ void Image::Draw(UiDrawContext& context) const {
         Lean(quad.corners, sway);
     }
     quad.fill = fill_;
+    if (!PictureRevision::rehearsing()) {
+        drawnFill_ = fill_.amount;
+        drawnFillTravel_ = FillTravel(quad);
+    }
     if (!sprite_.empty()) {
         const Sprite* found = context.textures.FindSprite(sprite_);
         if (found == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -12,17 +13,19 @@ namespace pawpair::engine {
 class Image final : public Graphic {
   public:
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite) { PictureRevision::Assign(sprite_, std::move(sprite)); }
 
     FillMethod fillMethod() const { return fill_.method; }
-    void SetFillMethod(FillMethod method) { fill_.method = method; }
+    void SetFillMethod(FillMethod method) { PictureRevision::Assign(fill_.method, method); }
     float fillAmount() const { return fill_.amount; }
-    // Clamped to [0, 1].
+    // Clamped to [0, 1]. The picture changes once the fill's edge has moved half a pixel from
+    // where it was last drawn, so that a countdown bar shrinking a pixel every few seconds draws
+    // a few times a second, not every frame.
     void SetFillAmount(float amount);
     int fillOrigin() const { return fill_.origin; }
-    void SetFillOrigin(int origin) { fill_.origin = origin; }
+    void SetFillOrigin(int origin) { PictureRevision::Assign(fill_.origin, origin); }
     bool fillClockwise() const { return fill_.clockwise; }
-    void SetFillClockwise(bool clockwise) { fill_.clockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { PictureRevision::Assign(fill_.clockwise, clockwise); }
 
     // Sizes the rectangle to the sprite's pixels (at 100 pixels per unit, the canvas's unit).
     void SetNativeSize();
@@ -32,6 +35,10 @@ class Image final : public Graphic {
   private:
     std::string sprite_;
     Fill fill_;
+    // The amount last drawn (none: never drawn) and how far its edge travels, in pixels, per unit
+    // of amount there.
+    mutable std::optional<float> drawnFill_;
+    mutable float drawnFillTravel_ = 0;
 };
 
 }  // namespace pawpair::engine

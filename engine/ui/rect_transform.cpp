@@ -1,6 +1,9 @@
 #include "engine/ui/rect_transform.h"
 
+#include <array>
+
 #include "engine/core/game_object.h"
+#include "engine/core/picture_revision.h"
 #include "engine/core/transform.h"
 
 namespace pawpair::engine {
@@ -90,7 +93,11 @@ template <class Change>
 void RectTransform::Reshape(Change&& change) {
     const Vector2 anchored = anchoredPosition();
     const Rect before = rect();
+    const std::array shape{anchorMin_, anchorMax_, pivot_, sizeDelta_};
     change();
+    if (shape != std::array{anchorMin_, anchorMax_, pivot_, sizeDelta_}) {
+        PictureRevision::Bump();
+    }
     SetAnchoredPosition(anchored);
     if (rect() != before) {
         RealignChildren(before);

@@ -358,6 +358,28 @@ TEST_F(Interface, ASwayingImageLeansItsTopEdgeAndKeepsItsFoot) {
     }
 }
 
+// A countdown bar shrinking a little every frame draws anew once its edge has moved half a pixel.
+TEST_F(Interface, AFillDrawsAnewOnceItsEdgeHasMovedHalfAPixel) {
+    GameObject& bar = Control(canvas.gameObject(), "bar", {}, {1000, 40});
+    auto& image = *bar.GetComponent<Image>();
+    image.SetFillMethod(FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    FrameRenderer& frames = world.Service<FrameRenderer>();
+    driver.Step();
+    const uint64_t drawn = frames.lastFrame().revision;
+    // 1000 pixels wide: a thousandth of the amount is a pixel.
+    for (const float amount : {0.4999f, 0.4998f, 0.49955f}) {
+        image.SetFillAmount(amount);
+        driver.Step();
+        EXPECT_EQ(frames.lastFrame().revision, drawn) << amount;
+    }
+    image.SetFillAmount(0.4994f);
+    driver.Step();
+    EXPECT_NE(frames.lastFrame().revision, drawn);
+    const auto& quad = std::get<QuadDraw>(frames.lastFrame().items.back().shape);
+    EXPECT_FLOAT_EQ(quad.fill.amount, 0.4994f);
+}
+
 TEST_F(Interface, CanvasesDrawOverTheWorldInScreenPixels) {
     world.Service<engine::Screen>().SetSize(540, 960);  // half the reference: 0.5 pixels per unit
     world.Service<TextureRegistry>().AddTexture("wheel_button", 200, 200);

@@ -27,6 +27,17 @@ Color Luminance(Color color) {
     return {y, y, y, color.a};
 }
 
+// A colour times a texel, as the renderer tints a texture.
+SDL_Color TintedTexel(SDL_Color tint, Rgba8 texel) {
+    const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    return {times(tint.r, texel.r), times(tint.g, texel.g), times(tint.b, texel.b),
+            times(tint.a, texel.a)};
+}
+
+bool Untinted(SDL_Color color) {
+    return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+}
+
 // The rectangle around the points.
 template <typename Points, typename Position>
 SDL_FRect Around(const Points& points, Position position) {
@@ -129,14 +140,12 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SdlTextures& textures, 
 
 void DrawListPainter::Begin(const DrawList& list) {
     list_ = &list;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     scaleX_ = list.screenWidth > 0
-                  ? static_cast<float>(outputWidth) / static_cast<float>(list.screenWidth)
+                  ? static_cast<float>(outputWidth_) / static_cast<float>(list.screenWidth)
                   : 1;
     scaleY_ = list.screenHeight > 0
-                  ? static_cast<float>(outputHeight) / static_cast<float>(list.screenHeight)
+                  ? static_cast<float>(outputHeight_) / static_cast<float>(list.screenHeight)
                   : 1;
 }
 
@@ -299,7 +308,12 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
         pixels.push_back(*pixel);
     }
     SDL_Texture* texture = nullptr;
-    if (!quad.texture.empty()) {
+    SDL_Color color = paint.color;
+    // A texture of one colour is a fill of that colour, far cheaper than sampling it.
+    if (const std::optional<Rgba8> plain =
+            quad.texture.empty() ? std::nullopt : textures_.PlainColorOf(quad.texture)) {
+        color = TintedTexel(color, paint.item.greyed ? Greyed(*plain) : *plain);
+    } else if (!quad.texture.empty()) {
         auto bottomLeft = ToPixels(paint.item, quad.corners[0]);
         auto bottomRight = ToPixels(paint.item, quad.corners[1]);
         auto topLeft = ToPixels(paint.item, quad.corners[3]);
@@ -325,7 +339,7 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
         for (size_t i = 0; i < corners.size(); ++i) {
             corners[i] = {pixels[i], uvAt(outline[i])};
         }
-        AddQuad(texture, corners, paint.color, true);
+        AddQuad(texture, corners, color, true);
         return;
     }
     if (texture) {
@@ -335,7 +349,7 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
     std::vector<int> corners;
     corners.reserve(outline.size());
     for (size_t i = 0; i < outline.size(); ++i) {
-        corners.push_back(AddVertex(pixels[i], paint.color, uvAt(outline[i])));
+        corners.push_back(AddVertex(pixels[i], color, uvAt(outline[i])));
     }
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
         AddTriangle(corners[0], corners[i], corners[i + 1]);
@@ -512,8 +526,16 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
                            bottomRight.position.x - topLeft.position.x,
                            bottomRight.position.y - topLeft.position.y};
     if (!texture) {
+        if (color.a < 255 && BlendFill(target, color)) {
+            return true;
+        }
+        // An opaque fill need not blend: many times faster.
+        if (color.a == 255) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        }
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &target);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
     const SDL_Rect source = SourceTexels(texture, uvTopLeft, uvBottomRight);
@@ -528,11 +550,17 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
     }
     SDL_Texture* drawn = texture;
     const SDL_Rect* from = &source;
-    if (art && (exact.w != source.w || exact.h != source.h) && exact.w > 0 && exact.h > 0) {
+    SDL_Color tint = color;
+    // Art scaled or tinted at rest is copied from a copy made at its size and tint, except art
+    // larger than the output, whose copy would cost more memory than the scaling costs time.
+    const bool scaled = exact.w != source.w || exact.h != source.h;
+    if (art && (scaled || !Untinted(color)) && exact.w > 0 && exact.h > 0 &&
+        exact.w <= outputWidth_ && exact.h <= outputHeight_) {
         if (SDL_Texture* copy =
-                textures_.ExactCopy(texture, source, exact.w, exact.h, paintedFrames_)) {
+                textures_.ExactCopy(texture, source, exact.w, exact.h, color, paintedFrames_)) {
             drawn = copy;
             from = nullptr;
+            tint = {255, 255, 255, 255};
         } else {
             unsettled_.push_back({exact.x - kMargin, exact.y - kMargin, exact.w + 2 * kMargin,
                                   exact.h + 2 * kMargin});
@@ -542,10 +570,29 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
         NoteUncuttable({static_cast<float>(exact.x), static_cast<float>(exact.y),
                         static_cast<float>(exact.w), static_cast<float>(exact.h)});
     }
-    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn, tint.a);
     SDL_RenderCopy(renderer_, drawn, from, &exact);
     return true;
+}
+
+bool DrawListPainter::BlendFill(const SDL_FRect& target, SDL_Color color) {
+    SDL_Surface* surface = targetSurface_ ? targetSurface_() : nullptr;
+    if (surface == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) {
+        return false;
+    }
+    // Whole pixels as the software renderer takes a fill's rectangle, cut to the part painted.
+    SDL_Rect area{static_cast<int>(target.x), static_cast<int>(target.y),
+                  std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
+    if (part_ != nullptr) {
+        const SDL_Rect part = ToSdlRect(*part_);
+        if (!SDL_IntersectRect(&area, &part, &area)) {
+            return true;
+        }
+    }
+    // What the renderer holds back is drawn first, under the fill.
+    SDL_RenderFlush(renderer_);
+    return engine::BlendFill(*surface, area, color);
 }
 
 bool DrawListPainter::CopyTurned(SDL_Texture* texture, const QuadCorners& corners,

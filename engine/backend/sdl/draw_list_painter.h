@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,12 @@ class DrawListPainter {
 
     // What shows where nothing is drawn.
     void SetBackground(Color color) { background_ = color; }
+    // The surface the software renderer draws into (the window's may be made anew on a resize),
+    // into which the painter blends translucent fills itself, several times faster than the
+    // renderer does. Without one the renderer blends them.
+    void SetTargetSurface(std::function<SDL_Surface*()> surface) {
+        targetSurface_ = std::move(surface);
+    }
     Color background() const { return background_; }
     // Clears the target and draws the list; the caller presents it.
     void Paint(const DrawList& list);
@@ -79,6 +86,9 @@ class DrawListPainter {
     // The software renderer copies an upright rectangle far faster than it fills triangles;
     // false when the quad is turned, mirrored or the renderer is not the software one.
     bool CopyRectangle(SDL_Texture* texture, const QuadCorners& corners, SDL_Color color, bool art);
+    // Blends a translucent fill into the target surface itself; false when there is none to
+    // blend into.
+    bool BlendFill(const SDL_FRect& target, SDL_Color color);
     // The software renderer fills triangles with the nearest texel, which turns the outline of
     // rocking art jagged; its turned copy filters as the texture's linear scale mode asks. False
     // for a quad that is no rectangle, for no texture and for another renderer (whose triangles
@@ -99,10 +109,13 @@ class DrawListPainter {
     const FontLibrary& fonts_;
     Color background_{0.98f, 0.93f, 0.84f, 1};
     bool software_ = false;
+    std::function<SDL_Surface*()> targetSurface_;
 
     const DrawList* list_ = nullptr;
     uint64_t paintedFrames_ = 0;
     std::vector<PixelRect> unsettled_;
+    int outputWidth_ = 0;  // renderer pixels
+    int outputHeight_ = 0;
     float scaleX_ = 1;  // renderer pixels per draw-list pixel
     float scaleY_ = 1;
     bool measuring_ = false;

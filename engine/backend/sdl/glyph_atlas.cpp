@@ -77,7 +77,7 @@ std::optional<SDL_Rect> GlyphAtlas::Place(const PixelImage& image, SDL_Texture*&
             Log::Error(std::string{"GlyphAtlas : cannot make a page: "} + SDL_GetError());
             return std::nullopt;
         }
-        UploadPixels(texture, nullptr, PixelImage{kPageSize, kPageSize});
+        ClearTexture(texture, kPageSize, kPageSize);
         pages_.push_back({texture});
     }
     Page& current = pages_.back();

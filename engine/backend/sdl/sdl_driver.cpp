@@ -108,6 +108,12 @@ std::unique_ptr<SdlDriver> SdlDriver::Open(const SdlSettings& settings) {
     driver->glyphs_ = std::make_unique<GlyphAtlas>(driver->renderer_, *driver->fonts_);
     driver->painter_ = std::make_unique<DrawListPainter>(driver->renderer_, *driver->textures_,
                                                          *driver->glyphs_, *driver->fonts_);
+    if (driver->offscreen()) {
+        driver->painter_->SetTargetSurface([surface = driver->surface_] { return surface; });
+    } else if (driver->presentsParts_) {
+        driver->painter_->SetTargetSurface(
+            [window = driver->window_] { return SDL_GetWindowSurface(window); });
+    }
     world.Service<Art>().InstallPainter(
         std::make_unique<SdlArtPainter>(*driver->textures_, *driver->fonts_));
     // Nobody looks at an offscreen surface between captures, and a capture paints its own frame:

@@ -12,9 +12,11 @@
 namespace pawpair::engine {
 namespace {
 
-constexpr int kDeviceFrequency = 44100;
-constexpr int kDeviceChannels = 2;
-constexpr int kBufferFrames = 1024;  // about 23 ms of latency
+// The clips' own format (mono floats at the rate the content's sounds are made at), so that a
+// clip plays from its own samples; SDL converts the mix to what the device takes.
+constexpr int kDeviceFrequency = 22050;
+constexpr int kDeviceChannels = 1;
+constexpr int kBufferFrames = 512;  // about 23 ms of latency
 
 }  // namespace
 
@@ -23,7 +25,10 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) != 0) {
+    // No change allowed: SDL converts the mix for the device, a buffer at a time, rather than
+    // every clip being converted whole.
+    if (Mix_OpenAudioDevice(kDeviceFrequency, AUDIO_F32SYS, kDeviceChannels, kBufferFrames, nullptr,
+                            0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -49,28 +54,39 @@ Mix_Chunk* SdlMixer::ChunkOf(const std::shared_ptr<const AudioClip>& clip) {
     if (auto found = chunks_.find(clip.get()); found != chunks_.end()) {
         return found->second.chunk;
     }
-    SDL_AudioCVT cvt;
-    if (clip->samples().empty() ||
-        SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate(), format_,
-                          static_cast<uint8_t>(deviceChannels_), frequency_) < 0) {
-        Log::Warning("SdlMixer : cannot convert the clip " + clip->name());
-        return nullptr;
-    }
     const size_t inputBytes = clip->samples().size() * sizeof(float);
-    cvt.len = static_cast<int>(inputBytes);
-    std::vector<uint8_t> bytes(inputBytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(bytes.data(), clip->samples().data(), inputBytes);
-    cvt.buf = bytes.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning("SdlMixer : cannot convert the clip " + clip->name());
+    if (clip->samples().empty()) {
+        Log::Warning("SdlMixer : the clip " + clip->name() + " has no samples");
         return nullptr;
     }
-    bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    std::vector<uint8_t> bytes;
+    // SDL_mixer only reads a chunk's samples; the entry keeps the clip alive.
+    auto* samples = reinterpret_cast<uint8_t*>(const_cast<float*>(clip->samples().data()));
+    size_t length = inputBytes;
+    if (clip->sampleRate() != frequency_ || format_ != AUDIO_F32SYS || deviceChannels_ != 1) {
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate(), format_,
+                              static_cast<uint8_t>(deviceChannels_), frequency_) < 0) {
+            Log::Warning("SdlMixer : cannot convert the clip " + clip->name());
+            return nullptr;
+        }
+        cvt.len = static_cast<int>(inputBytes);
+        bytes.resize(inputBytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(bytes.data(), samples, inputBytes);
+        cvt.buf = bytes.data();
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            Log::Warning("SdlMixer : cannot convert the clip " + clip->name());
+            return nullptr;
+        }
+        bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        samples = bytes.data();
+        length = bytes.size();
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, static_cast<uint32_t>(length));
     if (!chunk) {
         return nullptr;
     }
-    // The chunk points into `bytes`, whose buffer the map keeps in place.
+    // The chunk points into the clip or into `bytes`, whose buffer the map keeps in place.
     chunks_.emplace(clip.get(), Converted{clip, std::move(bytes), chunk});
     return chunk;
 }
@@ -88,6 +104,25 @@ void SdlMixer::DropEnded() {
     for (auto& [source, voices] : oneShots_) {
         std::erase_if(voices, [this](const Voice& voice) { return !Sounding(voice); });
     }
+    // A converted copy is kept only while it plays: music heard once (the home screen's, in a
+    // game) would otherwise hold its whole length in the device's format.
+    std::erase_if(chunks_, [this](const auto& entry) {
+        const Converted& converted = entry.second;
+        if (converted.bytes.empty() || Plays(converted.chunk)) {
+            return false;
+        }
+        Mix_FreeChunk(converted.chunk);
+        return true;
+    });
+}
+
+bool SdlMixer::Plays(const Mix_Chunk* chunk) const {
+    const auto sounds = [&](const Voice& voice) { return voice.chunk == chunk && Sounding(voice); };
+    return std::ranges::any_of(
+               ownVoices_, [&](const auto& own) { return own.second && sounds(*own.second); }) ||
+           std::ranges::any_of(oneShots_, [&](const auto& shots) {
+               return std::ranges::any_of(shots.second, sounds);
+           });
 }
 
 void SdlMixer::ApplyVolume(const Voice& voice, SourceSettings settings) {
@@ -146,6 +181,7 @@ void SdlMixer::Stop(AudioSourceId source) {
         }
     }
     oneShots_.erase(source);
+    DropEnded();
 }
 
 void SdlMixer::Configure(AudioSourceId source, SourceSettings settings) {

@@ -13,8 +13,9 @@ struct Mix_Chunk;
 namespace pawpair::engine {
 
 // The mixer of the window build: every voice is a channel of SDL2_mixer, so many effects sound
-// over the looping music track at once. Clips are converted once to the device's format and kept
-// while any voice may still be playing them.
+// over the looping music track at once. The mix is made in the clips' own format, so that a voice
+// plays its clip's samples where they are; a clip in another format is converted and the copy
+// kept while a voice plays it.
 class SdlMixer final : public Mixer {
   public:
     static constexpr int kChannels = 32;
@@ -42,7 +43,7 @@ class SdlMixer final : public Mixer {
     };
     struct Converted {
         std::shared_ptr<const AudioClip> clip;
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t> bytes;  // empty: the chunk plays the clip's own samples
         Mix_Chunk* chunk;
     };
 
@@ -53,7 +54,10 @@ class SdlMixer final : public Mixer {
                                SourceSettings settings, bool loop);
     static void ApplyVolume(const Voice& voice, SourceSettings settings);
     bool Sounding(const Voice& voice) const;
-    // Forgets voices that have ended, so that their channels go to other sources.
+    // Whether a voice plays the chunk.
+    bool Plays(const Mix_Chunk* chunk) const;
+    // Forgets voices that have ended, so that their channels go to other sources, and the
+    // converted copies no voice plays.
     void DropEnded();
 
     int frequency_;

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
+
+#include <unistd.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_mixer.h"
@@ -14,6 +17,7 @@
 #include "engine/backend/sdl/emoji_sheet.h"
 #include "engine/backend/sdl/sdl_driver.h"
 #include "engine/backend/sdl/sdl_mixer.h"
+#include "engine/backend/sdl/sdl_pixels.h"
 #include "engine/backend/sdl/shape_art.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
@@ -133,6 +137,46 @@ TEST_F(Offscreen, FillsDrawTheirShareOfAQuad) {
     }
 }
 
+// The painter blends translucent fills itself: the pixels SDL's renderer would give, each channel
+// within one step, over the same pixels of a quad placed between them.
+TEST_F(Offscreen, ATranslucentFillCoversAndBlendsAsTheRendererWould) {
+    ASSERT_TRUE(driver);
+    DrawItem under = Quad({0, 0}, {200, 120});
+    under.color = {0.2f, 0.6f, 1, 1};
+    DrawItem over = Quad({30.4f, 40.6f}, {170.5f, 160.5f});
+    over.color = {1, 0.3f, 0.1f, 0.55f};
+    const PixelImage painted = driver->Capture(List({under, over}));
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const auto fill = [&](const DrawItem& item, SDL_FRect rect) {
+        const Rgba8 c = ToRgba8(item.color);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+    };
+    // Top-left pixels, y down.
+    fill(under, {0, 80, 200, 120});
+    fill(over, {30.4f, 39.5f, 140.1f, 119.9f});
+    SDL_RenderPresent(renderer);
+    const PixelImage expected = ToPixelImage(*surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Rgba8 a = painted.At(x, y);
+            const Rgba8 b = expected.At(x, y);
+            wrong += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Offscreen, WorldItemsGoThroughTheCameraAndLinesKeepTheirWidth) {
     ASSERT_TRUE(driver);
     GameObject& eye = world.CreateObject("eye");
@@ -215,6 +259,21 @@ TEST_F(Offscreen, ArtIsSampledNearItsSizeOnScreenAndGreysOut) {
     const Rgba8 greyed = At(driver->Capture(List({orange})), 100, 100);
     EXPECT_EQ(greyed.r, greyed.g);
     EXPECT_EQ(greyed.g, greyed.b);
+
+    // Art greyed: the luminance of each texel, its pixels read back from the texture.
+    PixelImage halves{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            halves.At(x, y) = x < 32 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 255, 0, 255};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("halves", halves));
+    DrawItem art = Quad({50, 50}, {114, 114});
+    std::get<QuadDraw>(art.shape).texture = "halves";
+    art.greyed = true;
+    const PixelImage grey = driver->Capture(List({art}));
+    EXPECT_EQ(At(grey, 60, 80), Greyed({255, 0, 0, 255}));
+    EXPECT_EQ(At(grey, 100, 80), Greyed({0, 255, 0, 255}));
 }
 
 TEST_F(Offscreen, TurnedArtIsSampledSmoothlyAndKeepsItsPlace) {
@@ -269,20 +328,79 @@ TEST_F(Offscreen, TurnedArtIsSampledSmoothlyAndKeepsItsPlace) {
     }
 }
 
-TEST_F(Offscreen, ArtDrawnScaledIsSettledOnlyOnceItsExactCopyIsMade) {
+// A texture of one colour is drawn as a fill: its colour times the item's, greyed with the item,
+// and whatever the quad's size, with no copy to wait for.
+TEST_F(Offscreen, APlainTextureIsAFillOfItsColourTimesTheTint) {
     ASSERT_TRUE(driver);
-    ASSERT_TRUE(driver->textures().Add("art", PixelImage{64, 64}));
-    DrawItem native = Quad({10, 10}, {74, 74});
-    std::get<QuadDraw>(native.shape).texture = "art";
-    DrawItem scaled = Quad({10, 10}, {60, 60});
-    std::get<QuadDraw>(scaled.shape).texture = "art";
+    PixelImage plain{8, 8};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            plain.At(x, y) = {255, 128, 0, 255};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("plain", plain));
+    DrawItem wide = Quad({-50, 20}, {250, 180});
+    std::get<QuadDraw>(wide.shape).texture = "plain";
+    wide.color = {1, 1, 0.5f, 1};
+    const PixelImage image = driver->Capture(List({wide}));
+    EXPECT_TRUE(driver->painter().settled());
+    EXPECT_EQ(At(image, 100, 100), (Rgba8{255, 128, 0, 255}));
+    EXPECT_EQ(At(image, 100, 190), (Rgba8{0, 0, 0, 255}));
+    wide.greyed = true;
+    wide.color = Color::White();
+    const Rgba8 grey = At(driver->Capture(List({wide})), 100, 100);
+    EXPECT_EQ(grey, Greyed(Rgba8{255, 128, 0, 255}));
+}
+
+TEST_F(Offscreen, ArtScaledOrTintedAtRestIsDrawnFromACopyOfItsSizeAndTintMadeOnceSettled) {
+    ASSERT_TRUE(driver);
+    PixelImage white{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            white.At(x, y) = {255, 255, 255, 255};
+        }
+    }
+    white.At(0, 0) = {0, 0, 0, 255};  // not plain, which would be a fill
+    ASSERT_TRUE(driver->textures().Add("art", white));
+    const auto art = [&](Vector2 min, Vector2 max, Color color) {
+        DrawItem item = Quad(min, max);
+        std::get<QuadDraw>(item.shape).texture = "art";
+        item.color = color;
+        return item;
+    };
     DrawListPainter& painter = driver->painter();
-    painter.Paint(List({native}));
-    EXPECT_TRUE(painter.settled());
-    // The window would otherwise keep the first, scaled picture of art at rest.
-    painter.Paint(List({scaled}));
-    EXPECT_FALSE(painter.settled());
-    painter.Paint(List({scaled}));
+    painter.Paint(List({art({10, 10}, {74, 74}, Color::White())}));
+    EXPECT_TRUE(painter.settled()) << "at its own size, untinted: copied texel for texel";
+    struct Case {
+        const char* name;
+        DrawItem item;
+    };
+    const Case cases[] = {
+        {"scaled", art({10, 10}, {60, 60}, Color::White())},
+        {"tinted", art({10, 10}, {74, 74}, {1, 0, 0, 1})},
+        {"tinted otherwise", art({10, 10}, {74, 74}, {0, 0, 1, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window would otherwise keep the first picture, drawn before the copy existed.
+        for (uint64_t i = 1; i < SdlTextures::kSettleFrames; ++i) {
+            painter.Paint(List({c.item}));
+            EXPECT_FALSE(painter.settled());
+        }
+        const PixelImage image = driver->Capture(List({c.item}));
+        EXPECT_TRUE(painter.settled());
+        // The copy shows the tint of its own item, not one made before for another.
+        const Rgba8 expected = ToRgba8(c.item.color);
+        EXPECT_EQ(At(image, 40, 40), expected);
+    }
+    // Growing every frame, as in a zoom: no copy is made, and none is waited for at the end.
+    for (int i = 0; i < 10; ++i) {
+        const float grown = 50 + static_cast<float>(i);
+        painter.Paint(List({art({10, 10}, {grown, grown}, Color::White())}));
+        EXPECT_FALSE(painter.settled());
+    }
+    // Larger than the output: drawn scaled for good, never copied, so already settled.
+    painter.Paint(List({art({-20, -20}, {260, 260}, {0.5f, 1, 0.5f, 1})}));
     EXPECT_TRUE(painter.settled());
 }
 
@@ -663,6 +781,38 @@ TEST(SdlMixer, PlaysStopsAndEndsVoicesOnTheDummyDevice) {
     mixer->Play(3, blip, {});
     SDL_Delay(400);
     EXPECT_FALSE(mixer->IsPlaying(3));
+}
+
+// The disk driver writes the mix to a file as a device would play it: each clip comes out at its
+// length and level, one in the mix's own format as one that is converted.
+TEST(SdlMixer, EachClipReachesTheDeviceAtItsLengthAndLevelWhateverItsRate) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("pawpair-mix-" + std::to_string(::getpid()));
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::string error;
+    auto mixer = SdlMixer::Open(error);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(mixer) << error;
+    // A tenth of a second each.
+    auto own = std::make_shared<const AudioClip>("own", 22050, std::vector<float>(2205, 0.1f));
+    auto other = std::make_shared<const AudioClip>("other", 44100, std::vector<float>(4410, 0.2f));
+    mixer->Play(1, own, {});
+    SDL_Delay(250);
+    mixer->Play(2, other, {});
+    SDL_Delay(300);
+    mixer.reset();
+    std::ifstream in{file, std::ios::binary};
+    std::vector<float> mix(std::filesystem::file_size(file) / sizeof(float));
+    in.read(reinterpret_cast<char*>(mix.data()), static_cast<std::streamsize>(mix.size() * 4));
+    std::filesystem::remove(file);
+    const auto near = [&](float level) {
+        return static_cast<int>(
+            std::ranges::count_if(mix, [level](float s) { return std::abs(s - level) < 0.01f; }));
+    };
+    EXPECT_NEAR(near(0.1f), 2205, 10);
+    EXPECT_NEAR(near(0.2f), 2205, 10);
 }
 
 }  // namespace

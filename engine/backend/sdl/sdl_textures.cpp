@@ -14,6 +14,27 @@ constexpr int kSmallestLevel = 16;
 // Exact-size copies not drawn for this many frames are dropped.
 constexpr uint64_t kKeepFrames = 120;
 
+// The colour of every pixel, when they are all one.
+std::optional<Rgba8> OneColourOf(const PixelImage& image) {
+    if (image.empty()) {
+        return std::nullopt;
+    }
+    const Rgba8 first = image.At(0, 0);
+    const Rgba8* pixels = image.data();
+    const size_t count = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    for (size_t i = 1; i < count; ++i) {
+        if (pixels[i] != first) {
+            return std::nullopt;
+        }
+    }
+    return first;
+}
+
+uint32_t PackedTint(SDL_Color tint) {
+    return static_cast<uint32_t>(tint.r) << 24 | static_cast<uint32_t>(tint.g) << 16 |
+           static_cast<uint32_t>(tint.b) << 8 | tint.a;
+}
+
 }  // namespace
 
 SdlTextures::~SdlTextures() {
@@ -43,22 +64,44 @@ SDL_Texture* SdlTextures::Upload(const PixelImage& image) {
 
 std::vector<SDL_Texture*> SdlTextures::UploadChain(const PixelImage& image) {
     std::vector<SDL_Texture*> levels;
-    PixelImage level = image;
+    const PixelImage* level = &image;
+    PixelImage half;
     while (true) {
-        SDL_Texture* texture = Upload(level);
+        SDL_Texture* texture = Upload(*level);
         if (!texture) {
             break;
         }
         levels.push_back(texture);
         // Only exact halves keep every sprite's texture coordinates valid on the smaller copy.
-        const bool halves = level.width() % 2 == 0 && level.height() % 2 == 0;
+        const bool halves = level->width() % 2 == 0 && level->height() % 2 == 0;
         if (static_cast<int>(levels.size()) == kMaxLevels || !halves ||
-            level.width() / 2 < kSmallestLevel || level.height() / 2 < kSmallestLevel) {
+            level->width() / 2 < kSmallestLevel || level->height() / 2 < kSmallestLevel) {
             break;
         }
-        level = level.HalfSize();
+        half = level->HalfSize();
+        level = &half;
     }
     return levels;
+}
+
+PixelImage SdlTextures::ReadBack(SDL_Texture* texture, int width, int height) {
+    PixelImage image{width, height};
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, kArtTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        return image;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width * 4);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_DestroyTexture(target);
+    return image;
 }
 
 bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pixelsPerUnit) {
@@ -77,7 +120,9 @@ bool SdlTextures::Add(const std::string& name, const PixelImage& image, float pi
     ForgetCopiesOf(entry.greyLevels);
     Destroy(entry.levels);
     Destroy(entry.greyLevels);
-    entry = Entry{image, std::move(levels), {}};
+    // The pixels are not kept beside the textures: a greyed chain reads them back when first
+    // asked for.
+    entry = Entry{image.width(), image.height(), std::move(levels), {}, OneColourOf(image)};
     ++version_;
     registry_.AddTexture(name, image.width(), image.height(), pixelsPerUnit);
     return true;
@@ -108,8 +153,13 @@ Vector2 SdlTextures::SizeOf(std::string_view name) const {
     if (found == textures_.end()) {
         return {};
     }
-    return {static_cast<float>(found->second.original.width()),
-            static_cast<float>(found->second.original.height())};
+    return {static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
+}
+
+std::optional<Rgba8> SdlTextures::PlainColorOf(std::string_view name) {
+    TakePainting(name);
+    auto found = textures_.find(name);
+    return found != textures_.end() ? found->second.plain : std::nullopt;
 }
 
 SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool greyed) {
@@ -123,7 +173,8 @@ SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool
     }
     Entry& entry = found->second;
     if (greyed && entry.greyLevels.empty()) {
-        entry.greyLevels = UploadChain(entry.original.Greyed());
+        entry.greyLevels =
+            UploadChain(ReadBack(entry.levels.front(), entry.width, entry.height).Greyed());
     }
     const std::vector<SDL_Texture*>& levels =
         greyed && !entry.greyLevels.empty() ? entry.greyLevels : entry.levels;
@@ -133,14 +184,19 @@ SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool
 }
 
 SDL_Texture* SdlTextures::ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width,
-                                    int height, uint64_t frame) {
+                                    int height, SDL_Color tint, uint64_t frame) {
     DropStaleCopies(frame);
-    const CopyKey key{texture, source.x, source.y, source.w, source.h, width, height};
-    Copy& copy = copies_[key];
-    if (!copy.texture && copy.lastFrame + 1 == frame) {
-        copy.texture = MakeCopy(key);
+    const CopyKey key{texture,  source.x, source.y, source.w,
+                      source.h, width,    height,   PackedTint(tint)};
+    auto [entry, added] = copies_.try_emplace(key);
+    Copy& copy = entry->second;
+    if (added || (copy.lastFrame + 1 != frame && copy.lastFrame != frame)) {
+        copy.firstFrame = frame;
     }
     copy.lastFrame = frame;
+    if (!copy.texture && frame - copy.firstFrame + 1 >= kSettleFrames) {
+        copy.texture = MakeCopy(key);
+    }
     return copy.texture;
 }
 
@@ -154,10 +210,11 @@ SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
     SDL_SetRenderTarget(renderer_, copy);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    // The texels themselves, alpha included, not blended over anything.
+    // The texels themselves, tinted, alpha included, not blended over anything.
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(key.texture, 255);
+    SDL_SetTextureColorMod(key.texture, static_cast<Uint8>(key.tint >> 24),
+                           static_cast<Uint8>(key.tint >> 16), static_cast<Uint8>(key.tint >> 8));
+    SDL_SetTextureAlphaMod(key.texture, static_cast<Uint8>(key.tint));
     const SDL_Rect source{key.x, key.y, key.width, key.height};
     SDL_RenderCopy(renderer_, key.texture, &source, nullptr);
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);

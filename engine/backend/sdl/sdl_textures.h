@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,9 +20,11 @@ namespace pawpair::engine {
 // The pixels behind the names of the world's TextureRegistry. Each texture keeps a chain of
 // halved copies, so that art drawn much smaller than its size (an emoji tile on a phone-sized
 // window) is sampled from a copy near its size on screen, and a greyed copy made on first use.
+// A texture of one colour throughout is known as plain, so that it can be drawn as a fill.
 class SdlTextures {
   public:
     static constexpr int kMaxLevels = 4;
+    static constexpr uint64_t kSettleFrames = 6;
 
     SdlTextures(SDL_Renderer* renderer, TextureRegistry& registry)
         : renderer_{renderer}, registry_{registry} {}
@@ -42,23 +45,28 @@ class SdlTextures {
     uint64_t version() const { return version_; }
     // Of the full-size level, in texels; zero for an unknown name.
     Vector2 SizeOf(std::string_view name) const;
+    // The one colour of every texel of a plain texture; none for any other or an unknown name.
+    std::optional<Rgba8> PlainColorOf(std::string_view name);
 
     // What to sample for `name` drawn with `texelsPerPixel` texels of level 0 to each screen
     // pixel; null for a name without pixels (reported once).
     SDL_Texture* Pick(std::string_view name, float texelsPerPixel, bool greyed);
 
-    // `source` of a picked texture scaled to exactly `width` x `height`, for a renderer that
-    // copies pixel for pixel much faster than it scales. Made when the same copy was asked for
-    // in the frame before too (art at rest; a tween that changes its size every frame would only
-    // churn copies), so null the first time. Copies unused for a while are dropped.
+    // `source` of a picked texture scaled to exactly `width` x `height` and tinted by `tint`
+    // (colour and alpha), for a renderer that copies pixel for pixel, untinted, many times faster
+    // than it scales or tints. Made once the same copy has been asked for in each of
+    // kSettleFrames frames running (art at rest: a zoom or a tween that changes its size every
+    // frame would only churn copies), so null until then. Copies unused for a while are dropped.
     SDL_Texture* ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                           uint64_t frame);
+                           SDL_Color tint, uint64_t frame);
 
   private:
     struct Entry {
-        PixelImage original;
+        int width = 0;  // of the full-size level
+        int height = 0;
         std::vector<SDL_Texture*> levels;
         std::vector<SDL_Texture*> greyLevels;
+        std::optional<Rgba8> plain;
     };
 
     struct Painting {
@@ -69,10 +77,12 @@ class SdlTextures {
     struct CopyKey {
         SDL_Texture* texture;
         int x, y, width, height, targetWidth, targetHeight;
+        uint32_t tint;  // RGBA, 8 bits each
         friend auto operator<=>(const CopyKey&, const CopyKey&) = default;
     };
     struct Copy {
-        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        SDL_Texture* texture = nullptr;  // null until asked for in kSettleFrames frames running
+        uint64_t firstFrame = 0;         // of the run of frames it was asked for in
         uint64_t lastFrame = 0;
     };
 
@@ -81,6 +91,8 @@ class SdlTextures {
     void DropStaleCopies(uint64_t frame);
     void ForgetCopiesOf(const std::vector<SDL_Texture*>& textures);
     SDL_Texture* Upload(const PixelImage& image);
+    // The texels of a texture, read back through a target texture of its size.
+    PixelImage ReadBack(SDL_Texture* texture, int width, int height);
     std::vector<SDL_Texture*> UploadChain(const PixelImage& image);
     static void Destroy(std::vector<SDL_Texture*>& textures);
 
