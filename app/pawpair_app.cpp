@@ -59,6 +59,23 @@ std::variant<std::vector<ScriptLine>, int> LoadScript(const std::filesystem::pat
     return std::move(parsed.lines);
 }
 
+// The clocks a run's world reads through pointers.
+struct RunClocks {
+    engine::FrameSdkClock frame;
+    engine::AdjustableClock wall;
+};
+
+// A window's frames until the player quits. In a page Run() never returns and the frames reuse
+// this stack, so there the clocks are let go of, to live as long as the page.
+void RunWindow(engine::Backend& backend, std::unique_ptr<RunClocks>& clocks) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(clocks.release());
+#else
+    static_cast<void>(clocks);
+#endif
+    backend.Run();
+}
+
 std::unique_ptr<engine::Backend> OpenScreen(const AppOptions& options) {
     engine::BackendSettings settings;
     settings.kind = options.headless ? engine::BackendKind::Offscreen : engine::BackendKind::Window;
@@ -101,10 +118,17 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
         return kExitCannotStart;
     }
 
-    // Declared before the backend: the rewarded-video SDK, owned by the world, counts on it.
-    engine::FrameSdkClock frameClock;
-    // Likewise the wall clock, which the platform reads.
-    engine::AdjustableClock wallClock;
+    // Made before the backend: the rewarded-video SDK, owned by the world, counts on the SDK
+    // clock, and the platform reads the wall clock.
+    auto clocks = std::make_unique<RunClocks>();
+    engine::FrameSdkClock& frameClock = clocks->frame;
+    engine::AdjustableClock& wallClock = clocks->wall;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads for a clock that moves by itself (task_thread.h).
+    constexpr bool frameDrivenAds = true;
+#else
+    const bool frameDrivenAds = options.headless;
+#endif
     std::unique_ptr<engine::Backend> backend = OpenScreen(options);
     if (!backend) {
         err << "pawpair: cannot open " << (options.headless ? "the offscreen screen" : "a window")
@@ -116,8 +140,8 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     if (options.seed) {
         streams.Seed(*options.seed);
     }
-    engine::SdkClock& adClock = options.headless ? static_cast<engine::SdkClock&>(frameClock)
-                                                 : engine::WallSdkClock::Shared();
+    engine::SdkClock& adClock = frameDrivenAds ? static_cast<engine::SdkClock&>(frameClock)
+                                               : engine::WallSdkClock::Shared();
     engine::LocalAdSettings ads;
     ads.fill = options.ads;
     // Its own stream, from the run's seed: its draws happen on its worker thread and at the
@@ -136,9 +160,10 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     // Which installation a bug report comes from.
     engine::Log::Info("pawpair : content from " + engine::ContentDirectory().string() +
                       ", progress in " + dataDir.string());
-    // Headless, the SDK's delays pass with the frames, so a seeded script replays exactly.
+    // Headless (and in a page) the SDK's delays pass with the frames, so a seeded script replays
+    // exactly.
     std::optional<engine::FrameSdkClockDrive> drive;
-    if (options.headless) {
+    if (frameDrivenAds) {
         drive.emplace(world, frameClock);
     }
 
@@ -164,7 +189,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
             while (backend->Step()) {
             }
         } else {
-            backend->Run();
+            RunWindow(*backend, clocks);
         }
         return kExitOk;
     }
@@ -175,7 +200,7 @@ int Play(const AppOptions& options, std::optional<std::vector<ScriptLine>> scrip
     // A window stays open for the player after its script; a headless run ends with it, closing
     // as the player would, so the game saves.
     if (!outcome.quit && !outcome.error && !options.headless) {
-        backend->Run();
+        RunWindow(*backend, clocks);
     } else if (!backend->hasQuit()) {
         backend->Quit();
     }

@@ -138,8 +138,9 @@ bool WebDriver::Step() {
 }
 
 void WebDriver::Run() {
-    // The browser's frame callback, at the display's rate; this returns at once.
-    emscripten_set_main_loop_arg(Frame, this, 0, EM_FALSE);
+    // The browser's frame callback, at the display's rate. Never returns: the call stack is left
+    // as it is, its objects alive, and the page goes on from the callback.
+    emscripten_set_main_loop_arg(Frame, this, 0, EM_TRUE);
 }
 
 void WebDriver::Pause() {

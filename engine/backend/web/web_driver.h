@@ -12,8 +12,9 @@ namespace pawpair::engine {
 // Runs a World in a browser page on its canvas (in progress): the browser's frame callback steps
 // it at the real frame time, the primary pointer (a mouse's left button or the first finger) feeds
 // Input at the device's pixel ratio, a hidden tab pauses and a closing page quits, and each frame
-// is painted with WebGL2. There is no blocking loop in a page: Run() hands the frames to the
-// browser and returns at once, so its caller keeps the driver alive and returns to the browser.
+// is painted with WebGL2. A page cannot block in a loop: Run() hands the frames to the browser
+// and never returns, leaving the caller's objects alive; a closing page quits the world, which
+// saves as a player's closing does.
 class WebDriver final : public Backend {
   public:
     // On the canvas that `canvas` selects ("#canvas"); null, logged, without WebGL2.
