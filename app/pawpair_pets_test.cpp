@@ -21,14 +21,7 @@ namespace fs = std::filesystem;
 class PawpairPets : public testing::PawpairRun {};
 
 TEST_F(PawpairPets, APetBoughtInTheShopWalksOnTheIslandAndIsDraggedWhereTheFingerLetsGo) {
-    fs::create_directories(dataDir());
-    {
-        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-        ASSERT_NE(store, nullptr);
-        store->SetInt("DEMO_KEY", 1);
-        store->SetInt("COIN", 400);
-        ASSERT_TRUE(store->Save());
-    }
+    StoreInts({{"DEMO_KEY", 1}, {"COIN", 400}});
     const std::string script =
         "wait 1\n"
         "dump\n"
@@ -79,14 +72,7 @@ TEST_F(PawpairPets, APetBoughtInTheShopWalksOnTheIslandAndIsDraggedWhereTheFinge
 // Tab reaches the walking pets after the home screen's buttons; Return picks one up, the arrows
 // carry it, Return lets it go where it is.
 TEST_F(PawpairPets, AWalkingPetIsPickedUpCarriedAndDroppedByTheKeyboard) {
-    fs::create_directories(dataDir());
-    {
-        auto store = engine::KeyValueStore::Open(dataDir() / "prefs.sqlite");
-        ASSERT_NE(store, nullptr);
-        store->SetInt("DEMO_KEY", 1);
-        store->SetInt("COIN", 400);
-        ASSERT_TRUE(store->Save());
-    }
+    StoreInts({{"DEMO_KEY", 1}, {"COIN", 400}});
     std::string script =
         "wait 1\npress PetButton\nwait 0.5\npress BuyButton_pet_rabbit\npress CloseButton\n"
         "wait 1\n";
