@@ -165,44 +165,75 @@ void DrawListPainter::Paint(const DrawList& list) {
 }
 
 bool DrawListPainter::PaintParts(const DrawList& list, const std::vector<PixelRect>& bounds,
-                                 const std::vector<PixelRect>& parts) {
+                                 std::vector<PixelRect>& parts) {
     if (bounds.size() != list.items.size()) {
         return false;
     }
     Begin(list);
     ++paintedFrames_;
     unsettled_.clear();
-    cut_ = false;
-    const SDL_Color clear = ToSdl(background_);
-    for (const PixelRect& part : parts) {
-        part_ = &part;
-        const SDL_Rect clip = ToSdlRect(part);
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (size_t i = 0; i < list.items.size() && !cut_; ++i) {
-            if (Overlap(bounds[i], part)) {
-                PaintItem(list.items[i]);
-            }
+    const PixelRect output{0, 0, outputWidth_, outputHeight_};
+    bool painted = true;
+    for (size_t p = 0; p < parts.size();) {
+        const std::optional<size_t> cut = PaintPart(list, bounds, parts[p]);
+        if (!cut) {
+            ++p;
+            continue;
         }
-        Flush();
-        if (cut_) {
+        // The grown part takes the item in whole, so the growing comes to an end.
+        parts[p] = Intersection(Union(parts[p], bounds[*cut]), output).value_or(parts[p]);
+        int64_t area = 0;
+        for (const PixelRect& part : parts) {
+            area += part.area();
+        }
+        if (2 * area >= output.area()) {
+            painted = false;
             break;
         }
     }
     part_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     list_ = nullptr;
-    return !cut_;
+    return painted;
+}
+
+std::optional<size_t> DrawListPainter::PaintPart(const DrawList& list,
+                                                 const std::vector<PixelRect>& bounds,
+                                                 const PixelRect& part) {
+    part_ = &part;
+    cut_ = false;
+    const SDL_Color clear = ToSdl(background_);
+    const SDL_Rect clip = ToSdlRect(part);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (Overlap(bounds[i], part)) {
+            PaintItem(list.items[i]);
+            if (cut_) {
+                Flush();
+                return i;
+            }
+        }
+    }
+    Flush();
+    return std::nullopt;
 }
 
 void DrawListPainter::NoteUncuttable(const SDL_FRect& reach) {
-    if (part_ != nullptr &&
-        (reach.x < static_cast<float>(part_->x) || reach.y < static_cast<float>(part_->y) ||
-         reach.x + reach.w > static_cast<float>(part_->x + part_->w) ||
-         reach.y + reach.h > static_cast<float>(part_->y + part_->h))) {
+    if (part_ == nullptr) {
+        return;
+    }
+    // The output's own edges cut a whole paint alike.
+    const float left = std::max(reach.x, 0.0f);
+    const float top = std::max(reach.y, 0.0f);
+    const float right = std::min(reach.x + reach.w, static_cast<float>(outputWidth_));
+    const float bottom = std::min(reach.y + reach.h, static_cast<float>(outputHeight_));
+    if (left < static_cast<float>(part_->x) || top < static_cast<float>(part_->y) ||
+        right > static_cast<float>(part_->x + part_->w) ||
+        bottom > static_cast<float>(part_->y + part_->h)) {
         cut_ = true;
     }
 }

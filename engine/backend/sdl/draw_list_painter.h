@@ -36,12 +36,13 @@ class DrawListPainter {
     void Paint(const DrawList& list);
     // Paints the list again in `parts` only (renderer pixels) over a target that shows the
     // frame before it everywhere else: each part is cleared and every item whose `bounds`
-    // (Bounds, one per item) touch it is drawn in it, cut at its edges. False, the target then
-    // being unfinished, when a draw that the renderer samples differently when cut (art scaled
-    // by a copy, textured triangles it takes for one) crosses a part's edge: the caller then
-    // paints it all.
+    // (Bounds, one per item) touch it is drawn in it, cut at its edges. A part whose edge crosses
+    // a draw that the renderer samples differently when cut (art scaled by a copy, textured
+    // triangles it takes for one) grows over that item's bounds and is painted again, so the
+    // parts come back as painted. False, the target then being unfinished, once they cover half
+    // the output or more: the caller then paints it all.
     bool PaintParts(const DrawList& list, const std::vector<PixelRect>& bounds,
-                    const std::vector<PixelRect>& parts);
+                    std::vector<PixelRect>& parts);
     // False when painting the last list again would give other pixels: art was drawn scaled
     // while its exact-size copy is made for the next paint.
     bool settled() const { return unsettled_.empty(); }
@@ -74,6 +75,10 @@ class DrawListPainter {
     // Painting parts: notes a draw the renderer samples otherwise when it is cut, landing
     // within `reach` (renderer pixels).
     void NoteUncuttable(const SDL_FRect& reach);
+    // Clears the part and paints in it every item whose bounds touch it; the index of the first
+    // that its edge cuts (NoteUncuttable), none when all are whole.
+    std::optional<size_t> PaintPart(const DrawList& list, const std::vector<PixelRect>& bounds,
+                                    const PixelRect& part);
     std::optional<SDL_FPoint> ToPixels(const DrawItem& item, Vector3 point) const;
     void PaintQuad(const ItemPaint& paint, const QuadDraw& quad);
     void PaintLine(const ItemPaint& paint, const LineDraw& line);

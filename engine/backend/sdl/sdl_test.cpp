@@ -442,6 +442,13 @@ std::vector<DrawList> MovingScene(const std::function<DrawList(std::vector<DrawI
         DrawItem jumper = f < 3 ? Quad({150, 60}, {170, 80}) : Quad({step, 180}, {20 + step, 195});
         jumper.color = {0.9f, 0.2f, 0.3f, 0.7f};
         std::vector<DrawItem> items{sky, ground, walker, tile, label, line, jumper};
+        // A sign drawn scaled, from frame 2 on, that the place the jumper leaves crosses: while
+        // it waits for its copy it cannot be cut, so the part grows over it.
+        if (f >= 2) {
+            DrawItem sign = Quad({160, 70}, {198, 108});
+            std::get<QuadDraw>(sign.shape).texture = "walker";
+            items.push_back(sign);
+        }
         if (f < 2) {
             DrawItem blink = Quad({60, 100}, {80, 110});
             blink.color = {1, 1, 1, 1};
@@ -486,12 +493,15 @@ TEST_F(Offscreen, PaintingOnlyTheChangedPartsGivesThePicturePaintedWhole) {
         }
         ASSERT_TRUE(gate.NeedsPaint(frame, around));
         const std::vector<PixelRect> bounds = painter.Bounds(frame);
-        const auto parts = gate.ChangedParts(bounds);
+        auto parts = gate.ChangedParts(bounds);
         EXPECT_EQ(parts.has_value(), f > 0);
+        const std::optional<std::vector<PixelRect>> changed = parts;
         if (!parts || !painter.PaintParts(frame, bounds, *parts)) {
             continue;
         }
         ++partial;
+        // Where the jumper leaves the sign before it has its copy.
+        EXPECT_EQ(*parts != *changed, f == 3);
         const PixelImage painted = driver->Pixels();
         int wrong = 0;
         for (int y = 0; y < kSize; ++y) {

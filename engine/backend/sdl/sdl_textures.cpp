@@ -188,13 +188,12 @@ SDL_Texture* SdlTextures::ExactCopy(SDL_Texture* texture, const SDL_Rect& source
     DropStaleCopies(frame);
     const CopyKey key{texture,  source.x, source.y, source.w,
                       source.h, width,    height,   PackedTint(tint)};
-    auto [entry, added] = copies_.try_emplace(key);
-    Copy& copy = entry->second;
-    if (added || (copy.lastFrame + 1 != frame && copy.lastFrame != frame)) {
-        copy.firstFrame = frame;
+    Copy& copy = copies_[key];
+    if (copy.frames == 0 || copy.lastFrame != frame) {
+        ++copy.frames;
+        copy.lastFrame = frame;
     }
-    copy.lastFrame = frame;
-    if (!copy.texture && frame - copy.firstFrame + 1 >= kSettleFrames) {
+    if (!copy.texture && copy.frames >= kSettleFrames) {
         copy.texture = MakeCopy(key);
     }
     return copy.texture;

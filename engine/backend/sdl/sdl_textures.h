@@ -54,9 +54,11 @@ class SdlTextures {
 
     // `source` of a picked texture scaled to exactly `width` x `height` and tinted by `tint`
     // (colour and alpha), for a renderer that copies pixel for pixel, untinted, many times faster
-    // than it scales or tints. Made once the same copy has been asked for in each of
-    // kSettleFrames frames running (art at rest: a zoom or a tween that changes its size every
-    // frame would only churn copies), so null until then. Copies unused for a while are dropped.
+    // than it scales or tints. Made once the same copy has been asked for in kSettleFrames
+    // frames (art at rest, or a size a hop comes back to: a zoom or a tween that changes its size
+    // every frame would only churn copies), so null until then; a window that paints only where
+    // things changed asks for art beside them in some frames and not in others. Copies unused for
+    // a while are dropped.
     SDL_Texture* ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
                            SDL_Color tint, uint64_t frame);
 
@@ -81,8 +83,8 @@ class SdlTextures {
         friend auto operator<=>(const CopyKey&, const CopyKey&) = default;
     };
     struct Copy {
-        SDL_Texture* texture = nullptr;  // null until asked for in kSettleFrames frames running
-        uint64_t firstFrame = 0;         // of the run of frames it was asked for in
+        SDL_Texture* texture = nullptr;  // null until asked for in kSettleFrames frames
+        uint64_t frames = 0;             // that asked for it
         uint64_t lastFrame = 0;
     };
 
