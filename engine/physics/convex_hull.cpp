@@ -39,6 +39,13 @@ bool SeparatesAlong(const ConvexHull& a, const ConvexHull& b, Vector3 axis) {
 // Separating axis test: two convex shapes are apart exactly when a face normal of either, or the
 // cross product of an edge of each, separates their projections.
 bool Overlaps(const ConvexHull& a, const ConvexHull& b) {
+    // The world's axes first: most pairs lie apart along one of them, told by one pass over the
+    // corners.
+    for (const Vector3 axis : {Vector3::Right(), Vector3::Up(), Vector3::Forward()}) {
+        if (SeparatesAlong(a, b, axis)) {
+            return false;
+        }
+    }
     for (const ConvexHull* hull : {&a, &b}) {
         for (Vector3 normal : hull->faceNormals) {
             if (SeparatesAlong(a, b, normal)) {

@@ -376,15 +376,62 @@ void DrawListPainter::PaintQuad(const ItemPaint& paint, const QuadDraw& quad) {
     if (texture) {
         NoteUncuttable(Around(pixels, [](SDL_FPoint p) { return p; }));
     }
-    Use(texture);
-    std::vector<int> corners;
-    corners.reserve(outline.size());
+    std::vector<SDL_Vertex> fan;
+    fan.reserve(outline.size());
     for (size_t i = 0; i < outline.size(); ++i) {
-        corners.push_back(AddVertex(pixels[i], color, uvAt(outline[i])));
+        fan.push_back({pixels[i], color, uvAt(outline[i])});
     }
-    for (size_t i = 1; i + 1 < corners.size(); ++i) {
-        AddTriangle(corners[0], corners[i], corners[i + 1]);
+    std::vector<int> triangles;
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) {
+        triangles.insert(triangles.end(), {0, i, i + 1});
     }
+    AddTriangles(texture, fan, triangles, true);
+}
+
+void DrawListPainter::AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                                   const std::vector<int>& triangles, bool art) {
+    if (art && texture != nullptr && software_ && !measuring_ &&
+        CopyFlat(texture, vertices, triangles)) {
+        return;
+    }
+    Use(texture);
+    const int first = static_cast<int>(vertices_.size());
+    for (const SDL_Vertex& vertex : vertices) {
+        AddVertex(vertex.position, vertex.color, vertex.tex_coord);
+    }
+    for (const int index : triangles) {
+        indices_.push_back(first + index);
+    }
+}
+
+bool DrawListPainter::CopyFlat(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                               const std::vector<int>& triangles) {
+    const SDL_FRect around =
+        Around(vertices, [](const SDL_Vertex& vertex) { return vertex.position; });
+    const int left = static_cast<int>(std::floor(around.x));
+    const int top = static_cast<int>(std::floor(around.y));
+    const SDL_Rect place{left, top, static_cast<int>(std::ceil(around.x + around.w)) - left,
+                         static_cast<int>(std::ceil(around.y + around.h)) - top};
+    if (place.w <= 0 || place.h <= 0 || place.w > outputWidth_ || place.h > outputHeight_) {
+        return false;
+    }
+    // Whole pixels apart, the triangles cover the same pixels of the copy as of the target.
+    std::vector<SDL_Vertex> shifted = vertices;
+    for (SDL_Vertex& vertex : shifted) {
+        vertex.position.x -= static_cast<float>(left);
+        vertex.position.y -= static_cast<float>(top);
+    }
+    // Its pixels are the triangles' within a step: nothing to paint again once it is made.
+    SDL_Texture* copy =
+        textures_.FlatCopy(texture, shifted, triangles, place.w, place.h, paintedFrames_);
+    if (copy == nullptr) {
+        return false;
+    }
+    Flush();
+    SDL_SetTextureColorMod(copy, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy, 255);
+    SDL_RenderCopy(renderer_, copy, nullptr, &place);
+    return true;
 }
 
 void DrawListPainter::PaintLine(const ItemPaint& paint, const LineDraw& line) {
@@ -514,13 +561,11 @@ void DrawListPainter::AddQuad(SDL_Texture* texture, const QuadCorners& corners, 
     if (texture && Upright(corners)) {
         NoteUncuttable(Around(corners, [](const QuadCorner& c) { return c.position; }));
     }
-    Use(texture);
-    int vertex[4];
-    for (size_t i = 0; i < corners.size(); ++i) {
-        vertex[i] = AddVertex(corners[i].position, color, corners[i].uv);
+    std::vector<SDL_Vertex> quad;
+    for (const QuadCorner& corner : corners) {
+        quad.push_back({corner.position, color, corner.uv});
     }
-    AddTriangle(vertex[0], vertex[1], vertex[2]);
-    AddTriangle(vertex[0], vertex[2], vertex[3]);
+    AddTriangles(texture, quad, {0, 1, 2, 0, 2, 3}, art);
 }
 
 SDL_Rect DrawListPainter::SourceTexels(SDL_Texture* texture, SDL_FPoint uvTopLeft,
@@ -541,21 +586,38 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
                                     SDL_Color color, bool art) {
     constexpr float kSlack = 0.01f;  // pixels
     const auto [bottomLeft, bottomRight, topRight, topLeft] = corners;
-    const SDL_FPoint uvTopLeft = topLeft.uv;
-    const SDL_FPoint uvBottomRight = bottomRight.uv;
     const bool upright = std::abs(bottomLeft.position.y - bottomRight.position.y) < kSlack &&
                          std::abs(topLeft.position.y - topRight.position.y) < kSlack &&
                          std::abs(bottomLeft.position.x - topLeft.position.x) < kSlack &&
                          std::abs(bottomRight.position.x - topRight.position.x) < kSlack &&
-                         bottomRight.position.x > bottomLeft.position.x &&
-                         bottomLeft.position.y > topLeft.position.y;
-    if (!software_ || !upright || uvBottomRight.x < uvTopLeft.x || uvBottomRight.y < uvTopLeft.y) {
+                         std::abs(bottomRight.position.x - bottomLeft.position.x) > kSlack &&
+                         std::abs(bottomLeft.position.y - topLeft.position.y) > kSlack;
+    if (!software_ || !upright) {
+        return false;
+    }
+    // Mirrored on the screen, or sampling its texture backwards: the texture flipped (a pet
+    // walking to the left).
+    int flip = SDL_FLIP_NONE;
+    if ((bottomRight.position.x < bottomLeft.position.x) != (bottomRight.uv.x < topLeft.uv.x)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((bottomLeft.position.y < topLeft.position.y) != (bottomRight.uv.y < topLeft.uv.y)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    // A glyph is turned or flipped by a turned copy.
+    if (texture && flip != SDL_FLIP_NONE && !art) {
         return false;
     }
     Flush();
-    const SDL_FRect target{topLeft.position.x, topLeft.position.y,
-                           bottomRight.position.x - topLeft.position.x,
-                           bottomRight.position.y - topLeft.position.y};
+    const float left = std::min(bottomLeft.position.x, bottomRight.position.x);
+    const float top = std::min(topLeft.position.y, bottomLeft.position.y);
+    const SDL_FRect target{left, top,
+                           std::max(bottomLeft.position.x, bottomRight.position.x) - left,
+                           std::max(topLeft.position.y, bottomLeft.position.y) - top};
+    const SDL_FPoint uvTopLeft{std::min(topLeft.uv.x, bottomRight.uv.x),
+                               std::min(topLeft.uv.y, bottomRight.uv.y)};
+    const SDL_FPoint uvBottomRight{std::max(topLeft.uv.x, bottomRight.uv.x),
+                                   std::max(topLeft.uv.y, bottomRight.uv.y)};
     if (!texture) {
         if (color.a < 255 && BlendFill(target, color)) {
             return true;
@@ -585,16 +647,20 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
     // Art scaled or tinted at rest is copied from a copy made at its size and tint, except art
     // larger than the output, whose copy would cost more memory than the scaling costs time.
     const bool scaled = exact.w != source.w || exact.h != source.h;
-    if (art && (scaled || !Untinted(color)) && exact.w > 0 && exact.h > 0 &&
-        exact.w <= outputWidth_ && exact.h <= outputHeight_) {
+    if (art && (scaled || !Untinted(color) || flip != SDL_FLIP_NONE) && exact.w > 0 &&
+        exact.h > 0 && exact.w <= outputWidth_ && exact.h <= outputHeight_) {
         if (SDL_Texture* copy =
-                textures_.ExactCopy(texture, source, exact.w, exact.h, color, paintedFrames_)) {
+                textures_.ExactCopy(texture, source, exact.w, exact.h, color,
+                                    static_cast<SDL_RendererFlip>(flip), paintedFrames_)) {
             drawn = copy;
             from = nullptr;
             tint = {255, 255, 255, 255};
-        } else {
-            unsettled_.push_back({exact.x - kMargin, exact.y - kMargin, exact.w + 2 * kMargin,
-                                  exact.h + 2 * kMargin});
+            flip = SDL_FLIP_NONE;
+        } else if (const PixelRect place{exact.x - kMargin, exact.y - kMargin,
+                                         exact.w + 2 * kMargin, exact.h + 2 * kMargin};
+                   std::ranges::find(unsettled_, place) == unsettled_.end()) {
+            // Once, though the art be drawn in several parts.
+            unsettled_.push_back(place);
         }
     }
     if (from && (exact.w != from->w || exact.h != from->h)) {
@@ -603,7 +669,12 @@ bool DrawListPainter::CopyRectangle(SDL_Texture* texture, const QuadCorners& cor
     }
     SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(drawn, tint.a);
-    SDL_RenderCopy(renderer_, drawn, from, &exact);
+    if (flip != SDL_FLIP_NONE) {
+        SDL_RenderCopyEx(renderer_, drawn, from, &exact, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopy(renderer_, drawn, from, &exact);
+    }
     return true;
 }
 

@@ -103,6 +103,14 @@ class DrawListPainter {
     static SDL_Rect SourceTexels(SDL_Texture* texture, SDL_FPoint uvTopLeft,
                                  SDL_FPoint uvBottomRight);
 
+    // Textured triangles: from a copy of them drawn once when they hold still, for a texture of
+    // SdlTextures' (`art`) on the software renderer, which fills triangles a pixel at a time many
+    // times slower than it copies; else into the batch.
+    void AddTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                      const std::vector<int>& triangles, bool art);
+    // False while the copy is not made yet, and for triangles larger than the output.
+    bool CopyFlat(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& triangles);
     void Use(SDL_Texture* texture);
     int AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv = {0, 0});
     void AddTriangle(int a, int b, int c);

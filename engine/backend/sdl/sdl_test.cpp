@@ -393,6 +393,17 @@ TEST_F(Offscreen, ArtScaledOrTintedAtRestIsDrawnFromACopyOfItsSizeAndTintMadeOnc
         const Rgba8 expected = ToRgba8(c.item.color);
         EXPECT_EQ(At(image, 40, 40), expected);
     }
+    // Mirrored (a pet walking to the left): the texture flipped, before its copy is made and after.
+    DrawItem mirrored = art({10, 10}, {74, 74}, Color::White());
+    Corners& corners = std::get<QuadDraw>(mirrored.shape).corners;
+    std::swap(corners[0], corners[1]);
+    std::swap(corners[2], corners[3]);
+    for (uint64_t i = 0; i <= SdlTextures::kSettleFrames; ++i) {
+        const PixelImage image = driver->Capture(List({mirrored}));
+        EXPECT_EQ(At(image, 73, 73), (Rgba8{0, 0, 0, 255})) << i;
+        EXPECT_EQ(At(image, 10, 73), (Rgba8{255, 255, 255, 255})) << i;
+    }
+    EXPECT_TRUE(painter.settled());
     // Growing every frame, as in a zoom: no copy is made, and none is waited for at the end.
     for (int i = 0; i < 10; ++i) {
         const float grown = 50 + static_cast<float>(i);
@@ -402,6 +413,53 @@ TEST_F(Offscreen, ArtScaledOrTintedAtRestIsDrawnFromACopyOfItsSizeAndTintMadeOnc
     // Larger than the output: drawn scaled for good, never copied, so already settled.
     painter.Paint(List({art({-20, -20}, {260, 260}, {0.5f, 1, 0.5f, 1})}));
     EXPECT_TRUE(painter.settled());
+}
+
+// Triangles the software renderer fills a pixel at a time (a sheared or perspective quad) are drawn
+// once into a copy when they hold still: the same pixels, each channel within a step, and a copy
+// of their own for another tint.
+TEST_F(Offscreen, ArtDrawnAsTrianglesIsCopiedOnceItHoldsStill) {
+    ASSERT_TRUE(driver);
+    PixelImage halves{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            halves.At(x, y) = x < 32 ? Rgba8{255, 255, 255, 255} : Rgba8{40, 160, 60, 128};
+        }
+    }
+    ASSERT_TRUE(driver->textures().Add("halves", halves));
+    const auto slanted = [](Color color) {
+        DrawItem item = Quad({}, {});
+        QuadDraw& quad = std::get<QuadDraw>(item.shape);
+        quad.texture = "halves";
+        quad.corners = {Vector3{20.3f, 30, 0}, Vector3{150, 40.6f, 0}, Vector3{170, 160, 0},
+                        Vector3{45, 140.2f, 0}};
+        item.color = color;
+        return item;
+    };
+    DrawListPainter& painter = driver->painter();
+    DrawItem under = Quad({0, 0}, {200, 200});
+    under.color = {0.2f, 0.3f, 0.9f, 1};
+    for (const Color tint : {Color{1, 0.8f, 0.6f, 1}, Color{0.5f, 1, 1, 0.7f}}) {
+        const DrawList list = List({under, slanted(tint)});
+        const size_t held = driver->textures().copiesHeld();
+        const PixelImage filled = driver->Capture(list);
+        for (uint64_t i = 2; i < SdlTextures::kStillFrames; ++i) {
+            painter.Paint(list);
+        }
+        EXPECT_EQ(driver->textures().copiesHeld(), held);
+        const PixelImage copied = driver->Capture(list);
+        EXPECT_EQ(driver->textures().copiesHeld(), held + 1);
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Rgba8 a = filled.At(x, y);
+                const Rgba8 b = copied.At(x, y);
+                wrong +=
+                    std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // A still scene with a few things moving over it, frame by frame: a walker at its own size, a

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/sdl_textures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/backend/sdl/sdl_pixels.h"
@@ -11,8 +12,9 @@ namespace {
 
 // Halving stops before the copies get too small to be worth a texture.
 constexpr int kSmallestLevel = 16;
-// Exact-size copies not drawn for this many frames are dropped.
+// Exact-size copies not drawn for this many frames are dropped, looked for every kSweepFrames.
 constexpr uint64_t kKeepFrames = 120;
+constexpr uint64_t kSweepFrames = 30;
 
 // The colour of every pixel, when they are all one.
 std::optional<Rgba8> OneColourOf(const PixelImage& image) {
@@ -39,6 +41,9 @@ uint32_t PackedTint(SDL_Color tint) {
 
 SdlTextures::~SdlTextures() {
     for (auto& [key, copy] : copies_) {
+        SDL_DestroyTexture(copy.texture);
+    }
+    for (auto& [key, copy] : flatCopies_) {
         SDL_DestroyTexture(copy.texture);
     }
     for (auto& [name, entry] : textures_) {
@@ -184,19 +189,71 @@ SDL_Texture* SdlTextures::Pick(std::string_view name, float texelsPerPixel, bool
 }
 
 SDL_Texture* SdlTextures::ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width,
-                                    int height, SDL_Color tint, uint64_t frame) {
+                                    int height, SDL_Color tint, SDL_RendererFlip flip,
+                                    uint64_t frame) {
     DropStaleCopies(frame);
-    const CopyKey key{texture,  source.x, source.y, source.w,
-                      source.h, width,    height,   PackedTint(tint)};
+    const CopyKey key{texture, source.x, source.y,         source.w, source.h,
+                      width,   height,   PackedTint(tint), flip};
     Copy& copy = copies_[key];
+    if (Settles(copy, frame, kSettleFrames)) {
+        copy.texture = MakeCopy(key);
+    }
+    return copy.texture;
+}
+
+size_t SdlTextures::copiesHeld() const {
+    const auto made = [](const auto& entry) { return entry.second.texture != nullptr; };
+    return static_cast<size_t>(std::ranges::count_if(copies_, made) +
+                               std::ranges::count_if(flatCopies_, made));
+}
+
+bool SdlTextures::Settles(Copy& copy, uint64_t frame, uint64_t frames) {
     if (copy.frames == 0 || copy.lastFrame != frame) {
         ++copy.frames;
         copy.lastFrame = frame;
     }
-    if (!copy.texture && copy.frames >= kSettleFrames) {
-        copy.texture = MakeCopy(key);
+    return !copy.texture && copy.frames >= frames;
+}
+
+SDL_Texture* SdlTextures::FlatCopy(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                                   const std::vector<int>& triangles, int width, int height,
+                                   uint64_t frame) {
+    DropStaleCopies(frame);
+    FlatKey key{texture, width, height, {}, triangles};
+    key.vertices.reserve(vertices.size() * 5);
+    for (const SDL_Vertex& vertex : vertices) {
+        key.vertices.insert(
+            key.vertices.end(),
+            {std::bit_cast<uint32_t>(vertex.position.x), std::bit_cast<uint32_t>(vertex.position.y),
+             std::bit_cast<uint32_t>(vertex.tex_coord.x),
+             std::bit_cast<uint32_t>(vertex.tex_coord.y), PackedTint(vertex.color)});
+    }
+    Copy& copy = flatCopies_[key];
+    if (Settles(copy, frame, kStillFrames)) {
+        copy.texture = MakeFlatCopy(key, vertices);
     }
     return copy.texture;
+}
+
+SDL_Texture* SdlTextures::MakeFlatCopy(const FlatKey& key,
+                                       const std::vector<SDL_Vertex>& vertices) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, kArtTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                                          key.width, key.height);
+    if (!copy) {
+        return nullptr;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The texels themselves, tinted, alpha included, not blended over anything.
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, key.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       key.triangles.data(), static_cast<int>(key.triangles.size()));
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
 }
 
 SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
@@ -215,7 +272,8 @@ SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
                            static_cast<Uint8>(key.tint >> 16), static_cast<Uint8>(key.tint >> 8));
     SDL_SetTextureAlphaMod(key.texture, static_cast<Uint8>(key.tint));
     const SDL_Rect source{key.x, key.y, key.width, key.height};
-    SDL_RenderCopy(renderer_, key.texture, &source, nullptr);
+    SDL_RenderCopyEx(renderer_, key.texture, &source, nullptr, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(key.flip));
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previousTarget);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
@@ -223,27 +281,32 @@ SDL_Texture* SdlTextures::MakeCopy(const CopyKey& key) {
 }
 
 void SdlTextures::DropStaleCopies(uint64_t frame) {
-    if (frame == sweptFrame_) {
+    // A sweep now and then: copies live a while past their last use either way.
+    if (frame < sweptFrame_ + kSweepFrames) {
         return;
     }
     sweptFrame_ = frame;
-    std::erase_if(copies_, [frame](auto& entry) {
+    const auto stale = [frame](const auto& entry) {
         if (entry.second.lastFrame + kKeepFrames >= frame) {
             return false;
         }
         SDL_DestroyTexture(entry.second.texture);
         return true;
-    });
+    };
+    std::erase_if(copies_, stale);
+    std::erase_if(flatCopies_, stale);
 }
 
 void SdlTextures::ForgetCopiesOf(const std::vector<SDL_Texture*>& textures) {
-    std::erase_if(copies_, [&](auto& entry) {
+    const auto ofThem = [&](const auto& entry) {
         if (std::find(textures.begin(), textures.end(), entry.first.texture) == textures.end()) {
             return false;
         }
         SDL_DestroyTexture(entry.second.texture);
         return true;
-    });
+    };
+    std::erase_if(copies_, ofThem);
+    std::erase_if(flatCopies_, ofThem);
 }
 
 }  // namespace pawpair::engine

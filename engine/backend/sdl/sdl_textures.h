@@ -25,6 +25,7 @@ class SdlTextures {
   public:
     static constexpr int kMaxLevels = 4;
     static constexpr uint64_t kSettleFrames = 6;
+    static constexpr uint64_t kStillFrames = 30;
 
     SdlTextures(SDL_Renderer* renderer, TextureRegistry& registry)
         : renderer_{renderer}, registry_{registry} {}
@@ -59,8 +60,21 @@ class SdlTextures {
     // every frame would only churn copies), so null until then; a window that paints only where
     // things changed asks for art beside them in some frames and not in others. Copies unused for
     // a while are dropped.
+    // `flip` mirrors the copy.
     SDL_Texture* ExactCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                           SDL_Color tint, uint64_t frame);
+                           SDL_Color tint, SDL_RendererFlip flip, uint64_t frame);
+
+    // Textured triangles (`vertices` in pixels of a `width` x `height` copy, three indices each)
+    // drawn once into a copy, for a renderer that fills triangles a pixel at a time many times
+    // slower than it copies: a perspective disc, a radial fill at rest. Made once asked for in
+    // kStillFrames frames, since a copy costs what drawing them costs and art that changes now
+    // and then (grass swaying eight times a second) would only churn copies; dropped as
+    // ExactCopy's. Its pixels are those of the triangles, each channel within a step.
+    SDL_Texture* FlatCopy(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                          const std::vector<int>& triangles, int width, int height, uint64_t frame);
+
+    // The copies made and held (exact and flat), which cost memory as their art does.
+    size_t copiesHeld() const;
 
   private:
     struct Entry {
@@ -80,6 +94,7 @@ class SdlTextures {
         SDL_Texture* texture;
         int x, y, width, height, targetWidth, targetHeight;
         uint32_t tint;  // RGBA, 8 bits each
+        int flip;
         friend auto operator<=>(const CopyKey&, const CopyKey&) = default;
     };
     struct Copy {
@@ -87,9 +102,21 @@ class SdlTextures {
         uint64_t frames = 0;             // that asked for it
         uint64_t lastFrame = 0;
     };
+    struct FlatKey {
+        SDL_Texture* texture;
+        int width, height;
+        // The bits of each vertex's position and texture coordinates, and its packed colour.
+        std::vector<uint32_t> vertices;
+        std::vector<int> triangles;
+        friend auto operator<=>(const FlatKey&, const FlatKey&) = default;
+    };
 
     void TakePainting(std::string_view name);
     SDL_Texture* MakeCopy(const CopyKey& key);
+    SDL_Texture* MakeFlatCopy(const FlatKey& key, const std::vector<SDL_Vertex>& vertices);
+    // Counts the frame that asks for `copy`; true once it has been asked for in `frames` frames
+    // and is to be made.
+    static bool Settles(Copy& copy, uint64_t frame, uint64_t frames);
     void DropStaleCopies(uint64_t frame);
     void ForgetCopiesOf(const std::vector<SDL_Texture*>& textures);
     SDL_Texture* Upload(const PixelImage& image);
@@ -104,6 +131,7 @@ class SdlTextures {
     std::map<std::string, Painting, std::less<>> paintings_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::map<CopyKey, Copy> copies_;
+    std::map<FlatKey, Copy> flatCopies_;
     uint64_t sweptFrame_ = 0;
     uint64_t version_ = 0;
 };
