@@ -21,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "arguments give options or one message, never both or neither");
     if (const auto& options = parsed.options) {
         fuzz::Require(options->width >= 1 && options->height >= 1, "a screen has a size");
-        fuzz::Require(!options->headless || options->script.has_value(),
-                      "a headless run has a script to play");
+        // --version and --help print and end; any other headless run plays its script.
+        fuzz::Require(!options->headless || options->script.has_value() || options->version ||
+                          options->help,
+                      "a headless run that plays has a script to play");
     }
     return 0;
 }
